@@ -1,0 +1,365 @@
+// The main window's controls: fixed positions in a fixed-size window, as the window was designed.
+#include "app/Unit1.h"
+
+#include "materials/Materials.h"
+#include "shapes/LengthUnits.h"
+#include "shapes/Pictures.h"
+#include "sizecalc/SizeCalculation.h"
+#include "totals/ResultListModel.h"
+#include "totals/UnitTables.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace quillet::ui {
+
+namespace {
+
+template <class W>
+W* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = Make<QLabel>(parent, name, x, y, w, h);
+    label->setText(text);
+    label->setAlignment(align);
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h, int rowsShown = 10)
+{
+    auto* list = Make<QComboBox>(parent, name, x, y, w, h);
+    list->setMaxVisibleItems(rowsShown);
+    return list;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, bool bold = true)
+{
+    auto* edit = Make<QLineEdit>(parent, name, x, y, w, h);
+    if (bold) {
+        QFont font = edit->font();
+        font.setBold(true);
+        edit->setFont(font);
+    }
+    return edit;
+}
+
+void AddNames(QComboBox* list, auto&& names)
+{
+    QStringList items;
+    for (const auto& name : names)
+        items << QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+    list->addItems(items);
+}
+
+void AddUnitNames(QComboBox* list, std::span<const UnitRow> table)
+{
+    QStringList items;
+    items.reserve(static_cast<int>(table.size()));
+    for (const UnitRow& row : table)
+        items << QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size()));
+    list->addItems(items);
+}
+
+QListView* MakeResultList(QWidget* parent, const char* name, ResultListModel* model, int x, int y, int w, int h)
+{
+    auto* view = Make<QListView>(parent, name, x, y, w, h);
+    view->setModel(model);
+    view->setUniformItemSizes(true);  // keeps long lists cheap to lay out
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return view;
+}
+
+QLineEdit* MakeResultBox(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* edit = MakeEdit(parent, name, x, y, w, h);
+    edit->setReadOnly(true);
+    edit->setToolTip(QStringLiteral("Actual result"));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, Qt::red);
+    edit->setPalette(palette);
+    return edit;
+}
+
+}  // namespace
+
+void TForm1::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(591, 586);
+    setCentralWidget(client);
+
+    // ---- Group " Material " ----
+    MaterialGroup = Make<QGroupBox>(client, "MaterialGroup", 6, 2, 579, 80);
+    MaterialGroup->setTitle(QStringLiteral(" Material "));
+    Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("Type:"), 10, 22, 40, 24);
+    MaterialType = MakeList(MaterialGroup, "MaterialType", 52, 22, 170, 24, 15);
+    for (const MaterialCategory& category : MaterialCategories())
+        MaterialType->addItem(QString::fromUtf8(category.text.data(), static_cast<int>(category.text.size())));
+    Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
+    ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
+    btAdd = Make<QToolButton>(MaterialGroup, "btAdd", 514, 22, 26, 24);
+    btAdd->setText(QStringLiteral("+"));
+    btAdd->setAutoRaise(true);
+    btAdd->setToolTip(QStringLiteral("Adds thе new material to the list"));
+    btRemove = Make<QToolButton>(MaterialGroup, "btRemove", 542, 22, 26, 24);
+    btRemove->setText(QStringLiteral("\u2212"));
+    btRemove->setAutoRaise(true);
+    btRemove->setToolTip(QStringLiteral("Removes the material from the user list"));
+    Label80 = MakeLabel(MaterialGroup, "Label80", QStringLiteral("Density"), 232, 50, 50, 22);
+    DensityLabel = MakeLabel(MaterialGroup, "DensityLabel", QStringLiteral("0"), 282, 50, 130, 22,
+                             Qt::AlignRight | Qt::AlignVCenter);
+    {
+        QFont font = DensityLabel->font();
+        font.setBold(true);
+        DensityLabel->setFont(font);
+    }
+    ComboBox6 = MakeList(MaterialGroup, "ComboBox6", 418, 50, 90, 22);
+    for (const DensityUnit& unit : DensityUnits())
+        ComboBox6->addItem(QString::fromUtf8(unit.text.data(), static_cast<int>(unit.text.size())));
+
+    // ---- Pages ----
+    MainPages = Make<QTabWidget>(client, "MainPages", 6, 86, 579, 474);
+    auto* massPage = new QWidget;
+    massPage->setObjectName(QStringLiteral("MassVolumePage"));
+    auto* sizePage = new QWidget;
+    sizePage->setObjectName(QStringLiteral("SizePage"));
+    MainPages->addTab(massPage, QStringLiteral("Mass / Volume  Calculation"));
+    MainPages->addTab(sizePage, QStringLiteral("Size  Calculation"));
+
+    // Shape and dimensions
+    ShapeGroup = Make<QGroupBox>(massPage, "ShapeGroup", 4, 2, 300, 438);
+    Label1 = MakeLabel(ShapeGroup, "Label1", QStringLiteral("Shape"), 10, 12, 280, 18, Qt::AlignCenter);
+    {
+        QFont font = Label1->font();
+        font.setBold(true);
+        Label1->setFont(font);
+    }
+    Image1 = Make<QLabel>(ShapeGroup, "Image1", 20, 32, 260, 170);
+    Image1->setAlignment(Qt::AlignCenter);
+    btnShape = Make<QPushButton>(ShapeGroup, "btnShape", 8, 208, 96, 26);
+    btnShape->setText(QStringLiteral("Select Shape"));
+    Label7 = MakeLabel(ShapeGroup, "Label7", QStringLiteral("Quantity"), 108, 208, 52, 26);
+    QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 38, 26);
+    QuantityEdit->setText(QStringLiteral("1"));
+    ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 202, 208, 92, 26);
+    AddNames(ComboBox11, LengthUnitNames());
+    ComboBox11->setToolTip(QStringLiteral("Unit"));
+
+    PageControl1 = Make<QStackedWidget>(ShapeGroup, "PageControl1", 4, 240, 292, 194);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addWidget(TabSheet1);
+    const int rowHeight = 30;
+    QLabel** plainLabels[] = {&LabelA1, &LabelB1, &LabelC1, &LabelD1, &LabelL1};
+    QLineEdit** plainEdits[] = {&EditA1, &EditB1, &EditC1, &EditD1, &EditL1};
+    const char* plainLabelNames[] = {"LabelA1", "LabelB1", "LabelC1", "LabelD1", "LabelL1"};
+    const char* plainEditNames[] = {"EditA1", "EditB1", "EditC1", "EditD1", "EditL1"};
+    for (int row = 0; row < 5; ++row) {
+        *plainLabels[row] = MakeLabel(TabSheet1, plainLabelNames[row], QString(), 0, 8 + row * rowHeight, 150, 24,
+                                      Qt::AlignRight | Qt::AlignVCenter);
+        *plainEdits[row] = MakeEdit(TabSheet1, plainEditNames[row], 156, 8 + row * rowHeight, 70, 24);
+    }
+    LabelDegrees = MakeLabel(TabSheet1, "LabelDegrees", QStringLiteral("degrees"), 230, 8, 50, 24);
+    LabelDegrees->hide();
+
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addWidget(TabSheet2);
+    Label10 = MakeLabel(TabSheet2, "Label10", QStringLiteral("Type:"), 4, 4, 40, 24);
+    ComboBox3 = MakeList(TabSheet2, "ComboBox3", 46, 4, 120, 24, 12);
+    PageControl2 = Make<QStackedWidget>(TabSheet2, "PageControl2", 0, 32, 282, 162);
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl2->addWidget(TabSheet3);
+    Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
+    ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
+    Label17 = MakeLabel(TabSheet3, "Label17", QStringLiteral("Length ="), 4, 60, 70, 24,
+                        Qt::AlignRight | Qt::AlignVCenter);
+    EditLL = MakeEdit(TabSheet3, "EditLL", 80, 60, 90, 24);
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl2->addWidget(TabSheet4);
+    // Free-size fields: a left column, a right column and the length below the left column.
+    struct FreeField {
+        QLabel** label;
+        QLineEdit** edit;
+        const char* labelName;
+        const char* editName;
+        int x, y;
+    };
+    const FreeField freeFields[] = {
+        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8},     {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40},
+        {&LabelP3, &EditP3, "LabelP3", "EditP3", 140, 8},   {&LabelP4, &EditP4, "LabelP4", "EditP4", 140, 40},
+        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72},
+    };
+    for (const FreeField& f : freeFields) {
+        *f.label = MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, 76, 24, Qt::AlignRight | Qt::AlignVCenter);
+        *f.edit = MakeEdit(TabSheet4, f.editName, f.x + 80, f.y, 58, 24);
+    }
+    LabelPL->setText(QStringLiteral("Length ="));
+    // The free-size page also serves the bars and plates without a family list: move it up there.
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    // Results
+    MassGroup = Make<QGroupBox>(massPage, "MassGroup", 308, 2, 262, 184);
+    MassGroup->setTitle(QStringLiteral(" Mass "));
+    Edit7 = MakeResultBox(MassGroup, "Edit7", 8, 18, 246, 24);
+    MassLines = new ResultListModel(this);
+    MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
+    CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
+    AddUnitNames(CommonUnitMass, CommonMassUnitTable());
+    CommonUnitMass->setCurrentIndex(2);
+    CommonUnitMass->setToolTip(QStringLiteral("Unit"));
+    AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
+    AddUnitNames(AllUnitMass, MassUnitTable());
+    AllUnitMass->setCurrentIndex(50);
+    AllUnitMass->setToolTip(QStringLiteral("Unit"));
+    AllUnitMass->hide();
+    CommonUnitMass->hide();
+
+    VolumeGroup = Make<QGroupBox>(massPage, "VolumeGroup", 308, 190, 262, 184);
+    VolumeGroup->setTitle(QStringLiteral(" Volume "));
+    Edit10 = MakeResultBox(VolumeGroup, "Edit10", 8, 18, 246, 24);
+    VolumeLines = new ResultListModel(this);
+    VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
+    ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
+    AddUnitNames(ComboBox16, VolumeUnitTable());
+    ComboBox16->setCurrentIndex(26);
+    ComboBox16->setToolTip(QStringLiteral("Unit"));
+
+    btnAddObject = Make<QPushButton>(massPage, "btnAddObject", 308, 380, 128, 28);
+    btnAddObject->setText(QStringLiteral("ADD"));
+    btnAddAperture = Make<QPushButton>(massPage, "btnAddAperture", 442, 380, 128, 28);
+    btnAddAperture->setText(QStringLiteral("SUBTRACT"));
+    btnUndo = Make<QPushButton>(massPage, "btnUndo", 308, 412, 62, 26);
+    btnUndo->setText(QStringLiteral("Undo"));
+    SpeedButton1 = Make<QPushButton>(massPage, "SpeedButton1", 374, 412, 62, 26);
+    SpeedButton1->setText(QStringLiteral("Reset"));
+    btnSave = Make<QPushButton>(massPage, "btnSave", 442, 412, 62, 26);
+    btnSave->setText(QStringLiteral("Save"));
+    btnSave->setToolTip(QStringLiteral("Saves the results to file"));
+    btnPrint = Make<QPushButton>(massPage, "btnPrint", 508, 412, 62, 26);
+    btnPrint->setText(QStringLiteral("Print"));
+    for (QPushButton* b : {btnUndo, SpeedButton1, btnSave, btnPrint})
+        b->setEnabled(false);
+    {
+        QFont font = btnAddObject->font();
+        font.setBold(true);
+        btnAddObject->setFont(font);
+        btnAddAperture->setFont(font);
+    }
+    ListBox = Make<QListWidget>(massPage, "ListBox", 0, 0, 10, 10);
+    ListBox->hide();
+
+    // ---- Page "Size  Calculation" ----
+    ShapeType = Make<QTabWidget>(sizePage, "ShapeType", 4, 4, 290, 240);
+    ShapeTypeCube = new QWidget;
+    ShapeTypeCube->setObjectName(QStringLiteral("ShapeTypeCube"));
+    ShapeTypeBar = new QWidget;
+    ShapeTypeBar->setObjectName(QStringLiteral("ShapeTypeBar"));
+    ShapeType->addTab(ShapeTypeCube, QStringLiteral(" Cube "));
+    ShapeType->addTab(ShapeTypeBar, QStringLiteral(" Bar "));
+    CubePicture = Make<QLabel>(ShapeTypeCube, "CubePicture", 10, 8, 260, 170);
+    CubePicture->setAlignment(Qt::AlignCenter);
+    CubePicture->setPixmap(ResourcePicture(QStringLiteral(":/size_cube.svg"), CubePicture->size()));
+    BarPicture = Make<QLabel>(ShapeTypeBar, "BarPicture", 10, 4, 260, 150);
+    BarPicture->setAlignment(Qt::AlignCenter);
+    BarPicture->setPixmap(ResourcePicture(QStringLiteral(":/size_bar.svg"), BarPicture->size()));
+    Label8 = MakeLabel(ShapeTypeBar, "Label8", QStringLiteral("A ="), 10, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 80, 24);
+    Label9 = MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
+
+    Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
+    ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
+    ComboBox2->addItems({QStringLiteral("Mass"), QStringLiteral("Volume")});
+    Edit1 = MakeEdit(sizePage, "Edit1", 310, 64, 120, 24);
+    ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 130, 24, 21);
+    ComboBox5->setToolTip(QStringLiteral("Unit"));
+    for (const SizeSourceUnit& unit : SizeMassUnits())
+        ComboBox5->addItem(QString::fromUtf8(unit.name.data(), static_cast<int>(unit.name.size())));
+    ComboBox5->setCurrentIndex(1);  // kilogram
+    ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 130, 24);
+    AddNames(ComboBox7, LengthUnitNames());
+    ComboBox7->setToolTip(QStringLiteral("Unit"));
+    btnCalcL = Make<QPushButton>(sizePage, "btnCalcL", 310, 120, 120, 26);
+    btnCalcL->setText(QStringLiteral("CALCULATE"));
+    Label12 = MakeLabel(sizePage, "Label12", QStringLiteral("A ="), 310, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Edit4 = MakeResultBox(sizePage, "Edit4", 344, 160, 222, 24);
+    btnReset = Make<QPushButton>(sizePage, "btnReset", 310, 200, 120, 26);
+    btnReset->setText(QStringLiteral("Reset"));
+
+    // ---- Bottom strip ----
+    Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
+    Label24->setCursor(Qt::PointingHandCursor);
+    {
+        QPalette palette = Label24->palette();
+        palette.setColor(QPalette::WindowText, Qt::blue);
+        Label24->setPalette(palette);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+}
+
+void TForm1::BuildMenu()
+{
+    const auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    QMenu* conversions = menuBar()->addMenu(QStringLiteral("Conversions"));
+    VolumeConversion1 = action(conversions, "VolumeConversion1", QStringLiteral("Volume Conversion"));
+    MassConversion1 = action(conversions, "MassConversion1", QStringLiteral("Weight Conversion"));
+
+    QMenu* units = menuBar()->addMenu(QStringLiteral("Units"));
+    CommonMassUnits1 = action(units, "CommonMassUnits1", QStringLiteral("Common Weight Units"));
+    AllMassUnits1 = action(units, "AllMassUnits1", QStringLiteral("All Weight Units"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (QAction* a : {CommonMassUnits1, AllMassUnits1}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    Undo2 = action(edit, "Undo2", QStringLiteral("Undo"));
+    Reset2 = action(edit, "Reset2", QStringLiteral("Reset"));
+    Undo2->setEnabled(false);
+    Reset2->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    HelpContents = action(help, "HelpContents", QStringLiteral("Content"));
+    N1 = help->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Webpage1 = action(help, "Webpage1", QStringLiteral("Web page"));
+    About2 = action(help, "About2", QStringLiteral("About..."));
+
+    Feedback1 = menuBar()->addAction(QStringLiteral("Feedback"));
+    Feedback1->setObjectName(QStringLiteral("Feedback1"));
+}
+
+}  // namespace quillet::ui

@@ -1,0 +1,71 @@
+#include "app/Program.h"
+
+#include "app/Unit1.h"
+#include "app/about.h"
+#include "common/NumberFormat.h"
+#include "conversion/frmMassConversion.h"
+#include "conversion/frmVolumeConversion.h"
+#include "materials/Unit2.h"
+#include "profiles/Unit3.h"
+#include "shapes/frmSelectShape.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quillet::ui {
+
+Windows& AppWindows()
+{
+    static Windows windows;
+    return windows;
+}
+
+int& ShapeIndex()
+{
+    static int index = 1;
+    return index;
+}
+
+void InitialiseApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillet.svg")));
+    SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}
+
+void CreateWindows()
+{
+    Windows& w = AppWindows();
+    w.Form1 = new TForm1;
+    w.AboutBox = new TAboutBox(w.Form1);
+    w.Form2 = new TForm2(w.Form1);
+    w.frmVolumeConv = new TfrmVolumeConv(w.Form1);
+    w.frmMassConv = new TfrmMassConv(w.Form1);
+    w.Form3 = new TForm3(w.Form1);
+    w.frmShape = new TfrmShape(w.Form1);
+}
+
+void DestroyWindows()
+{
+    delete AppWindows().Form1;  // owns the others
+    AppWindows() = Windows{};
+}
+
+int RunProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitialiseApplication();
+    CreateWindows();
+    AppWindows().Form1->show();
+    if (std::getenv("QUILLET_STARTUP_STAMP"))
+        std::fprintf(stderr, "quillet: started\n");
+    const int result = app.exec();
+    DestroyWindows();
+    return result;
+}
+
+}  // namespace quillet::ui

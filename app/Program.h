@@ -1,0 +1,37 @@
+#pragma once
+
+namespace quillet::ui {
+
+class TForm1;
+class TAboutBox;
+class TForm2;
+class TfrmVolumeConv;
+class TfrmMassConv;
+class TForm3;
+class TfrmShape;
+
+// The seven windows of the program, created at start-up in this order and alive until it ends.
+struct Windows {
+    TForm1* Form1 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    TForm2* Form2 = nullptr;
+    TfrmVolumeConv* frmVolumeConv = nullptr;
+    TfrmMassConv* frmMassConv = nullptr;
+    TForm3* Form3 = nullptr;
+    TfrmShape* frmShape = nullptr;
+};
+Windows& AppWindows();
+
+// The process-wide shape selector: index of the current shape (1 = "Bar_Rectangular").
+int& ShapeIndex();
+
+// The application title and the user's decimal separator; run once after the QApplication exists.
+void InitialiseApplication();
+// Creates the seven windows in order; the main window's creation runs its start-up steps.
+void CreateWindows();
+void DestroyWindows();
+
+// The program entry: no arguments are read; returns when the main window closes.
+int RunProgram(int argc, char** argv);
+
+}  // namespace quillet::ui

@@ -1,0 +1,87 @@
+#include "app/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace quillet::ui {
+
+namespace {
+
+QString& ProgramFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& SettingsFileOverride()
+{
+    static QString path;
+    return path;
+}
+
+bool FolderIsWritable(const QString& folder)
+{
+    // Permission bits do not tell the whole story (read-only mounts, ACLs): try it.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".quillet-write-test-XXXXXX")));
+    return probe.open();
+}
+
+}  // namespace
+
+QString ProgramFolder()
+{
+    if (!ProgramFolderOverride().isEmpty())
+        return ProgramFolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& folder)
+{
+    ProgramFolderOverride() = folder;
+}
+
+QString ProgramFile(const QString& name)
+{
+    return QDir(ProgramFolder()).filePath(name);
+}
+
+QString UserMaterialsFile()
+{
+    const QString beside = ProgramFile(QStringLiteral("user.ini"));
+    if (FolderIsWritable(ProgramFolder()))
+        return beside;
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataFolder);
+    return QDir(dataFolder).filePath(QStringLiteral("user.ini"));
+}
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    if (!SettingsFileOverride().isEmpty())
+        return std::make_unique<QSettings>(SettingsFileOverride(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvel"),
+                                       QStringLiteral("Calc"));
+}
+
+void SetSettingsFile(const QString& path)
+{
+    SettingsFileOverride() = path;
+}
+
+QString HomePageAddress()
+{
+    return OpenSettings()->value(QStringLiteral("Links/HomePage"), QStringLiteral("https://quillet.example.org/"))
+        .toString();
+}
+
+QString SupportMailAddress()
+{
+    return OpenSettings()->value(QStringLiteral("Links/SupportMail"), QStringLiteral("support@quillet.example.org"))
+        .toString();
+}
+
+}  // namespace quillet::ui

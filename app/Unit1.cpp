@@ -1,0 +1,202 @@
+#include "app/Unit1.h"
+
+#include "app/Program.h"
+#include "app/Settings.h"
+#include "common/ErrorDisplay.h"
+#include "materials/Materials.h"
+#include "totals/ResultListModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace quillet::ui {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quillet 7.2.1"));
+    // Fixed size, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    BuildControls();
+    BuildMenu();
+    Label24->setText(HomePageAddress());
+    Label24->installEventFilter(this);
+    ConnectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate();
+    Timer1->start();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::Guarded(const std::function<void()>& handler)
+{
+    RunGuarded(this, handler);
+}
+
+void TForm1::ConnectHandlers()
+{
+    const auto on = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    using Combo = QComboBox;
+    on(MaterialType, &Combo::activated, &TForm1::MaterialTypeChange);
+    on(ComboBox1, &Combo::activated, &TForm1::ComboBox1Change);
+    on(ComboBox6, &Combo::activated, &TForm1::ComboBox6Change);
+    on(btAdd, &QToolButton::clicked, &TForm1::Add);
+    on(btRemove, &QToolButton::clicked, &TForm1::Remove);
+    on(btnShape, &QPushButton::clicked, &TForm1::btnShapeClick);
+    on(ComboBox3, &Combo::activated, &TForm1::ComboBox3Change);
+    connect(btnAddObject, &QPushButton::clicked, this, [this] { Guarded([this] { Calculate(btnAddObject); }); });
+    connect(btnAddAperture, &QPushButton::clicked, this, [this] { Guarded([this] { Calculate(btnAddAperture); }); });
+    on(CommonUnitMass, &Combo::activated, &TForm1::MassUnitChange);
+    on(AllUnitMass, &Combo::activated, &TForm1::MassUnitChange);
+    on(ComboBox16, &Combo::activated, &TForm1::ComboBox16Change);
+    on(btnUndo, &QPushButton::clicked, &TForm1::Undo);
+    on(Undo2, &QAction::triggered, &TForm1::Undo);
+    on(SpeedButton1, &QPushButton::clicked, &TForm1::Reset);
+    on(Reset2, &QAction::triggered, &TForm1::Reset);
+    on(btnSave, &QPushButton::clicked, &TForm1::btnSaveClick);
+    on(btnPrint, &QPushButton::clicked, &TForm1::btnPrintClick);
+    on(CommonMassUnits1, &QAction::triggered, &TForm1::CommonMassUnits1Click);
+    on(AllMassUnits1, &QAction::triggered, &TForm1::AllMassUnits1Click);
+    on(ComboBox2, &Combo::activated, &TForm1::ComboBox2Change);
+    on(btnCalcL, &QPushButton::clicked, &TForm1::btnCalcLClick);
+    on(ShapeType, &QTabWidget::currentChanged, &TForm1::ShapeTypeChange);
+    on(ComboBox7, &Combo::activated, &TForm1::ComboBox7Change);
+    on(btnReset, &QPushButton::clicked, &TForm1::btnResetClick);
+    on(VolumeConversion1, &QAction::triggered, &TForm1::VolumeConversion1Click);
+    on(MassConversion1, &QAction::triggered, &TForm1::MassConversion1Click);
+    on(HelpContents, &QAction::triggered, &TForm1::Help);
+    on(Webpage1, &QAction::triggered, &TForm1::Webpage1Click);
+    on(About2, &QAction::triggered, &TForm1::About);
+    on(Feedback1, &QAction::triggered, &TForm1::Feedback1Click);
+    on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+}
+
+void TForm1::FormCreate()
+{
+    StartupPending = true;
+
+    // Mass-unit lists: the common list in the place of the full one.
+    CommonMassUnits1->setChecked(true);
+    CommonUnitMass->move(AllUnitMass->pos());
+    CommonUnitMass->show();
+
+    Totals = Accumulator{};
+
+    // Density unit from the settings store; a value the program never writes reads as the first unit.
+    ComboBox6->setCurrentIndex(0);
+    int densityUnit = OpenSettings()->value(QLatin1String(kDensityUnitsValue), 0).toInt();
+    if (densityUnit < 0 || densityUnit > 3)
+        densityUnit = 0;
+    ComboBox6->setCurrentIndex(densityUnit);
+
+    // The user's own materials, appended here and replaced by the first category's names in the next step.
+    ReloadUserMaterials();
+
+    ShapeIndex() = 1;
+    ShowShapeParameters();
+
+    CurrentDensity = 0;
+
+    CommonUnitMass->setToolTip(CommonUnitMass->currentText());
+    AllUnitMass->setToolTip(AllUnitMass->currentText());
+    ComboBox16->setToolTip(ComboBox16->currentText());
+}
+
+void TForm1::ReloadUserMaterials()
+{
+    const KeyFile file = KeyFile::Load(UserMaterialsFile().toStdString());
+    const std::vector<std::string> names = ReadMaterialNames(file);
+    UserDensities = ReadUserDensities(file);
+    for (const std::string& name : names)
+        ComboBox1->addItem(QString::fromLocal8Bit(name.data(), static_cast<int>(name.size())));
+}
+
+void TForm1::FormActivate()
+{
+    if (!StartupPending)
+        return;
+    ShapeIndex() = 1;
+    ShowShapeParameters();
+    ComboBox1Change();
+    MaterialTypeChange();
+    StartupPending = false;
+    QuantityEdit->setFocus();
+}
+
+void TForm1::FormCloseQuery()
+{
+    // A store that cannot be written loses only this setting.
+    auto settings = OpenSettings();
+    settings->setValue(QLatin1String(kDensityUnitsValue), ComboBox6->currentIndex());
+    settings->sync();
+}
+
+void TForm1::FormDestroy()
+{
+    Totals = Accumulator{};
+}
+
+void TForm1::Timer1Timer()
+{
+    btRemove->setEnabled(MaterialType->currentIndex() == kUserCategory && ComboBox1->count() > 0 &&
+                         ComboBox1->currentIndex() >= 0);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (StartupPending) {
+        // Centred on the screen when first shown.
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Guarded([this] { FormActivate(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    Guarded([this] { FormCloseQuery(); });
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label24) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            QFont font = Label24->font();
+            font.setUnderline(event->type() == QEvent::Enter);
+            Label24->setFont(font);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            Guarded([this] { Label24Click(); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace quillet::ui

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "totals/Accumulator.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace quillet::ui {
+
+class ResultListModel;
+
+// The main window. It owns the program's state; its handlers read controls, call the computing code of the core
+// library and write controls.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- lifecycle ----
+    void FormCreate();
+    void FormActivate();
+    void FormCloseQuery();
+    void FormDestroy();
+    void Timer1Timer();
+
+    // ---- materials ----
+    void MaterialTypeChange();
+    void ComboBox1Change();
+    void ComboBox6Change();
+    void Add();
+    void Remove();
+
+    // ---- shapes ----
+    void btnShapeClick();
+    void ShowShapeParameters();
+    void ComboBox3Change();
+    void Calculate(QObject* sender);
+
+    // ---- totals, units, report ----
+    void CommitItem(double volume, Sign sign);
+    void UpdateMassFactor();
+    void UpdateVolumeFactor();
+    void MassUnitChange();
+    void ComboBox16Change();
+    void CommonMassUnits1Click();
+    void AllMassUnits1Click();
+    void Undo();
+    void Reset();
+    void BuildReport();
+    void btnSaveClick();
+    void btnPrintClick();
+    void PrintLines(const QStringList& lines);
+
+    // ---- size calculation page ----
+    void ComboBox2Change();
+    void btnCalcLClick();
+    void ShapeTypeChange();
+    void ComboBox7Change();
+    void btnResetClick();
+
+    // ---- menu commands and links ----
+    void VolumeConversion1Click();
+    void MassConversion1Click();
+    void Help();
+    void Webpage1Click();
+    void Feedback1Click();
+    void Label24Click();
+    void About();
+
+    // ---- state (names as the rest of the program knows them) ----
+    bool StartupPending = true;
+    float CurrentDensity = 0;
+    std::vector<double> UserDensities;
+    QString NewMaterialName;
+    double NewMaterialDensity = 0;
+    Accumulator Totals;
+    double MassFactor = 1;
+    double VolumeFactor = 1;
+    double ItemMassInUnit = 0;
+    double TotalMassInUnit = 0;
+    double ItemVolumeInUnit = 0;
+    double TotalVolumeInUnit = 0;
+    QString LastReportFile;  // what the save dialog proposes next
+
+    // ---- controls ----
+    // Group " Material "
+    QGroupBox* MaterialGroup = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* MaterialType = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QToolButton* btAdd = nullptr;
+    QToolButton* btRemove = nullptr;
+    QLabel* Label80 = nullptr;
+    QLabel* DensityLabel = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+
+    QTabWidget* MainPages = nullptr;
+
+    // Page "Mass / Volume  Calculation", shape and dimensions
+    QGroupBox* ShapeGroup = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* btnShape = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* QuantityEdit = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QLabel *LabelA1 = nullptr, *LabelB1 = nullptr, *LabelC1 = nullptr, *LabelD1 = nullptr, *LabelL1 = nullptr;
+    QLineEdit *EditA1 = nullptr, *EditB1 = nullptr, *EditC1 = nullptr, *EditD1 = nullptr, *EditL1 = nullptr;
+    QLabel* LabelDegrees = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QStackedWidget* PageControl2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QLabel* Label18 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* EditLL = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QLabel *LabelP1 = nullptr, *LabelP2 = nullptr, *LabelP3 = nullptr, *LabelP4 = nullptr, *LabelPL = nullptr;
+    QLineEdit *EditP1 = nullptr, *EditP2 = nullptr, *EditP3 = nullptr, *EditP4 = nullptr, *EditPL = nullptr;
+
+    // Results and commands
+    QGroupBox* MassGroup = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QListView* MassListBox = nullptr;
+    QComboBox* CommonUnitMass = nullptr;
+    QComboBox* AllUnitMass = nullptr;
+    QGroupBox* VolumeGroup = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QListView* VolumeListBox = nullptr;
+    QComboBox* ComboBox16 = nullptr;
+    QPushButton* btnAddObject = nullptr;
+    QPushButton* btnAddAperture = nullptr;
+    QPushButton* btnUndo = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QListWidget* ListBox = nullptr;
+
+    // Page "Size  Calculation"
+    QTabWidget* ShapeType = nullptr;
+    QWidget* ShapeTypeCube = nullptr;
+    QWidget* ShapeTypeBar = nullptr;
+    QLabel* CubePicture = nullptr;
+    QLabel* BarPicture = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr;
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QPushButton* btnCalcL = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* btnReset = nullptr;
+
+    // Bottom strip
+    QLabel* Label24 = nullptr;
+
+    // Menu
+    QAction* VolumeConversion1 = nullptr;
+    QAction* MassConversion1 = nullptr;
+    QAction* CommonMassUnits1 = nullptr;
+    QAction* AllMassUnits1 = nullptr;
+    QAction* Undo2 = nullptr;
+    QAction* Reset2 = nullptr;
+    QAction* HelpContents = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Webpage1 = nullptr;
+    QAction* About2 = nullptr;
+    QAction* Feedback1 = nullptr;
+
+    QTimer* Timer1 = nullptr;
+
+    ResultListModel* MassLines = nullptr;
+    ResultListModel* VolumeLines = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void ConnectHandlers();
+    // Runs a handler under the general error display.
+    void Guarded(const std::function<void()>& handler);
+    void SetCommandStates();
+    QString SelectedMassUnitName() const;
+    void ReloadUserMaterials();
+};
+
+}  // namespace quillet::ui

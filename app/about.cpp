@@ -1,0 +1,153 @@
+#include "app/about.h"
+
+#include "app/Settings.h"
+#include "common/ErrorDisplay.h"
+#include "common/Prompts.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QUrl>
+
+namespace quillet::ui {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(x, y, w, h);
+    label->setAlignment(align);
+    return label;
+}
+
+// Blue text and a hand cursor say "click me"; the underline comes only while the pointer is over the label.
+void MakeLink(QLabel* label)
+{
+    label->setCursor(Qt::PointingHandCursor);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+}
+
+// The program's picture, drawn from its SVG at the size shown; empty when the resource is missing.
+QPixmap ProgramPicture(int size, qreal ratio)
+{
+    const QString file = QStringLiteral(":/quillet.svg");
+    if (!QFile::exists(file))
+        return {};
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return {};
+    const int pixels = qRound(size * ratio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(431, 222);
+    setModal(true);
+    // Only the close box: the box has no buttons of its own.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    ProgramIcon = MakeLabel(this, "ProgramIcon", QString(), 12, 20, 128, 128, Qt::AlignCenter);
+    ProgramIcon->setPixmap(ProgramPicture(128, devicePixelRatioF()));
+
+    ProductName = MakeLabel(this, "ProductName", QStringLiteral("Quillet 7.2.1"), 150, 28, 270, 32, Qt::AlignCenter);
+    {
+        QFont font(QStringLiteral("Verdana"));
+        font.setPixelSize(19);
+        ProductName->setFont(font);
+        QPalette palette = ProductName->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // navy
+        ProductName->setPalette(palette);
+    }
+    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 Korvel. All rights reserved."), 150, 66,
+                          270, 20, Qt::AlignCenter);
+
+    QFont bold = font();
+    bold.setBold(true);
+    Label23 = MakeLabel(this, "Label23", QStringLiteral("Home Page:"), 150, 128, 88, 20);
+    Label23->setFont(bold);
+    Label24 = MakeLabel(this, "Label24", HomePageAddress(), 240, 128, 185, 20);
+    MakeLink(Label24);
+    Label25 = MakeLabel(this, "Label25", QStringLiteral("E-mail:"), 150, 156, 88, 20);
+    Label25->setFont(bold);
+    const QString mail = SupportMailAddress();
+    Label26 = MakeLabel(this, "Label26", mail, 240, 156, 185, 20);
+    MakeLink(Label26);
+    Label26->setToolTip(QStringLiteral("mailto: ") + mail);
+
+    Label24->installEventFilter(this);
+    Label26->installEventFilter(this);
+}
+
+void TAboutBox::Label24Click()
+{
+    Prompts::Open(QUrl(HomePageAddress(), QUrl::TolerantMode));
+}
+
+void TAboutBox::Label26Click()
+{
+    Prompts::Open(QUrl(QStringLiteral("mailto:") + SupportMailAddress() + QStringLiteral("?subject=Information request"),
+                       QUrl::TolerantMode));
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label24 || watched == Label26) {
+        auto* label = static_cast<QLabel*>(watched);
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave: {
+            // The style becomes exactly "underlined" on entering and plain on leaving; the colour stays.
+            QFont font = label->font();
+            font.setBold(false);
+            font.setItalic(false);
+            font.setStrikeOut(false);
+            font.setUnderline(event->type() == QEvent::Enter);
+            label->setFont(font);
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            RunGuarded(this, [this, label] {
+                if (label == Label24)
+                    Label24Click();
+                else
+                    Label26Click();
+            });
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quillet::ui

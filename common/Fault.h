@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quillet {
+
+// The faults a handler does not expect. Each one ends the running handler and is shown by the general error
+// display; nothing the handler would have committed afterwards is committed.
+enum class FaultKind {
+    Conversion,        // a text that is not a number
+    InvalidOperation,  // e.g. square root of a negative number, 0/0
+    DivisionByZero,
+    Overflow,          // a value beyond the range of a double
+    FileWrite,         // a file that cannot be created or written
+};
+
+class Fault : public std::runtime_error {
+public:
+    Fault(FaultKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    FaultKind kind() const { return kind_; }
+
+private:
+    FaultKind kind_;
+};
+
+[[noreturn]] void ThrowConversionFault(const std::string& text);
+[[noreturn]] void ThrowFloatingFault(FaultKind kind);
+
+// Watches the floating-point status flags over a stretch of arithmetic. The flags are only read, never trapped:
+// construct before the arithmetic, call Check() after it.
+class FloatingPointWatch {
+public:
+    FloatingPointWatch();
+    // Throws the fault of the first exception the arithmetic most likely raised first: a division by zero or an
+    // overflow produces an infinity whose later use may also raise "invalid", so those two take precedence.
+    void Check() const;
+};
+
+// Evaluates f() under a FloatingPointWatch and returns its value. The value passes through a volatile so that the
+// arithmetic is done, and done before the flags are read, whatever the optimiser thinks of its side effects.
+template <class F>
+double Checked(F&& f)
+{
+    FloatingPointWatch watch;
+    volatile double result = f();
+    watch.Check();
+    return result;
+}
+
+}  // namespace quillet

@@ -1,0 +1,287 @@
+#include "common/NumberFormat.h"
+
+#include "common/Fault.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace quillet {
+
+namespace {
+
+std::string& SeparatorStorage()
+{
+    static std::string separator = ".";
+    return separator;
+}
+
+// A finite non-zero magnitude as decimal digits d1 d2 ... with value 0.d1d2... x 10^exponent.
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+Digits DecimalDigitsOf(double magnitude, int significant)
+{
+    // glibc prints the exact binary value correctly rounded to any number of digits.
+    char buffer[1100];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+    Digits d;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits.push_back(*p);
+    d.exponent = std::atoi(p + 1) + 1;
+    return d;
+}
+
+// Rounds |value| to `keep` significant digits, halves away from zero. keep may be 0 or negative (position before the
+// first digit). Returns empty digits when the value rounds to zero.
+Digits RoundToSignificant(double magnitude, int keep)
+{
+    Digits d = DecimalDigitsOf(magnitude, 17);
+    if (keep >= 17)
+        return d;
+    if (keep < 0)
+        return {};
+    // 17 correctly rounded digits decide every case except a would-be exact half at the cut, where the exact
+    // expansion is needed to tell a true tie from a value just below it.
+    if (d.digits[keep] == '5' && d.digits.find_first_not_of('0', keep + 1) == std::string::npos)
+        d = DecimalDigitsOf(magnitude, 770);
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits = "1" + d.digits.substr(0, d.digits.empty() ? 0 : d.digits.size() - 1);
+            if (keep == 0)
+                d.digits = "1";
+            ++d.exponent;
+        }
+    }
+    const auto last = d.digits.find_last_not_of('0');
+    if (last == std::string::npos)
+        return {};
+    d.digits.resize(last + 1);
+    return d;
+}
+
+std::string Scientific(bool negative, const Digits& d, int exponentWidth)
+{
+    std::string out = negative ? "-" : "";
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += DecimalSeparator();
+        out.append(d.digits, 1);
+    }
+    out += 'E';
+    int e = d.exponent - 1;
+    if (e < 0) {
+        out += '-';
+        e = -e;
+    }
+    std::string exponent = std::to_string(e);
+    if (exponent.size() < static_cast<size_t>(exponentWidth))
+        exponent = std::string(exponentWidth - exponent.size(), '0') + exponent;
+    return out + exponent;
+}
+
+}  // namespace
+
+const std::string& DecimalSeparator()
+{
+    return SeparatorStorage();
+}
+
+void SetDecimalSeparator(std::string separator)
+{
+    SeparatorStorage() = separator.empty() ? "." : std::move(separator);
+}
+
+std::optional<double> TextToFloat(std::string_view text, bool* overflow)
+{
+    if (overflow)
+        *overflow = false;
+    const std::string& sep = DecimalSeparator();
+    size_t i = 0;
+    size_t end = text.size();
+    while (i < end && text[i] == ' ')
+        ++i;
+    while (end > i && text[end - 1] == ' ')
+        --end;
+    if (i == end)
+        return std::nullopt;
+
+    std::string plain;  // the number re-spelt with '.' for from_chars
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    size_t integerDigits = 0;
+    size_t fractionDigits = 0;
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++integerDigits)
+        plain.push_back(text[i]);
+    bool separatorSeen = false;
+    if (i < end && text.substr(i, sep.size()) == sep) {
+        separatorSeen = true;
+        i += sep.size();
+        plain.push_back('.');
+        for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits)
+            plain.push_back(text[i]);
+    }
+    const bool anyDigit = integerDigits + fractionDigits > 0;
+    if (!anyDigit && !separatorSeen)
+        return std::nullopt;  // a sign alone, or a stray character
+    long exponentValue = 0;
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        if (!anyDigit)
+            return std::nullopt;
+        plain.push_back('e');
+        ++i;
+        bool exponentNegative = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
+            plain.push_back(text[i]);
+            ++i;
+        }
+        size_t exponentDigits = 0;
+        for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) {
+            plain.push_back(text[i]);
+            if (exponentValue < 100000)
+                exponentValue = exponentValue * 10 + (text[i] - '0');
+        }
+        if (exponentDigits == 0)
+            return std::nullopt;
+        if (exponentNegative)
+            exponentValue = -exponentValue;
+    }
+    if (i != end)
+        return std::nullopt;
+    if (!anyDigit)
+        return negative ? -0.0 : 0.0;  // a lone separator reads as 0
+
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small: the position of the first significant digit tells which.
+        const size_t firstNonZero = plain.find_first_of("123456789");
+        if (firstNonZero == std::string::npos)
+            return negative ? -0.0 : 0.0;
+        const size_t point = plain.find('.');
+        const long integerPart = static_cast<long>(point == std::string::npos ? integerDigits : point);
+        const long magnitude = static_cast<long>(integerPart) - static_cast<long>(firstNonZero) + exponentValue;
+        if (magnitude > 0) {
+            if (overflow)
+                *overflow = true;
+            return std::nullopt;
+        }
+        return negative ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || ptr != plain.data() + plain.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+double ParseDecimal(std::string_view text)
+{
+    if (text.empty())
+        return 0.0;
+    const std::string& sep = DecimalSeparator();
+    std::string exchanged;
+    exchanged.reserve(text.size());
+    for (char c : text) {
+        if (sep == ".")
+            exchanged.push_back(c == ',' ? '.' : c);
+        else if (c == '.')
+            exchanged += sep;
+        else
+            exchanged.push_back(c);
+    }
+    bool overflow = false;
+    const auto value = TextToFloat(exchanged, &overflow);
+    if (overflow)
+        ThrowFloatingFault(FaultKind::Overflow);
+    if (!value)
+        ThrowConversionFault(exchanged);
+    return *value;
+}
+
+std::string FormatGeneral(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    const bool negative = value < 0;
+    const Digits d = RoundToSignificant(std::fabs(value), 15);
+    if (d.digits.empty())
+        return "0";
+    const int e = d.exponent;
+    if (e < -3 || e > 15)
+        return Scientific(negative, d, 0);
+    std::string out = negative ? "-" : "";
+    if (e <= 0) {
+        out += '0';
+        out += DecimalSeparator();
+        out.append(static_cast<size_t>(-e), '0');
+        out += d.digits;
+    } else if (static_cast<int>(d.digits.size()) <= e) {
+        out += d.digits;
+        out.append(e - d.digits.size(), '0');
+    } else {
+        out.append(d.digits, 0, e);
+        out += DecimalSeparator();
+        out.append(d.digits, e);
+    }
+    return out;
+}
+
+std::string FormatFixed(double value, int precision, int digits)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const bool negative = value < 0;
+    Digits d;
+    if (value != 0) {
+        const double magnitude = std::fabs(value);
+        const int exponent = DecimalDigitsOf(magnitude, 17).exponent;
+        // Keep whichever is fewer: `precision` significant digits or `digits` decimals.
+        int keep = std::min(precision, exponent + digits);
+        d = RoundToSignificant(magnitude, keep);
+    }
+    if (!d.digits.empty() && d.exponent > precision)
+        return Scientific(negative, d, digits <= 4 ? digits : 0);
+
+    std::string out = (negative && !d.digits.empty()) ? "-" : "";
+    const int e = d.digits.empty() ? 0 : d.exponent;
+    if (e <= 0) {
+        out += '0';
+    } else {
+        for (int k = 0; k < e; ++k)
+            out += k < static_cast<int>(d.digits.size()) ? d.digits[k] : '0';
+    }
+    if (digits > 0) {
+        out += DecimalSeparator();
+        for (int k = 0; k < digits; ++k) {
+            const int index = e + k;  // position among the significant digits
+            out += (index >= 0 && index < static_cast<int>(d.digits.size())) ? d.digits[index] : '0';
+        }
+    }
+    return out;
+}
+
+}  // namespace quillet

@@ -1,0 +1,123 @@
+#include "common/Prompts.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace quillet::ui {
+
+namespace {
+
+QMessageBox::StandardButton ToStandard(PromptButton b)
+{
+    switch (b) {
+    case PromptButton::Yes:
+        return QMessageBox::Yes;
+    case PromptButton::No:
+        return QMessageBox::No;
+    case PromptButton::Cancel:
+        return QMessageBox::Cancel;
+    case PromptButton::Ok:
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon ToIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Error:
+        return QMessageBox::Critical;
+    case PromptIcon::None:
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+Prompts::Handlers& Prompts::Installed()
+{
+    static Handlers handlers;
+    return handlers;
+}
+
+void Prompts::SetHandlers(Handlers handlers)
+{
+    Installed() = std::move(handlers);
+}
+
+void Prompts::ResetHandlers()
+{
+    Installed() = Handlers{};
+}
+
+PromptButton Prompts::Ask(QWidget* parent, const Prompt& prompt)
+{
+    if (Installed().ask)
+        return Installed().ask(prompt);
+    QMessageBox box(ToIcon(prompt.icon), prompt.caption, QString(prompt.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    QMessageBox::NoButton, parent);
+    for (PromptButton b : prompt.buttons)
+        box.addButton(ToStandard(b));
+    const int result = box.exec();
+    for (PromptButton b : prompt.buttons)
+        if (result == ToStandard(b))
+            return b;
+    // Closed with Escape or the close box: the "negative" answer.
+    if (prompt.buttons.contains(PromptButton::No))
+        return PromptButton::No;
+    if (prompt.buttons.contains(PromptButton::Cancel))
+        return PromptButton::Cancel;
+    return prompt.buttons.isEmpty() ? PromptButton::Ok : prompt.buttons.first();
+}
+
+QString Prompts::AskSaveFileName(QWidget* parent, const SaveRequest& request)
+{
+    if (Installed().saveFileName)
+        return Installed().saveFileName(request);
+    QFileDialog dialog(parent, QString(), request.proposedPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    // The program asks itself before replacing a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+int Prompts::Exec(QDialog* dialog)
+{
+    if (Installed().exec)
+        return Installed().exec(dialog);
+    return dialog->exec();
+}
+
+std::unique_ptr<QPrinter> Prompts::DefaultPrinter()
+{
+    if (Installed().printer)
+        return Installed().printer();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::PrinterResolution);
+}
+
+void Prompts::Open(const QUrl& url)
+{
+    if (Installed().open) {
+        Installed().open(url);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace quillet::ui

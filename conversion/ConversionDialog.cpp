@@ -1,0 +1,158 @@
+#include "conversion/ConversionDialog.h"
+
+#include "common/ErrorDisplay.h"
+#include "common/Prompts.h"
+#include "conversion/Conversion.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace quillet::ui {
+
+namespace {
+
+const char* const kInformation =
+    "This is the result of your conversion, suitable for copy and paste as needed.\r\n"
+    "Select the text you wish to copy and press Ctrl-C to copy then press Ctrl-V to\r\n"
+    "paste it into the application of your choice.\r\n"
+    "The format used follows the international standard called the SI standard.\r\n"
+    "Digits are separated by spaces in groups of three, this makes them easier to\r\n"
+    "read. Some countries use the comma as a separator which may be confused\r\n"
+    "with the period so the SI standard is preferred.\r\n"
+    "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.";
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(x, y, w, 24);
+    return label;
+}
+
+}  // namespace
+
+ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, const QString& caption,
+                                   std::span<const UnitRow> table, int initialRow, const QString& infoButtonName)
+    : QDialog(parent), table_(table)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFixedSize(470, 212);
+    setModal(true);
+    // A frame with a close box only: there is no OK or Cancel, closing just hides the dialog.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Convert what quantity? "), 16, 20, 150);
+    Edit1 = new QLineEdit(QStringLiteral("1"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(170, 20, 160, 24);
+
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 60);
+    ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 60);
+    ComboBox2 = MakeUnitList("ComboBox2", 104, initialRow);
+
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Result: "), 16, 160, 60);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(62, 160, 377, 24);
+
+    InfoButton = new QToolButton(this);
+    InfoButton->setObjectName(infoButtonName);
+    InfoButton->setAutoRaise(true);
+    InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    InfoButton->setGeometry(442, 160, 24, 24);
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    for (QComboBox* list : {ComboBox1, ComboBox2}) {
+        connect(list, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+        // Typing in a list's field is a change of that list too; only the user's typing, so that a row chosen in
+        // the list (which also rewrites the field) converts once.
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
+    }
+}
+
+QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRow)
+{
+    auto* list = new QComboBox(this);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(62, y, 404, 24);
+    list->setMaxVisibleItems(16);
+    for (const UnitRow& row : table_)
+        list->addItem(FromView(row.name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.
+    auto* completer = new QCompleter(list->model(), list);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(16);
+    list->setCompleter(completer);
+    list->setCurrentIndex(initialRow);
+    return list;
+}
+
+int ConversionDialog::SelectedRow(const QComboBox* list) const
+{
+    const QString text = list->currentText();
+    const int row = list->currentIndex();
+    if (row >= 0 && list->itemText(row) == text)
+        return row;
+    return FindUnit(table_, text.toStdString());
+}
+
+void ConversionDialog::ComboBox1Change()
+{
+    if (converting_)
+        return;
+    const QScopedValueRollback<bool> busy(converting_, true);
+    RunGuarded(this, [this] {
+        const auto line =
+            ConversionLine(Edit1->text().toStdString(), table_, SelectedRow(ComboBox1), SelectedRow(ComboBox2));
+        if (!line)
+            return;
+        const QString text = QString::fromStdString(*line);
+        Edit2->setText(text);
+        // Long lines scroll out of the field; show their beginning, as the quantity is what the user checks first.
+        Edit2->setCursorPosition(0);
+        Edit2->setToolTip(text);
+    });
+}
+
+void ConversionDialog::Edit1Change()
+{
+    ComboBox1Change();
+}
+
+void ConversionDialog::ShowInformation()
+{
+    Prompt prompt;
+    prompt.caption = QApplication::applicationName();
+    prompt.text = QString::fromLatin1(kInformation);
+    prompt.icon = PromptIcon::None;
+    prompt.buttons = {PromptButton::Ok};
+    Prompts::Ask(this, prompt);
+}
+
+void ConversionDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+}  // namespace quillet::ui

@@ -1,0 +1,24 @@
+#include "conversion/frmVolumeConversion.h"
+
+#include <QToolButton>
+
+namespace quillet::ui {
+
+namespace {
+constexpr int kCubicMeterRow = 24;
+}
+
+TfrmVolumeConv::TfrmVolumeConv(QWidget* parent)
+    : ConversionDialog(parent, QStringLiteral("frmVolumeConv"), QStringLiteral("Volume Conversion "),
+                       VolumeUnitTable(), kCubicMeterRow, QStringLiteral("SpeedButton1"))
+{
+    SpeedButton1 = InfoButton;
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void TfrmVolumeConv::SpeedButton1Click()
+{
+    ShowInformation();
+}
+
+}  // namespace quillet::ui

@@ -1,0 +1,68 @@
+#include "materials/Unit2.h"
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "common/ErrorDisplay.h"
+#include "common/NumberFormat.h"
+#include "materials/Materials.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quillet::ui {
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("New material"));
+    setFixedSize(326, 167);
+    setModal(true);
+
+    Label1 = new QLabel(QStringLiteral("Name"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(16, 16, 60, 24);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(80, 16, 230, 24);
+    Label2 = new QLabel(QStringLiteral("Density"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 52, 60, 24);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(80, 52, 130, 24);
+    ComboBox6 = new QComboBox(this);
+    ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    ComboBox6->setGeometry(216, 52, 94, 24);
+    for (const DensityUnit& unit : DensityUnits())
+        ComboBox6->addItem(QString::fromUtf8(unit.text.data(), static_cast<int>(unit.text.size())));
+    ComboBox6->setCurrentIndex(0);
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(130, 120, 86, 30);
+    BitBtn1->setDefault(true);
+    JvXPButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    JvXPButton2->setObjectName(QStringLiteral("JvXPButton2"));
+    JvXPButton2->setGeometry(224, 120, 86, 30);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(JvXPButton2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm2::BitBtn1Click()
+{
+    TForm1* main = AppWindows().Form1;
+    // An unreadable density keeps the dialog open with the error shown, so the user can correct it.
+    const bool ok = RunGuarded(this, [&] {
+        const QString name = Edit1->text();
+        const double value = ParseDecimal(Edit2->text().toStdString());
+        main->NewMaterialName = name;
+        main->NewMaterialDensity = DensityFromUnit(value, ComboBox6->currentIndex());
+    });
+    if (ok)
+        accept();
+}
+
+}  // namespace quillet::ui

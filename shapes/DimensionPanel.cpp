@@ -1,0 +1,132 @@
+// The dimension panel: which fields a shape shows, with which captions.
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "common/Prompts.h"
+#include "profiles/ProfileTable.h"
+#include "profiles/Unit3.h"
+#include "shapes/PanelFields.h"
+#include "shapes/Pictures.h"
+#include "shapes/frmSelectShape.h"
+
+#include <QComboBox>
+#include <QStackedWidget>
+
+namespace quillet::ui {
+
+namespace {
+
+void ShowRows(const TForm1& form, std::span<const PanelRow> rows)
+{
+    for (const PanelRow& row : rows) {
+        QLabel* label = FieldLabel(form, row.field);
+        label->setText(ToQString(row.caption));
+        label->show();
+        FieldEdit(form, row.field)->show();
+    }
+}
+
+}  // namespace
+
+void TForm1::btnShapeClick()
+{
+    Prompts::Exec(AppWindows().frmShape);
+}
+
+void TForm1::ShowShapeParameters()
+{
+    for (QLineEdit* edit : {EditA1, EditB1, EditC1, EditD1, EditL1})
+        edit->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelB1, EditB1, LabelC1, EditC1, LabelD1, EditD1, LabelL1,
+                                                       EditL1, LabelDegrees})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelP1, LabelP2, LabelP3, LabelP4, EditP1, EditP2, EditP3,
+                                                       EditP4})
+        w->hide();
+    LabelPL->show();
+    EditPL->show();
+    for (QLineEdit* edit : {EditP1, EditP2, EditP3, EditP4, EditPL})
+        edit->clear();
+    ComboBox3->hide();
+    Label10->hide();
+
+    const int index = ShapeIndex();
+    if (index >= 0 && index < static_cast<int>(Shapes().size())) {
+        const ShapeInfo& shape = Shapes()[static_cast<size_t>(index)];
+        Image1->setPixmap(ShapePicture(shape.picture, Image1->size()));
+        Label1->setText(ToQString(shape.name));
+        switch (shape.kind) {
+        case PanelKind::Plain:
+            PageControl1->setCurrentWidget(TabSheet1);
+            ShowRows(*this, shape.rows);
+            if (shape.showDegrees) {
+                LabelDegrees->setText(QStringLiteral("degrees"));
+                LabelDegrees->show();
+            }
+            break;
+        case PanelKind::FreeSize:
+            PageControl1->setCurrentWidget(TabSheet2);
+            PageControl2->setCurrentWidget(TabSheet4);
+            PageControl2->move(0, 0);  // no family list above the fields
+            ShowRows(*this, shape.rows);
+            if (shape.hideLength) {
+                LabelPL->hide();
+                EditPL->hide();
+            }
+            break;
+        case PanelKind::Profile: {
+            PageControl1->setCurrentWidget(TabSheet2);
+            ComboBox3->show();
+            Label10->show();
+            PageControl2->move(0, 32);
+            ComboBox3->clear();
+            QStringList families;
+            for (std::string_view family : ProfileFamilies(shape.name))
+                families << ToQString(family);
+            ComboBox3->addItems(families);
+            ComboBox3->setCurrentIndex(0);
+            PageControl2->setCurrentWidget(TabSheet3);
+            Label18->setText(ToQString(ProfileSizeCaption(shape.name)));
+            if (TForm3* holder = AppWindows().Form3)
+                holder->FillControl1();
+            break;
+        }
+        }
+        if (shape.categoryReset) {
+            MaterialType->setCurrentIndex(0);
+            MaterialTypeChange();
+        }
+    }
+
+    QuantityEdit->setText(QStringLiteral("1"));
+    ComboBox3->setToolTip(QString());
+    ComboBox4->setToolTip(QString());
+}
+
+void TForm1::ComboBox3Change()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelP1, EditP1, LabelP2, EditP2, LabelP3, EditP3, LabelP4,
+                                                       EditP4})
+        w->hide();
+    LabelPL->show();
+    EditPL->show();
+    for (QLineEdit* edit : {EditP1, EditP2, EditP3, EditP4, EditPL})
+        edit->clear();
+
+    const std::string shapeName = Label1->text().toStdString();
+    const QString family = ComboBox3->itemText(ComboBox3->currentIndex());
+    const ShapeInfo* shape = FindShape(shapeName);
+    if (shape && shape->kind == PanelKind::Profile) {
+        if (family != ToQString(kFreeSizeFamily)) {
+            PageControl2->setCurrentWidget(TabSheet3);
+            Label18->setText(ToQString(ProfileSizeCaption(shape->name)));
+            AppWindows().Form3->FillControl1();
+        } else {
+            PageControl2->setCurrentWidget(TabSheet4);
+            ShowRows(*this, shape->rows);
+        }
+    }
+    if (ComboBox3->count() >= 1)
+        ComboBox3->setToolTip(ComboBox3->currentText());
+}
+
+}  // namespace quillet::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shapes/ShapeCatalogue.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// The text of an edit field exactly as typed.
+using FieldText = std::function<std::string(Field)>;
+
+// Texts of the "Warning" box of a failed tank level check: the round tank uses the first, the other two tanks the
+// second.
+inline constexpr std::string_view kWarningDimensions =
+    "Unable to calculate.\r\nPlease recheck all your\r\ndimensions and try again.";
+inline constexpr std::string_view kWarningData = "Unable to calculate.\r\nPlease recheck all your data and try again.";
+
+struct VolumeOutcome {
+    enum class Status {
+        Computed,  // volume holds the item's volume
+        Missing,   // a required field is empty, or the shape has no formula ("Missing Dimensions")
+        Warning,   // a tank level failed its check; warning holds the text
+    } status;
+    double volume = 0;         // in the cube of the selected length unit, quantity included
+    std::string_view warning;  // Warning only: kWarningDimensions or kWarningData
+};
+
+// The inputs of the shape's formula in the order they are checked and read: the shape's rows, except that bars and
+// wires take their length first. Empty for a shape without a formula (a name not in the catalogue). For the profile
+// shapes, the inputs of the "Free-Size" formula.
+std::span<const Field> InputsInCheckOrder(const ShapeInfo& shape);
+
+// Checks the shape's inputs for empty texts and reads them with ParseDecimal in check order, runs the tank level
+// checks, then evaluates the formula as written, left to right, with its own decimal constants. A text of blanks
+// is not empty: it reaches ParseDecimal and fails there. Bars and wires check and read their length before looking
+// at the other inputs; every other shape checks all inputs before it reads any.
+// Throws Fault: Conversion for an unreadable text, InvalidOperation / DivisionByZero / Overflow when the formula
+// raises that floating-point exception.
+VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32_t quantity);
+
+// The dimension lines of the item's report block in row order: prefix + text as typed + " (" + unitName + ")";
+// the angle of "Spherical Wedge" reads "Angle(a)= " + text + " (degress)".
+std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName);
+
+}  // namespace quillet

@@ -1,0 +1,106 @@
+#include "shapes/frmSelectShape.h"
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "common/ErrorDisplay.h"
+#include "shapes/Pictures.h"
+#include "shapes/ShapeCatalogue.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace quillet::ui {
+
+namespace {
+const QSize kThumbnail(230, 145);
+const QSize kCell(240, 163 + 22);  // thumbnail cell plus its caption
+}  // namespace
+
+TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmShape"));
+    setWindowTitle(QStringLiteral("  List of Shapes"));
+    setFixedSize(546, 688);
+
+    MView = new QListWidget(this);
+    MView->setObjectName(QStringLiteral("MView"));
+    MView->setGeometry(16, 16, 513, 609);
+    MView->setViewMode(QListView::IconMode);
+    MView->setFlow(QListView::LeftToRight);
+    MView->setWrapping(true);
+    MView->setMovement(QListView::Static);
+    MView->setResizeMode(QListView::Adjust);
+    MView->setIconSize(kThumbnail);
+    MView->setGridSize(kCell);
+    MView->setSpacing(0);
+    MView->setUniformItemSizes(true);
+    MView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MView->setSelectionMode(QAbstractItemView::SingleSelection);
+    MView->setStyleSheet(QStringLiteral("QListWidget::item:selected { border: 1px solid navy; }"));
+
+    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK->setGeometry(353, 648, 88, 28);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel->setGeometry(449, 648, 88, 28);
+
+    connect(btOK, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] { btOKClick(); });
+        accept();
+    });
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(MView, &QListWidget::itemDoubleClicked, this, [this] { RunGuarded(this, [this] { MViewDblClick(); }); });
+    FormCreate();
+}
+
+void TfrmShape::FormCreate()
+{
+    // Names now; the pictures are drawn the first time the picker is shown, which keeps start-up quick.
+    for (const ShapeInfo& shape : Shapes()) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size())));
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        item->setSizeHint(kCell);
+        MView->addItem(item);
+    }
+    MView->setCurrentRow(-1);
+    MView->clearSelection();
+}
+
+void TfrmShape::DrawThumbnails()
+{
+    if (thumbnailsDrawn_)
+        return;
+    thumbnailsDrawn_ = true;
+    QPixmap previous;
+    std::string_view previousName;
+    for (const ShapeInfo& shape : Shapes()) {
+        // Shapes that share a thumbnail with the row before them reuse its drawing.
+        if (shape.thumbnail != previousName)
+            previous = ShapePicture(shape.thumbnail, kThumbnail);
+        previousName = shape.thumbnail;
+        MView->item(shape.index)->setIcon(QIcon(previous));
+    }
+}
+
+void TfrmShape::showEvent(QShowEvent* event)
+{
+    DrawThumbnails();
+    QDialog::showEvent(event);
+}
+
+void TfrmShape::btOKClick()
+{
+    const QList<QListWidgetItem*> selected = MView->selectedItems();
+    ShapeIndex() = selected.isEmpty() ? -1 : MView->row(selected.first());
+    AppWindows().Form1->ShowShapeParameters();
+}
+
+void TfrmShape::MViewDblClick()
+{
+    btOKClick();
+    accept();
+}
+
+}  // namespace quillet::ui

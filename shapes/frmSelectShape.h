@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace quillet::ui {
+
+// The shape picker: the 62 shape thumbnails with their names, two to a row.
+class TfrmShape : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmShape(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void btOKClick();
+    void MViewDblClick();
+    void MViewImageSelect() {}
+
+    QListWidget* MView = nullptr;
+    QPushButton* btOK = nullptr;
+    QPushButton* btCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void DrawThumbnails();
+    bool thumbnailsDrawn_ = false;
+};
+
+}  // namespace quillet::ui

@@ -1,0 +1,93 @@
+#include "sizecalc/SizeCalculation.h"
+
+#include "common/Fault.h"
+#include "shapes/LengthUnits.h"
+
+#include <array>
+#include <cmath>
+
+namespace quillet {
+
+namespace {
+
+// The page's own constants, rounded as the page has always used them (1.31 for the cubic yard among them), so a
+// result matches what users of the page have written down before.
+constexpr std::array<SizeSourceUnit, 7> kMassUnits{{
+    {"gram", 1000, false},
+    {"kilogram", 1, false},
+    {"metric ton", 0.001, false},
+    {"carat", 5000, false},
+    {"ounce", 35.27396, false},
+    {"troy ounce", 32.151, false},
+    {"pound", 2.20462, false},
+}};
+
+constexpr std::array<SizeSourceUnit, 21> kVolumeUnits{{
+    {"cubic meter", 1, false},
+    {"decaliter", 100, false},
+    {"liter", 1000, false},
+    {"milliliter", 1000000, false},
+    {"gallon [UK]", 219.97, false},
+    {"gallon [US, dry]", 227.02, false},
+    {"gallon [US, liquid]", 264.17, false},
+    {"quart [UK]", 879.88, false},
+    {"quart [US, dry]", 908.08, false},
+    {"quart [US, liquid]", 1056.69, false},
+    {"pint [UK]", 1759.75, false},
+    {"pint [US, dry]", 1816.17, false},
+    {"pint [US, liquid]", 2113.38, false},
+    {"barrel [UK]", 6.11, false},
+    {"barrel [US, dry]", 8.65, false},
+    {"barrel [US, liquid]", 0.119240472, true},
+    {"cubic yard", 1.31, false},
+    {"cubic foot", 35.31, false},
+    {"cubic inch", 61023.74, false},
+    {"bushel [UK]", 27.5, false},
+    {"bushel [US, dry]", 0.03523907, true},
+}};
+
+}  // namespace
+
+std::span<const SizeSourceUnit> SizeMassUnits()
+{
+    return kMassUnits;
+}
+
+std::span<const SizeSourceUnit> SizeVolumeUnits()
+{
+    return kVolumeUnits;
+}
+
+double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v)
+{
+    if (row < 0 || row >= static_cast<int>(table.size()))
+        row = 0;
+    const SizeSourceUnit& unit = table[static_cast<size_t>(row)];
+    return Checked([&] { return unit.multiply ? v * unit.constant : v / unit.constant; });
+}
+
+double CubeSide(double cubicMetres, int lengthUnit)
+{
+    return Checked([&] {
+        const double side = cubicMetres == 0 ? 0.0 : std::pow(cubicMetres, 1.0 / 3);
+        return side / MetresPerUnit(lengthUnit);
+    });
+}
+
+double BarLength(double cubicMetres, double a, double b, int lengthUnit)
+{
+    return Checked([&] {
+        const double length = cubicMetres / (a * b);
+        return length / MetresPerUnit(lengthUnit);
+    });
+}
+
+double BarLengthFromMass(double kilograms, double a, double b, float density, int lengthUnit)
+{
+    return Checked([&] {
+        const double length = kilograms / (a * b * density);
+        return length / MetresPerUnit(lengthUnit);
+    });
+}
+
+}  // namespace quillet

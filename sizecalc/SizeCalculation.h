@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace quillet {
+
+// A source unit of the size page, with the page's own rounded constant: the value in kg or m3 is v / constant, or
+// v * constant where the constant is the unit's size itself.
+struct SizeSourceUnit {
+    std::string_view name;
+    double constant;
+    bool multiply;
+};
+
+std::span<const SizeSourceUnit> SizeMassUnits();    // "gram" ... "pound", 7 rows
+std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel [US, dry]", 21 rows
+
+// v in the source unit of `row` to kg or m3.
+double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v);
+
+// The side of a cube of volume `cubicMetres`, in the length unit `lengthUnit`. A negative volume has no root here
+// and raises an invalid operation fault.
+double CubeSide(double cubicMetres, int lengthUnit);
+
+// The length of a bar whose cross-section sides are a and b (already in metres), in `lengthUnit`.
+double BarLength(double cubicMetres, double a, double b, int lengthUnit);
+double BarLengthFromMass(double kilograms, double a, double b, float density, int lengthUnit);
+
+}  // namespace quillet

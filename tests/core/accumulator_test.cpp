@@ -1,0 +1,432 @@
+#include "totals/Accumulator.h"
+#include "totals/ResultList.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+constexpr double kGram = 0.001;                // kg per gram
+constexpr double kKilogram = 1;                // kg per kilogram
+constexpr double kCubicMillimetre = 0.000000001;  // m3 per cubic millimetre
+
+constexpr float kSteel = 7850.0f;
+
+std::function<float()> Density(float kgPerCubicMetre)
+{
+    return [kgPerCubicMetre] { return kgPerCubicMetre; };
+}
+
+// Everything the window and the report can read from an accumulator, the stale per-item entries included.
+struct State {
+    double itemMass, itemVolume, totalMass, totalVolume;
+    double undoItemMass, undoItemVolume, undoTotalMass, undoTotalVolume;
+    bool reportUndoValid;
+    std::vector<std::string> reportLines, reportUndoLines;
+    std::string massSigns, volumeSigns;
+    std::vector<double> storedMasses, storedVolumes;
+    CommandStates commands;
+
+    friend bool operator==(const State&, const State&) = default;
+};
+
+State Capture(const Accumulator& a)
+{
+    return {a.ItemMass(),
+            a.ItemVolume(),
+            a.TotalMass(),
+            a.TotalVolume(),
+            a.UndoItemMass(),
+            a.UndoItemVolume(),
+            a.UndoTotalMass(),
+            a.UndoTotalVolume(),
+            a.ReportUndoValid(),
+            a.ReportLines(),
+            {a.ReportUndoLines().begin(), a.ReportUndoLines().end()},
+            std::string(a.MassSigns().begin(), a.MassSigns().end()),
+            std::string(a.VolumeSigns().begin(), a.VolumeSigns().end()),
+            a.StoredItemMasses(),
+            a.StoredItemVolumes(),
+            a.Commands()};
+}
+
+// What the window does for one press: commit, then append the item's block.
+void Book(Accumulator& a, double volume, Sign sign, float density, const std::vector<std::string>& block)
+{
+    a.CommitItem(volume, sign, Density(density));
+    for (const std::string& line : block)
+        a.AppendReportLine(line);
+}
+
+// The mass result list as the refresh writes it.
+std::vector<std::string> MassList(const Accumulator& a, double factor)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < a.ItemCount(); ++i)
+        lines.push_back(ResultLine(a.MassSigns()[i], a.ItemMasses()[i], factor));
+    lines.emplace_back(kResultSeparator);
+    const double totalInUnit = a.TotalMass() / factor;
+    lines.push_back(TotalLine(totalInUnit));
+    return lines;
+}
+
+std::vector<std::string> VolumeList(const Accumulator& a, double factor)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < a.ItemCount(); ++i)
+        lines.push_back(ResultLine(a.VolumeSigns()[i], a.ItemVolumes()[i], factor));
+    lines.emplace_back(kResultSeparator);
+    const double totalInUnit = a.TotalVolume() / factor;
+    lines.push_back(TotalLine(totalInUnit));
+    return lines;
+}
+
+const std::vector<std::string> kBlockA = {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)",
+                                          "Quantity: 1", "Weight: 7850 (gram)",
+                                          "Volume: 1000000 (cubic millimeter)"};
+const std::vector<std::string> kBlockB = {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)",
+                                          "Quantity: 2", "Weight: 1962.5 (gram)",
+                                          "Volume: 250000 (cubic millimeter)"};
+
+TEST(Accumulator, StartsEmptyWithEveryCommandDisabled)
+{
+    const Accumulator a;
+    EXPECT_EQ(a.TotalMass(), 0);
+    EXPECT_EQ(a.TotalVolume(), 0);
+    EXPECT_EQ(a.ItemCount(), 0u);
+    EXPECT_FALSE(a.ReportUndoValid());
+    EXPECT_EQ(a.Commands(), CommandStates{});
+}
+
+TEST(Accumulator, SubtractFirstGivesNegativeTotalsAndPositiveItem)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Subtract, Density(kSteel));
+
+    EXPECT_LT(a.TotalMass(), 0);
+    EXPECT_EQ(a.TotalVolume(), -0.001);
+    EXPECT_GT(a.ItemMass(), 0);
+    EXPECT_EQ(a.ItemVolume(), 0.001);
+    EXPECT_EQ(a.ReportLines(), std::vector<std::string>{"-"});
+    EXPECT_EQ(MassList(a, kGram), (std::vector<std::string>{"-7850.00000", "---------", "Total: -7850.00000"}));
+    EXPECT_EQ(VolumeList(a, kCubicMillimetre),
+              (std::vector<std::string>{"-1000000.00000", "---------", "Total: -1000000.00000"}));
+}
+
+TEST(Accumulator, AddThenUndoReturnsToZeroAndKeepsSavePrintReset)
+{
+    Accumulator a;
+    Book(a, 0.001, Sign::Add, kSteel, kBlockA);
+    a.Undo();
+
+    EXPECT_EQ(a.ItemMass(), 0);
+    EXPECT_EQ(a.ItemVolume(), 0);
+    EXPECT_EQ(a.TotalMass(), 0);
+    EXPECT_EQ(a.TotalVolume(), 0);
+    EXPECT_TRUE(a.ReportLines().empty());
+    EXPECT_EQ(a.ItemCount(), 0u);
+    EXPECT_FALSE(a.ReportUndoValid());
+    EXPECT_EQ(a.Commands(), (CommandStates{.undo = false, .reset = true, .save = true, .print = true}));
+    EXPECT_EQ(MassList(a, kGram), (std::vector<std::string>{"---------", "Total: 0.00000"}));
+    EXPECT_EQ(VolumeList(a, kCubicMillimetre), (std::vector<std::string>{"---------", "Total: 0.00000"}));
+}
+
+TEST(Accumulator, UndoOfSecondItemRestoresFirstItemAndItsReport)
+{
+    Accumulator onlyA;
+    Book(onlyA, 0.001, Sign::Add, kSteel, kBlockA);
+
+    Accumulator a;
+    Book(a, 0.001, Sign::Add, kSteel, kBlockA);
+    Book(a, 0.00025, Sign::Add, kSteel, kBlockB);
+    a.Undo();
+
+    EXPECT_EQ(a.TotalMass(), onlyA.TotalMass());
+    EXPECT_EQ(a.TotalVolume(), onlyA.TotalVolume());
+    EXPECT_EQ(a.ItemMass(), onlyA.ItemMass());
+    EXPECT_EQ(a.ItemVolume(), onlyA.ItemVolume());
+    EXPECT_EQ(a.ReportLines(), onlyA.ReportLines());
+    EXPECT_EQ(a.ItemCount(), 1u);
+    EXPECT_EQ(MassList(a, kGram), MassList(onlyA, kGram));
+}
+
+TEST(Accumulator, SecondUndoInARowChangesNothing)
+{
+    Accumulator a;
+    Book(a, 0.001, Sign::Add, kSteel, kBlockA);
+    Book(a, 0.00025, Sign::Add, kSteel, kBlockB);
+    a.Undo();
+    const State afterFirstUndo = Capture(a);
+    EXPECT_FALSE(a.Commands().undo);
+
+    a.Undo();
+    EXPECT_EQ(Capture(a), afterFirstUndo);
+}
+
+TEST(Accumulator, SameItemAddedAndSubtractedLeavesExactlyZero)
+{
+    Accumulator a;
+    a.CommitItem(0.1 * 0.3, Sign::Add, Density(1.225f));
+    a.CommitItem(0.1 * 0.3, Sign::Subtract, Density(1.225f));
+
+    EXPECT_EQ(a.TotalMass(), 0.0);
+    EXPECT_EQ(a.TotalVolume(), 0.0);
+    EXPECT_EQ(std::string(a.MassSigns().begin(), a.MassSigns().end()), "+-");
+    EXPECT_EQ(std::string(a.VolumeSigns().begin(), a.VolumeSigns().end()), "+-");
+    EXPECT_EQ(a.ItemMasses()[0], a.ItemMasses()[1]);
+}
+
+TEST(Accumulator, DensityEntersWithItsSinglePrecisionValue)
+{
+    Accumulator a;
+    a.CommitItem(1.0, Sign::Add, Density(1.225f));
+
+    EXPECT_EQ(a.ItemMass(), static_cast<double>(1.225f));
+    EXPECT_NE(a.ItemMass(), 1.225);
+    EXPECT_EQ(ResultValue(a.ItemMass() / kGram), "1225.00002");
+    EXPECT_EQ(ResultLine(a.MassSigns()[0], a.ItemMasses()[0], kGram), "+1225.00002");
+}
+
+TEST(Accumulator, DensityIsReadAfterTheUndoCopyIsTaken)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, Density(kSteel));
+    const double totalBefore = a.TotalMass();
+
+    bool undoEnabledDuringRead = false;
+    double undoTotalDuringRead = -1;
+    a.CommitItem(0.002, Sign::Add, [&] {
+        undoEnabledDuringRead = a.Commands().undo;
+        undoTotalDuringRead = a.UndoTotalMass();
+        return 1000.0f;  // a density changed since the material was chosen
+    });
+
+    EXPECT_TRUE(undoEnabledDuringRead);
+    EXPECT_EQ(undoTotalDuringRead, totalBefore);
+    EXPECT_EQ(a.ItemMass(), 2.0);
+}
+
+TEST(Accumulator, ResetClearsEverythingAndDisablesAllCommands)
+{
+    Accumulator a;
+    Book(a, 0.001, Sign::Add, kSteel, kBlockA);
+    Book(a, 0.00025, Sign::Subtract, kSteel, kBlockB);
+    a.Reset();
+
+    EXPECT_EQ(a.Commands(), CommandStates{});
+    EXPECT_TRUE(a.ReportLines().empty());
+    EXPECT_TRUE(a.ReportUndoLines().empty());
+    EXPECT_EQ(a.ItemCount(), 0u);
+    EXPECT_FALSE(a.ReportUndoValid());
+    for (double v : {a.ItemMass(), a.ItemVolume(), a.TotalMass(), a.TotalVolume(), a.UndoItemMass(),
+                     a.UndoItemVolume(), a.UndoTotalMass(), a.UndoTotalVolume()})
+        EXPECT_EQ(v, 0.0);
+
+    const State afterReset = Capture(a);
+    a.Undo();  // disabled: nothing to bring back
+    EXPECT_EQ(Capture(a), afterReset);
+}
+
+TEST(Accumulator, CommitAfterUndoOverwritesTheLeftBehindEntry)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, Density(kSteel));   // A
+    a.CommitItem(0.002, Sign::Add, Density(kSteel));   // B
+    const double totalA = 0.001 * static_cast<double>(kSteel);
+    a.Undo();
+
+    ASSERT_EQ(a.ItemCount(), 1u);
+    ASSERT_EQ(a.StoredItemVolumes().size(), 2u);
+    EXPECT_EQ(a.StoredItemVolumes()[1], 0.002);  // B stays behind, unseen
+    EXPECT_EQ(a.ItemVolumes().size(), 1u);
+
+    a.CommitItem(0.003, Sign::Subtract, Density(kSteel));  // C
+    ASSERT_EQ(a.ItemCount(), 2u);
+    EXPECT_EQ(a.StoredItemVolumes().size(), 2u);
+    EXPECT_EQ(a.ItemVolumes()[1], 0.003);
+    EXPECT_EQ(a.ItemMasses()[1], 0.003 * static_cast<double>(kSteel));
+    EXPECT_EQ(std::string(a.MassSigns().begin(), a.MassSigns().end()), "+-");
+    // The undo copy of C comes from the values that Undo restored.
+    EXPECT_EQ(a.UndoTotalMass(), totalA);
+    EXPECT_EQ(a.UndoItemVolume(), 0.001);
+}
+
+TEST(Accumulator, BooksFarMoreItemsThanTheOldFixedArrays)
+{
+    constexpr int kItems = 10001;
+    Accumulator a;
+    for (int i = 1; i <= kItems; ++i)
+        a.CommitItem(static_cast<double>(i), i % 2 ? Sign::Add : Sign::Subtract, Density(1.0f));
+
+    ASSERT_EQ(a.ItemCount(), static_cast<std::size_t>(kItems));
+    EXPECT_EQ(a.ItemVolumes()[kItems - 1], static_cast<double>(kItems));
+    EXPECT_EQ(a.MassSigns()[kItems - 1], '+');
+    EXPECT_EQ(a.MassSigns()[kItems - 2], '-');
+    EXPECT_EQ(a.TotalVolume(), (kItems + 1) / 2);  // 1 - 2 + 3 - ... + 10001
+    EXPECT_EQ(a.ReportLines().size(), static_cast<std::size_t>(kItems));
+}
+
+// Command states after a sequence of actions.
+struct CommandCase {
+    const char* name;
+    std::string actions;  // '+' ADD, '-' SUBTRACT, 'u' Undo, 'r' Reset
+    CommandStates expected;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AccumulatorCommands : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(AccumulatorCommands, EnabledStates)
+{
+    Accumulator a;
+    for (char action : GetParam().actions) {
+        switch (action) {
+        case '+': a.CommitItem(0.001, Sign::Add, Density(kSteel)); break;
+        case '-': a.CommitItem(0.001, Sign::Subtract, Density(kSteel)); break;
+        case 'u': a.Undo(); break;
+        case 'r': a.Reset(); break;
+        }
+    }
+    EXPECT_EQ(a.Commands(), GetParam().expected);
+}
+
+constexpr CommandStates kNone{};
+constexpr CommandStates kAll{.undo = true, .reset = true, .save = true, .print = true};
+constexpr CommandStates kAllButUndo{.undo = false, .reset = true, .save = true, .print = true};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, AccumulatorCommands,
+                         testing::Values(CommandCase{"AtStart", "", kNone},
+                                         CommandCase{"AfterAdd", "+", kAll},
+                                         CommandCase{"AfterSubtract", "-", kAll},
+                                         CommandCase{"AfterUndo", "+u", kAllButUndo},
+                                         CommandCase{"AfterUndoOfLastOfTwo", "+-u", kAllButUndo},
+                                         CommandCase{"CommitAfterUndo", "+u+", kAll},
+                                         CommandCase{"AfterReset", "++r", kNone},
+                                         CommandCase{"ResetAfterUndo", "+ur", kNone},
+                                         CommandCase{"UndoAfterReset", "+ru", kNone},
+                                         CommandCase{"CommitAfterReset", "+r-", kAll}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A density read that fails must leave no trace: the undo copy and Undo are set before the read.
+struct ThrowCase {
+    const char* name;
+    std::string before;  // actions as above
+};
+
+void PrintTo(const ThrowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AccumulatorFailedDensity : public testing::TestWithParam<ThrowCase> {};
+
+TEST_P(AccumulatorFailedDensity, LeavesEverythingAsBefore)
+{
+    Accumulator a;
+    for (char action : GetParam().before) {
+        switch (action) {
+        case '+': Book(a, 0.001, Sign::Add, kSteel, kBlockA); break;
+        case '-': Book(a, 0.00025, Sign::Subtract, kSteel, kBlockB); break;
+        case 'u': a.Undo(); break;
+        case 'r': a.Reset(); break;
+        }
+    }
+    const State before = Capture(a);
+
+    for (Sign sign : {Sign::Add, Sign::Subtract}) {
+        EXPECT_THROW(a.CommitItem(0.5, sign, [] () -> float { throw std::runtime_error("key file unreadable"); }),
+                     std::runtime_error);
+        EXPECT_EQ(Capture(a), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, AccumulatorFailedDensity,
+                         testing::Values(ThrowCase{"Fresh", ""}, ThrowCase{"AfterTwoCommits", "+-"},
+                                         ThrowCase{"AfterUndo", "+-u"}, ThrowCase{"AfterReset", "+r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Result-list lines: sign and the value in the selected unit, or the signed total.
+struct LineCase {
+    const char* name;
+    char sign;
+    double value;   // kg or m3
+    double factor;  // kg or m3 per unit
+    const char* expected;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ResultLineFormat : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ResultLineFormat, Text)
+{
+    const LineCase& c = GetParam();
+    EXPECT_EQ(ResultLine(c.sign, c.value, c.factor), c.expected);
+}
+
+const double kSteelCubeMass = 0.001 * static_cast<double>(kSteel);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultLineFormat,
+    testing::Values(LineCase{"SteelCubeInGram", '+', kSteelCubeMass, kGram, "+7850.00000"},
+                    LineCase{"SteelCubeInKilogram", '+', kSteelCubeMass, kKilogram, "+7.85000"},
+                    LineCase{"SubtractedItemShowsItsOwnValue", '-', kSteelCubeMass, kGram, "-7850.00000"},
+                    LineCase{"VolumeInCubicMillimetre", '+', 0.001, kCubicMillimetre, "+1000000.00000"},
+                    LineCase{"HalfGramInMetricTon", '+', 0.0005, 1000, "+0.00000"},
+                    LineCase{"ThirteenIntegerDigitsGoScientific", '+', 1000000, 0.000001, "+1E12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TotalCase {
+    const char* name;
+    double totalInUnit;
+    const char* expected;
+};
+
+void PrintTo(const TotalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TotalLineFormat : public testing::TestWithParam<TotalCase> {};
+
+TEST_P(TotalLineFormat, Text)
+{
+    EXPECT_EQ(TotalLine(GetParam().totalInUnit), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TotalLineFormat,
+    testing::Values(TotalCase{"SteelCubeInGram", kSteelCubeMass / kGram, "Total: 7850.00000"},
+                    TotalCase{"SteelCubeInKilogram", kSteelCubeMass / kKilogram, "Total: 7.85000"},
+                    TotalCase{"MillionKilogramsInMilligram", 1000000 / 0.000001, "Total: 1E12"},
+                    TotalCase{"HalfGramInMetricTon", 0.0005 / 1000, "Total: 0.00000"},
+                    TotalCase{"Negative", -7850, "Total: -7850.00000"},
+                    TotalCase{"Zero", 0, "Total: 0.00000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResultList, UnitChangeRewritesTheSameBooking)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, Density(kSteel));
+
+    EXPECT_EQ(MassList(a, kGram), (std::vector<std::string>{"+7850.00000", "---------", "Total: 7850.00000"}));
+    EXPECT_EQ(MassList(a, kKilogram), (std::vector<std::string>{"+7.85000", "---------", "Total: 7.85000"}));
+    EXPECT_EQ(ResultValue(a.ItemMass() / kGram), "7850.00000");
+    EXPECT_EQ(ResultValue(a.ItemVolume() / kCubicMillimetre), "1000000.00000");
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,100 @@
+#include "shapes/LengthUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+enum { kMillimeter, kCentimeter, kMeter, kInch, kFoot, kYard };
+
+TEST(LengthUnits, NamesInListOrder)
+{
+    const auto names = LengthUnitNames();
+    EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()),
+              (std::vector<std::string_view>{"millimeter", "centimeter", "meter", "inch", "foot", "yard"}));
+}
+
+TEST(LengthUnits, MetresPerUnit)
+{
+    const double expected[] = {0.001, 0.01, 1, 0.0254, 0.3048, 0.9144};
+    for (int unit = 0; unit < 6; ++unit)
+        EXPECT_EQ(MetresPerUnit(unit), expected[unit]) << LengthUnitNames()[unit];
+}
+
+// Each conversion must be done exactly as the program has always done it. The inputs are chosen so that the obvious
+// shortcut (one factor instead of three, × 0.001 instead of ÷ 1000, ...) lands on a neighbouring double.
+struct ConversionCase {
+    std::string_view id;
+    double (*convert)(double, int);
+    int unit;
+    double input;
+    double expected;  // the conversion as written
+    double shortcut;  // a rewriting that would give another result; NaN where there is none
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os)
+{
+    *os << c.id;
+}
+
+class LengthUnitConversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(LengthUnitConversion, IsCarriedOutAsWritten)
+{
+    const ConversionCase& c = GetParam();
+    if (!std::isnan(c.shortcut)) {
+        ASSERT_NE(c.expected, c.shortcut) << "the input does not tell the two ways apart";
+    }
+    EXPECT_EQ(c.convert(c.input, c.unit), c.expected);
+}
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    CubicUnitToCubicMetres, LengthUnitConversion,
+    testing::Values(
+        ConversionCase{"Millimeter", CubicUnitToCubicMetres, kMillimeter, 12.5, 12.5 / 1000000000, 12.5 * 1e-9},
+        ConversionCase{"Centimeter", CubicUnitToCubicMetres, kCentimeter, 12.5, 12.5 / 1000000, 12.5 * 1e-6},
+        ConversionCase{"Meter", CubicUnitToCubicMetres, kMeter, 12.5, 12.5, kNone},
+        ConversionCase{"Inch", CubicUnitToCubicMetres, kInch, 12.5, 12.5 * 0.0254 * 0.0254 * 0.0254,
+                       12.5 * 1.6387064e-5},
+        // One cubic inch: 1 × 0.0254 × 0.0254 × 0.0254 is 1.6387064e-5 m³ to the last bit.
+        ConversionCase{"InchCubeOne", CubicUnitToCubicMetres, kInch, 1, 1.6387064e-5, kNone},
+        ConversionCase{"Foot", CubicUnitToCubicMetres, kFoot, 12.5, 12.5 * 0.3048 * 0.3048 * 0.3048,
+                       12.5 * 0.028316846592},
+        ConversionCase{"Yard", CubicUnitToCubicMetres, kYard, 12.5, 12.5 * 0.9144 * 0.9144 * 0.9144,
+                       12.5 * 0.764554857984}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
+
+INSTANTIATE_TEST_SUITE_P(
+    CubicMetresToCubicUnit, LengthUnitConversion,
+    testing::Values(
+        ConversionCase{"Millimeter", CubicMetresToCubicUnit, kMillimeter, 0.7, 0.7 * 1000000000, 0.7 / 1e-9},
+        ConversionCase{"Centimeter", CubicMetresToCubicUnit, kCentimeter, 0.1, 0.1 * 1000000, 0.1 / 1e-6},
+        ConversionCase{"Meter", CubicMetresToCubicUnit, kMeter, 0.7, 0.7, kNone},
+        ConversionCase{"Inch", CubicMetresToCubicUnit, kInch, 12.5, 12.5 / 1.6387064e-5,
+                       12.5 / 0.0254 / 0.0254 / 0.0254},
+        ConversionCase{"Foot", CubicMetresToCubicUnit, kFoot, 12.5, 12.5 / 0.028316846592,
+                       12.5 / 0.3048 / 0.3048 / 0.3048},
+        ConversionCase{"Yard", CubicMetresToCubicUnit, kYard, 3, 3 / 0.764554857984, 3 / 0.9144 / 0.9144 / 0.9144}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthToMetres, LengthUnitConversion,
+    testing::Values(
+        ConversionCase{"Millimeter", LengthToMetres, kMillimeter, 123.456, 123.456 / 1000, 123.456 * 0.001},
+        ConversionCase{"Centimeter", LengthToMetres, kCentimeter, 3.1, 3.1 / 100, 3.1 * 0.01},
+        ConversionCase{"Meter", LengthToMetres, kMeter, 3.1, 3.1, kNone},
+        ConversionCase{"Inch", LengthToMetres, kInch, 3, 3 * 0.0254, 3 / 39.37007874015748},
+        ConversionCase{"Foot", LengthToMetres, kFoot, 12.5, 12.5 * 0.3048, 12.5 / 3.280839895013123},
+        ConversionCase{"Yard", LengthToMetres, kYard, 7, 7 * 0.9144, 7 / 1.0936132983377078}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,286 @@
+#include "totals/Report.h"
+
+#include "common/Fault.h"
+#include "totals/Accumulator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#ifndef QUILLET_TEST_DATA_DIR
+#error "QUILLET_TEST_DATA_DIR must name the folder of the test data files"
+#endif
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kGram = 0.001;                   // kg per gram
+constexpr double kKilogram = 1;                   // kg per kilogram
+constexpr double kCubicMillimetre = 0.000000001;  // m3 per cubic millimetre
+constexpr float kSteel = 7850.0f;
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> ReportOf(const Accumulator& a, double massFactor, std::string_view massUnit,
+                                  double volumeFactor, std::string_view volumeUnit)
+{
+    const double totalMassInUnit = a.TotalMass() / massFactor;
+    const double totalVolumeInUnit = a.TotalVolume() / volumeFactor;
+    return BuildReport(a.ReportLines(), totalMassInUnit, massUnit, totalVolumeInUnit, volumeUnit);
+}
+
+// A steel cube of 100 mm added, two cubes of 50 mm taken away, with the start-up units gram and cubic millimeter.
+Accumulator AddSubtractSession()
+{
+    Accumulator a;
+    a.CommitItem(1000000.0 / 1000000000, Sign::Add, [] { return kSteel; });
+    for (const char* line : {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)", "Quantity: 1",
+                             "Weight: 7850 (gram)", "Volume: 1000000 (cubic millimeter)"})
+        a.AppendReportLine(line);
+    a.CommitItem(250000.0 / 1000000000, Sign::Subtract, [] { return kSteel; });
+    for (const char* line : {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)", "Quantity: 2",
+                             "Weight: 1962.5 (gram)", "Volume: 250000 (cubic millimeter)"})
+        a.AppendReportLine(line);
+    return a;
+}
+
+const fs::path kGolden = fs::path(QUILLET_TEST_DATA_DIR) / "report_add_subtract.txt";
+
+// A folder of its own per test, removed afterwards.
+class ReportFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quillet-report-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        dir_ = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    // Nothing but the expected files: a failed save must not leave its temporary file behind.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ReportFile, AddSubtractSessionMatchesGoldenFileByteForByte)
+{
+    const std::string golden = ReadBytes(kGolden);
+    ASSERT_FALSE(golden.empty()) << "missing " << kGolden;
+
+    const std::vector<std::string> report =
+        ReportOf(AddSubtractSession(), kGram, "gram", kCubicMillimetre, "cubic millimeter");
+    EXPECT_EQ(ReportFileText(report), golden);
+
+    const fs::path saved = dir_ / "report.txt";
+    SaveReportFile(saved.string(), report);
+    EXPECT_EQ(ReadBytes(saved), golden);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
+}
+
+TEST(Report, OnlyTheFooterFollowsTheUnitSelectedNow)
+{
+    const Accumulator a = AddSubtractSession();
+    const std::vector<std::string> inGram = ReportOf(a, kGram, "gram", kCubicMillimetre, "cubic millimeter");
+    const std::vector<std::string> inKilogram = ReportOf(a, kKilogram, "kilogram", kCubicMillimetre, "cubic millimeter");
+
+    ASSERT_EQ(inGram.size(), a.ReportLines().size() + 7);
+    ASSERT_EQ(inKilogram.size(), inGram.size());
+    const std::size_t footer = a.ReportLines().size();
+    EXPECT_TRUE(std::equal(a.ReportLines().begin(), a.ReportLines().end(), inKilogram.begin()));
+    EXPECT_EQ(inKilogram[footer + 4], "WEIGHT TOTAL: 5.8875 (kilogram)");
+    EXPECT_EQ(inGram[footer + 4], "WEIGHT TOTAL: 5887.5 (gram)");
+}
+
+TEST(Report, UndoOfTheOnlyItemLeavesTheFooterAlone)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, [] { return kSteel; });
+    a.AppendReportLine("CUBE:");
+    a.Undo();
+
+    EXPECT_EQ(ReportFileText(ReportOf(a, kGram, "gram", kCubicMillimetre, "cubic millimeter")),
+              "----------\r\n"
+              "\r\n"
+              "RESULTS\r\n"
+              "----------\r\n"
+              "WEIGHT TOTAL: 0 (gram)\r\n"
+              "VOLUME TOTAL: 0 (cubic millimeter)\r\n"
+              "\r\n");
+}
+
+struct FooterCase {
+    const char* name;
+    double mass;
+    const char* massUnit;
+    double volume;
+    const char* volumeUnit;
+    const char* weightLine;
+    const char* volumeLine;
+};
+
+void PrintTo(const FooterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReportFooter : public testing::TestWithParam<FooterCase> {};
+
+TEST_P(ReportFooter, TotalsInGeneralFormat)
+{
+    const FooterCase& c = GetParam();
+    const std::vector<std::string> report = BuildReport({}, c.mass, c.massUnit, c.volume, c.volumeUnit);
+    ASSERT_EQ(report.size(), 7u);
+    EXPECT_EQ(report[0], "----------");
+    EXPECT_EQ(report[1], "");
+    EXPECT_EQ(report[2], "RESULTS");
+    EXPECT_EQ(report[3], "----------");
+    EXPECT_EQ(report[4], c.weightLine);
+    EXPECT_EQ(report[5], c.volumeLine);
+    EXPECT_EQ(report[6], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportFooter,
+    testing::Values(
+        FooterCase{"SteelCube", 7850, "gram", 1000000, "cubic millimeter", "WEIGHT TOTAL: 7850 (gram)",
+                   "VOLUME TOTAL: 1000000 (cubic millimeter)"},
+        FooterCase{"Huge", 1e18, "milligram", 1e18, "cubic millimeter", "WEIGHT TOTAL: 1E18 (milligram)",
+                   "VOLUME TOTAL: 1E18 (cubic millimeter)"},
+        FooterCase{"Tiny", 0.00001, "ton [metric]", 0.00001, "cubic meter", "WEIGHT TOTAL: 1E-5 (ton [metric])",
+                   "VOLUME TOTAL: 1E-5 (cubic meter)"},
+        FooterCase{"Negative", -7850, "gram", -1000000, "cubic millimeter", "WEIGHT TOTAL: -7850 (gram)",
+                   "VOLUME TOTAL: -1000000 (cubic millimeter)"},
+        FooterCase{"FifteenDigits", 1 / 0.45359237, "pound", 0.5, "liter",
+                   "WEIGHT TOTAL: 2.20462262184878 (pound)", "VOLUME TOTAL: 0.5 (liter)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Report, FileTextEndsEveryLineWithCarriageReturnLineFeed)
+{
+    EXPECT_EQ(ReportFileText({}), "");
+    EXPECT_EQ(ReportFileText({"+", "", "x"}), "+\r\n\r\nx\r\n");
+}
+
+TEST_F(ReportFile, SavingOverAnExistingFileReplacesAllOfIt)
+{
+    const fs::path target = dir_ / "report.txt";
+    WriteBytes(target, std::string(4096, 'x'));
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+
+    const std::vector<std::string> report = BuildReport({"+", "CUBE:"}, 1, "gram", 2, "liter");
+    SaveReportFile(target.string(), report);
+
+    EXPECT_EQ(ReadBytes(target), ReportFileText(report));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
+}
+
+// Paths that cannot be written, for root as well.
+struct BadPathCase {
+    const char* name;
+    const char* relative;
+    int error;
+};
+
+void PrintTo(const BadPathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReportFileBadPath : public ReportFile, public testing::WithParamInterface<BadPathCase> {};
+
+TEST_P(ReportFileBadPath, ThrowsFileWriteNamingTheFileAndTheReason)
+{
+    WriteBytes(dir_ / "plain", "not a folder");
+    fs::create_directory(dir_ / "folder");
+    const std::string path = (dir_ / GetParam().relative).string();
+    try {
+        SaveReportFile(path, BuildReport({}, 0, "gram", 0, "liter"));
+        FAIL() << "no fault for " << path;
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::FileWrite);
+        const std::string message = fault.what();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(std::strerror(GetParam().error)), std::string::npos) << message;
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "plain"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportFileBadPath,
+                         testing::Values(BadPathCase{"MissingFolder", "missing/report.txt", ENOENT},
+                                         BadPathCase{"ParentIsAFile", "plain/report.txt", ENOTDIR},
+                                         // Fails only at the rename, after the text was written aside.
+                                         BadPathCase{"TargetIsAFolder", "folder", EISDIR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportFile, FailedSaveLeavesAnExistingFileByteIdentical)
+{
+    // The temporary file cannot be created where a folder of that name stands, whoever runs the test.
+    const fs::path target = dir_ / "report.txt";
+    const std::string old = "old report\r\n";
+    WriteBytes(target, old);
+    fs::create_directory(dir_ / "report.txt.tmp");
+
+    EXPECT_THROW(SaveReportFile(target.string(), BuildReport({"+"}, 1, "gram", 1, "liter")), Fault);
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_TRUE(fs::is_directory(dir_ / "report.txt.tmp"));
+}
+
+TEST_F(ReportFile, ReadOnlyExistingFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root: write permission bits are not enforced, so the file is writable";
+    const fs::path target = dir_ / "report.txt";
+    const std::string old = "old report\r\n";
+    WriteBytes(target, old);
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+
+    try {
+        SaveReportFile(target.string(), BuildReport({"+"}, 1, "gram", 1, "liter"));
+        FAIL() << "a read-only file was replaced";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::FileWrite);
+        EXPECT_NE(std::string(fault.what()).find(target.string()), std::string::npos) << fault.what();
+    }
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
+}
+
+}  // namespace
+}  // namespace quillet

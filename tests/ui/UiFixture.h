@@ -1,0 +1,212 @@
+#pragma once
+
+#include "app/Program.h"
+#include "app/Settings.h"
+#include "app/Unit1.h"
+#include "common/NumberFormat.h"
+#include "common/Prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+
+namespace quillet::ui::testing {
+
+// Runs the real windows of the program in a temporary program folder (with copies of the category files) and a
+// temporary settings store. Every prompt is answered from a queue and recorded; a prompt nobody expected fails the
+// test instead of waiting for a person.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        CopyCategoryFiles();
+        SetProgramFolder(folder.path());
+        SetSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
+        SetDecimalSeparator(".");
+        InstallPromptHandlers();
+        StartProgram();
+    }
+
+    void TearDown() override
+    {
+        StopProgram();
+        Prompts::ResetHandlers();
+        SetProgramFolder(QString());
+        SetSettingsFile(QString());
+    }
+
+    void StartProgram()
+    {
+        CreateWindows();
+        form = AppWindows().Form1;
+        form->show();
+        form->FormActivate();
+    }
+
+    void StopProgram()
+    {
+        if (form) {
+            form->FormCloseQuery();
+            DestroyWindows();
+            form = nullptr;
+        }
+    }
+
+    void CopyCategoryFiles()
+    {
+        const QDir data(QStringLiteral(QUILLET_DATA_DIR));
+        for (const QString& name : data.entryList({QStringLiteral("*.ini")}, QDir::Files))
+            QFile::copy(data.filePath(name), folder.filePath(name));
+    }
+
+    QString ProgramFilePath(const QString& name) const { return folder.filePath(name); }
+
+    void WriteProgramFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    QByteArray ReadProgramFile(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    void InstallPromptHandlers()
+    {
+        Prompts::Handlers handlers;
+        handlers.ask = [this](const Prompt& prompt) {
+            asked.push_back(prompt);
+            if (answers.empty()) {
+                ADD_FAILURE() << "Unexpected prompt \"" << prompt.caption.toStdString() << "\": "
+                              << prompt.text.toStdString();
+                return prompt.buttons.isEmpty() ? PromptButton::Ok : prompt.buttons.first();
+            }
+            const PromptButton answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+        handlers.saveFileName = [this](const SaveRequest& request) {
+            saveRequests.push_back(request);
+            return saveAnswer;
+        };
+        handlers.exec = [this](QDialog* dialog) {
+            if (!dialogAnswer) {
+                ADD_FAILURE() << "Unexpected dialog " << dialog->objectName().toStdString();
+                return 0;
+            }
+            return dialogAnswer(dialog);
+        };
+        handlers.open = [this](const QUrl& url) { opened.push_back(url); };
+        Prompts::SetHandlers(std::move(handlers));
+    }
+
+    // ---- finding and driving controls by name ----
+    template <class T>
+    T* Find(const char* name) const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String(name))
+                if (auto* self = qobject_cast<T*>(top))
+                    return self;
+            if (T* child = top->findChild<T*>(QLatin1String(name)))
+                return child;
+        }
+        ADD_FAILURE() << "No control named " << name;
+        return nullptr;
+    }
+
+    QAction* Action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
+
+    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
+
+    void Type(const char* name, const QString& text)
+    {
+        QLineEdit* edit = Find<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    // Chooses an item as the user does, which runs the list's change handler.
+    void Choose(const char* name, int index)
+    {
+        QComboBox* list = Find<QComboBox>(name);
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+
+    void Choose(const char* name, const QString& text)
+    {
+        QComboBox* list = Find<QComboBox>(name);
+        const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << "No item \"" << text.toStdString() << "\" in " << name;
+        Choose(name, index);
+    }
+
+    QString Text(const char* name) const
+    {
+        QWidget* w = Find<QWidget>(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            return list->currentText();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text();
+        return {};
+    }
+
+    QStringList Lines(const char* name) const
+    {
+        QStringList lines;
+        auto* view = Find<QAbstractItemView>(name);
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            lines << model->data(model->index(row, 0)).toString();
+        return lines;
+    }
+
+    QStringList Items(const char* name) const
+    {
+        QStringList items;
+        QComboBox* list = Find<QComboBox>(name);
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+
+    // Picks a shape in the picker and presses OK, as the user does.
+    void ChooseShape(int index);
+
+    QTemporaryDir folder;
+    TForm1* form = nullptr;
+    std::deque<PromptButton> answers;
+    std::vector<Prompt> asked;
+    std::vector<SaveRequest> saveRequests;
+    QString saveAnswer;
+    std::function<int(QDialog*)> dialogAnswer;
+    std::vector<QUrl> opened;
+};
+
+}  // namespace quillet::ui::testing

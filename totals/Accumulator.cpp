@@ -1,0 +1,121 @@
+#include "totals/Accumulator.h"
+
+#include <utility>
+#include <vector>
+
+namespace quillet {
+
+namespace {
+
+// Room for one push_back that cannot fail afterwards; growth stays geometric.
+template <class T>
+void ReserveOneMore(std::vector<T>& v)
+{
+    if (v.size() == v.capacity())
+        v.reserve(v.capacity() < 8 ? 8 : v.capacity() * 2);
+}
+
+}  // namespace
+
+void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity)
+{
+    // The undo copy and the Undo command change before the density is read, so the material-selection step sees
+    // them as they will be after the commit. Keep what they were to put them back if the step fails.
+    const double previousUndoItemMass = undoItemMass_;
+    const double previousUndoTotalMass = undoTotalMass_;
+    const double previousUndoItemVolume = undoItemVolume_;
+    const double previousUndoTotalVolume = undoTotalVolume_;
+    const bool previousUndoEnabled = commands_.undo;
+
+    undoItemMass_ = itemMass_;
+    undoTotalMass_ = totalMass_;
+    undoItemVolume_ = itemVolume_;
+    undoTotalVolume_ = totalVolume_;
+    commands_.undo = true;
+
+    try {
+        const float density = refreshDensity();
+        // Everything that can still fail (allocation) happens here, before the first booked value changes.
+        const std::size_t n = signs_.size() + 1;
+        ReserveOneMore(reportLines_);
+        ReserveOneMore(signs_);
+        if (itemMasses_.size() < n) {
+            ReserveOneMore(itemMasses_);
+            ReserveOneMore(itemVolumes_);
+        }
+
+        reportUndoLineCount_ = reportLines_.size();
+        itemVolume_ = volumeCubicMetres;
+        itemMass_ = volumeCubicMetres * static_cast<double>(density);
+        reportUndoValid_ = true;
+        if (sign == Sign::Add) {
+            totalVolume_ += itemVolume_;
+            totalMass_ += itemMass_;
+        } else {
+            totalVolume_ -= itemVolume_;
+            totalMass_ -= itemMass_;
+        }
+        reportLines_.emplace_back(1, SignChar(sign));
+        signs_.push_back(SignChar(sign));
+        if (itemMasses_.size() < n) {
+            itemMasses_.push_back(itemMass_);
+            itemVolumes_.push_back(itemVolume_);
+        } else {
+            // An Undo left this entry behind.
+            itemMasses_[n - 1] = itemMass_;
+            itemVolumes_[n - 1] = itemVolume_;
+        }
+    } catch (...) {
+        undoItemMass_ = previousUndoItemMass;
+        undoTotalMass_ = previousUndoTotalMass;
+        undoItemVolume_ = previousUndoItemVolume;
+        undoTotalVolume_ = previousUndoTotalVolume;
+        commands_.undo = previousUndoEnabled;
+        throw;
+    }
+    commands_.save = true;
+    commands_.print = true;
+    commands_.reset = true;
+}
+
+void Accumulator::AppendReportLine(std::string line)
+{
+    reportLines_.push_back(std::move(line));
+}
+
+void Accumulator::Undo()
+{
+    if (!commands_.undo)
+        return;
+    itemMass_ = undoItemMass_;
+    totalMass_ = undoTotalMass_;
+    itemVolume_ = undoItemVolume_;
+    totalVolume_ = undoTotalVolume_;
+    // Drops the last item's sign line and block, which were appended after the undo state was taken.
+    if (reportUndoValid_)
+        reportLines_.resize(reportUndoLineCount_);
+    reportUndoValid_ = false;
+    commands_.undo = false;
+    // The per-item values stay where they are; the next commit overwrites them.
+    if (!signs_.empty())
+        signs_.pop_back();
+}
+
+void Accumulator::Reset()
+{
+    reportLines_.clear();
+    reportUndoLineCount_ = 0;
+    signs_.clear();
+    commands_ = CommandStates{};
+    reportUndoValid_ = false;
+    itemMass_ = 0;
+    totalMass_ = 0;
+    itemVolume_ = 0;
+    totalVolume_ = 0;
+    undoItemMass_ = 0;
+    undoTotalMass_ = 0;
+    undoItemVolume_ = 0;
+    undoTotalVolume_ = 0;
+}
+
+}  // namespace quillet

@@ -1,0 +1,122 @@
+// Running totals and their displays in the selected units: the main window's handlers.
+#include "app/Unit1.h"
+#include "totals/ResultList.h"
+#include "totals/ResultListModel.h"
+#include "totals/UnitTables.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quillet::ui {
+
+namespace {
+
+double FactorAt(std::span<const UnitRow> table, int row)
+{
+    // A list always has a selected row; the first row stands in should that ever fail.
+    if (row < 0 || row >= static_cast<int>(table.size()))
+        row = 0;
+    return table[static_cast<size_t>(row)].factor;
+}
+
+}  // namespace
+
+void TForm1::CommitItem(double volume, Sign sign)
+{
+    Totals.CommitItem(volume, sign, [this] {
+        ComboBox1Change();
+        return CurrentDensity;
+    });
+    SetCommandStates();
+    MassUnitChange();
+    ComboBox16Change();
+}
+
+void TForm1::SetCommandStates()
+{
+    const CommandStates& c = Totals.Commands();
+    btnUndo->setEnabled(c.undo);
+    Undo2->setEnabled(c.undo);
+    SpeedButton1->setEnabled(c.reset);
+    Reset2->setEnabled(c.reset);
+    btnSave->setEnabled(c.save);
+    btnPrint->setEnabled(c.print);
+}
+
+void TForm1::UpdateMassFactor()
+{
+    const double factor = CommonMassUnits1->isChecked()
+                              ? FactorAt(CommonMassUnitTable(), CommonUnitMass->currentIndex())
+                              : FactorAt(MassUnitTable(), AllUnitMass->currentIndex());
+    ItemMassInUnit = Totals.ItemMass() / factor;
+    TotalMassInUnit = Totals.TotalMass() / factor;
+    MassFactor = factor;
+    AllUnitMass->setToolTip(AllUnitMass->currentText());
+    CommonUnitMass->setToolTip(CommonUnitMass->currentText());
+}
+
+void TForm1::UpdateVolumeFactor()
+{
+    const double factor = FactorAt(VolumeUnitTable(), ComboBox16->currentIndex());
+    ItemVolumeInUnit = Totals.ItemVolume() / factor;
+    TotalVolumeInUnit = Totals.TotalVolume() / factor;
+    VolumeFactor = factor;
+    ComboBox16->setToolTip(ComboBox16->currentText());
+}
+
+void TForm1::MassUnitChange()
+{
+    UpdateMassFactor();
+    Edit7->setText(QString::fromStdString(ResultValue(ItemMassInUnit)));
+    MassLines->Show(&Totals, ResultListModel::Kind::Mass, MassFactor, TotalMassInUnit);
+}
+
+void TForm1::ComboBox16Change()
+{
+    UpdateVolumeFactor();
+    Edit10->setText(QString::fromStdString(ResultValue(ItemVolumeInUnit)));
+    VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit);
+}
+
+QString TForm1::SelectedMassUnitName() const
+{
+    return CommonMassUnits1->isChecked() ? CommonUnitMass->currentText() : AllUnitMass->currentText();
+}
+
+void TForm1::CommonMassUnits1Click()
+{
+    CommonMassUnits1->setChecked(true);
+    AllUnitMass->hide();
+    CommonUnitMass->show();
+    CommonUnitMass->setCurrentIndex(2);  // gram
+    MassUnitChange();
+}
+
+void TForm1::AllMassUnits1Click()
+{
+    AllMassUnits1->setChecked(true);
+    CommonUnitMass->hide();
+    AllUnitMass->show();
+    AllUnitMass->setCurrentIndex(50);  // gram
+    MassUnitChange();
+}
+
+void TForm1::Undo()
+{
+    Totals.Undo();
+    SetCommandStates();
+    MassUnitChange();
+    ComboBox16Change();
+}
+
+void TForm1::Reset()
+{
+    Totals.Reset();
+    SetCommandStates();
+    MassUnitChange();
+    ComboBox16Change();
+}
+
+}  // namespace quillet::ui

@@ -1,0 +1,43 @@
+#include "totals/ResultListModel.h"
+
+#include "totals/ResultList.h"
+
+namespace quillet::ui {
+
+void ResultListModel::Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit)
+{
+    beginResetModel();
+    totals_ = totals;
+    kind_ = kind;
+    factor_ = factor;
+    totalInUnit_ = totalInUnit;
+    items_ = static_cast<int>(totals->ItemCount());
+    endResetModel();
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !totals_)
+        return 0;
+    return items_ + 2;
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const
+{
+    if (!totals_ || !index.isValid() || role != Qt::DisplayRole)
+        return {};
+    const int row = index.row();
+    if (row < items_) {
+        const auto i = static_cast<size_t>(row);
+        const auto signs = kind_ == Kind::Mass ? totals_->MassSigns() : totals_->VolumeSigns();
+        const auto values = kind_ == Kind::Mass ? totals_->ItemMasses() : totals_->ItemVolumes();
+        return QString::fromStdString(ResultLine(signs[i], values[i], factor_));
+    }
+    if (row == items_)
+        return QString::fromUtf8(kResultSeparator.data(), static_cast<int>(kResultSeparator.size()));
+    if (row == items_ + 1)
+        return QString::fromStdString(TotalLine(totalInUnit_));
+    return {};
+}
+
+}  // namespace quillet::ui
