@@ -136,6 +136,10 @@ void TForm1::Add()
 void TForm1::Remove()
 {
     BusyCursor busy;
+    // The timer refreshes the button only twice a second, so a click can arrive just after another category was
+    // chosen; that category's list must never be written into user.ini.
+    if (MaterialType->currentIndex() != kUserCategory || ComboBox1->currentIndex() < 0)
+        return;
     if (ComboBox1->count() == 0)
         return;
     const PromptButton answer =

@@ -25,6 +25,9 @@ public:
     QComboBox* ComboBox6 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* JvXPButton2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace quillet::ui

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -24,13 +25,26 @@
 #include <deque>
 #include <functional>
 
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '{';
+    for (const QString& text : list)
+        *out << " \"" << text.toStdString() << "\"";
+    *out << " }";
+}
+
 namespace quillet::ui::testing {
 
 // Runs the real windows of the program in a temporary program folder (with copies of the category files) and a
 // temporary settings store. Every prompt is answered from a queue and recorded; a prompt nobody expected fails the
 // test instead of waiting for a person.
 class UiTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -121,17 +135,37 @@ protected:
     }
 
     // ---- finding and driving controls by name ----
+    // A control of the main window first, then of the other windows; a window's controls are its own, not those of
+    // the dialogs it owns.
     template <class T>
     T* Find(const char* name) const
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
+        QList<QWidget*> windows{form};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != form)
+                windows << top;
+        for (QWidget* top : windows) {
+            if (!top)
+                continue;
             if (top->objectName() == QLatin1String(name))
                 if (auto* self = qobject_cast<T*>(top))
                     return self;
-            if (T* child = top->findChild<T*>(QLatin1String(name)))
-                return child;
+            for (T* child : top->findChildren<T*>(QLatin1String(name)))
+                if (child->window() == top)
+                    return child;
         }
         ADD_FAILURE() << "No control named " << name;
+        return nullptr;
+    }
+
+    // A control of one particular window.
+    template <class T>
+    T* FindIn(QWidget* window, const char* name) const
+    {
+        for (T* child : window->findChildren<T*>(QLatin1String(name)))
+            if (child->window() == window)
+                return child;
+        ADD_FAILURE() << "No control named " << name << " in " << window->objectName().toStdString();
         return nullptr;
     }
 

@@ -1,0 +1,155 @@
+#include "shapes/ShapeCatalogue.h"
+#include "shapes/frmSelectShape.h"
+#include "tests/ui/UiFixture.h"
+
+#include <QListWidget>
+#include <QStackedWidget>
+
+namespace quillet::ui::testing {
+namespace {
+
+using ShapePanelTest = UiTest;
+
+// The captions of the shown fields of the current page, top to bottom as the panel lists them.
+QStringList ShownCaptions(const UiTest& t)
+{
+    QStringList shown;
+    for (const char* label : {"LabelA1", "LabelB1", "LabelC1", "LabelD1", "LabelL1", "LabelP1", "LabelP2",
+                              "LabelP3", "LabelP4", "LabelPL"}) {
+        auto* l = t.Find<QLabel>(label);
+        const bool onPlainPage = label[5] != 'P';
+        auto* page = t.Find<QStackedWidget>("PageControl1");
+        const bool pageShown = onPlainPage ? page->currentWidget() == t.Find<QWidget>("TabSheet1")
+                                           : page->currentWidget() == t.Find<QWidget>("TabSheet2");
+        if (pageShown && !l->isHidden())
+            shown << l->text();
+    }
+    return shown;
+}
+
+TEST_F(ShapePanelTest, EachShapeShowsExactlyItsFields)
+{
+    const struct {
+        int index;
+        const char* name;
+        QStringList captions;
+    } cases[] = {
+        {20, "Plate_Round", {"Diameter =", "Thickness ="}},
+        {3, "Bar_Round", {"Diameter =", "Length ="}},
+        {51, "Spherical Wedge", {"Angle (a) =", "Radius (r) ="}},
+        {61, "Tank_Trapezoidal", {"a =", "b =", "Height (H) =", "Length (L) =", "Level (h) ="}},
+        {30, "Cube", {"A ="}},
+        {14, "45° Elbow", {"Radius (R) =", "Diameter (d) =", "Thickness (t) ="}},
+        {10, "Pipe_Rectangular", {"Width =", "Height =", "Thickness =", "Length ="}},
+        {25, "Sheet_Square", {"Width =", "Thickness ="}},
+        {46, "Frustum of Pyramid", {"a =", "b =", "A =", "B =", "h ="}},
+    };
+    for (const auto& c : cases) {
+        ChooseShape(c.index);
+        EXPECT_EQ(Text("Label1"), QString::fromUtf8(c.name));
+        EXPECT_EQ(ShownCaptions(*this), c.captions) << c.name;
+        EXPECT_FALSE(Find<QLabel>("Image1")->pixmap().isNull()) << c.name;
+    }
+    ChooseShape(51);
+    EXPECT_FALSE(Find<QWidget>("LabelDegrees")->isHidden());
+    EXPECT_EQ(Text("LabelDegrees"), QStringLiteral("degrees"));
+    ChooseShape(30);
+    EXPECT_TRUE(Find<QWidget>("LabelDegrees")->isHidden());
+}
+
+TEST_F(ShapePanelTest, ProfileShapesShowTheirFamilies)
+{
+    ChooseShape(8);
+    EXPECT_FALSE(Find<QWidget>("ComboBox3")->isHidden());
+    EXPECT_EQ(Text("ComboBox3"), QStringLiteral("HD"));
+    EXPECT_EQ(Items("ComboBox3").size(), 11);
+    EXPECT_EQ(Text("Label18"), QStringLiteral("H x W x Ht x Wt (mm):"));
+    EXPECT_EQ(Find<QStackedWidget>("PageControl2")->currentWidget(), Find<QWidget>("TabSheet3"));
+    ChooseShape(1);
+    EXPECT_TRUE(Find<QWidget>("ComboBox3")->isHidden());
+    EXPECT_TRUE(Find<QWidget>("Label10")->isHidden());
+}
+
+TEST_F(ShapePanelTest, ChoosingAShapeEmptiesTheFieldsAndKeepsUnitAndStandardLength)
+{
+    ChooseShape(31);
+    Type("EditA1", QStringLiteral("10"));
+    Type("EditB1", QStringLiteral("20"));
+    Type("QuantityEdit", QStringLiteral("4"));
+    Choose("ComboBox11", 3);
+    Find<QLineEdit>("EditLL")->setText(QStringLiteral("6000"));
+    ChooseShape(31);  // the same shape again
+    EXPECT_EQ(Text("EditA1"), QString());
+    EXPECT_EQ(Text("EditB1"), QString());
+    EXPECT_EQ(Text("QuantityEdit"), QStringLiteral("1"));
+    EXPECT_EQ(Text("ComboBox11"), QStringLiteral("inch"));
+    EXPECT_EQ(Text("EditLL"), QStringLiteral("6000"));
+}
+
+TEST_F(ShapePanelTest, OnlySomeShapesResetTheMaterialCategory)
+{
+    for (const ShapeInfo& shape : Shapes()) {
+        Choose("MaterialType", QStringLiteral("Liquid"));
+        Choose("ComboBox1", 0);
+        ChooseShape(shape.index);
+        if (shape.categoryReset) {
+            EXPECT_EQ(Text("MaterialType"), QStringLiteral("Metal & Alloy")) << shape.index;
+            EXPECT_EQ(Text("ComboBox1"), QStringLiteral("Steel, carbon")) << shape.index;
+        } else {
+            EXPECT_EQ(Text("MaterialType"), QStringLiteral("Liquid")) << shape.index;
+            EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentIndex(), 0) << shape.index;
+        }
+    }
+}
+
+TEST_F(ShapePanelTest, OkWithNothingSelectedKeepsTheShapeButResetsItsFields)
+{
+    ChooseShape(31);
+    Type("EditA1", QStringLiteral("10"));
+    Type("QuantityEdit", QStringLiteral("3"));
+    auto* view = Find<QListWidget>("MView");
+    view->clearSelection();
+    view->setCurrentRow(-1);
+    AppWindows().frmShape->btOKClick();
+    EXPECT_EQ(ShapeIndex(), -1);
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Rectangular Prism"));
+    EXPECT_EQ(Text("EditA1"), QString());
+    EXPECT_TRUE(Find<QWidget>("EditB1")->isHidden()) << "optional fields hidden by the common reset";
+    EXPECT_EQ(Text("QuantityEdit"), QStringLiteral("1"));
+}
+
+TEST_F(ShapePanelTest, PickerListsEveryShapeAndCancelChangesNothing)
+{
+    auto* view = Find<QListWidget>("MView");
+    ASSERT_EQ(view->count(), 62);
+    for (const ShapeInfo& shape : Shapes())
+        EXPECT_EQ(view->item(shape.index)->text().toStdString(), std::string(shape.name));
+    EXPECT_EQ(view->currentRow(), -1);
+
+    ChooseShape(39);
+    Type("EditA1", QStringLiteral("5"));
+    dialogAnswer = [](QDialog* dialog) {
+        auto* picker = qobject_cast<TfrmShape*>(dialog);
+        picker->MView->setCurrentRow(47);
+        QTest::mouseClick(picker->btCancel, Qt::LeftButton);
+        return dialog->result();
+    };
+    Click("btnShape");
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Cylinder"));
+    EXPECT_EQ(Text("EditA1"), QStringLiteral("5"));
+}
+
+TEST_F(ShapePanelTest, DoubleClickActsAsOkAndTheSelectionIsKept)
+{
+    auto* picker = AppWindows().frmShape;
+    picker->MView->setCurrentRow(24);
+    picker->MViewDblClick();
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Sheet_Round"));
+    EXPECT_EQ(picker->MView->currentRow(), 24);
+    picker->show();  // thumbnails are drawn the first time the picker is shown
+    EXPECT_FALSE(picker->MView->item(24)->icon().isNull());
+    picker->hide();
+}
+
+}  // namespace
+}  // namespace quillet::ui::testing
