@@ -1,0 +1,231 @@
+#include "tests/ui/UiFixture.h"
+
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quillet::ui::testing {
+namespace {
+
+class ReportCommandsTest : public UiTest {
+public:
+    void BookSession()
+    {
+        ChooseShape(30);
+        Type("EditA1", QStringLiteral("100"));
+        Click("btnAddObject");
+        ChooseShape(3);  // Bar_Round
+        Type("EditP2", QStringLiteral("10"));
+        Type("EditPL", QStringLiteral("1000"));
+        Type("QuantityEdit", QStringLiteral("2"));
+        Click("btnAddAperture");
+    }
+
+    QString ReportPath() const { return folder.filePath(QStringLiteral("report.txt")); }
+
+    QByteArray ReadFile(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray Golden(const char* name)
+    {
+        QFile file(QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
+};
+
+TEST_F(ReportCommandsTest, SavedReportMatchesTheGoldenFile)
+{
+    BookSession();
+    saveAnswer = ReportPath();
+    Click("btnSave");
+    ASSERT_EQ(saveRequests.size(), 1u);
+    EXPECT_EQ(saveRequests[0].filter, QStringLiteral("Text files (*.txt)"));
+    EXPECT_EQ(saveRequests[0].defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(ReadFile(ReportPath()), Golden("report_window_session.txt"));
+    EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0) << "the report buffer is emptied";
+}
+
+TEST_F(ReportCommandsTest, FooterFollowsTheUnitsSelectedNow)
+{
+    BookSession();
+    Choose("CommonUnitMass", QStringLiteral("kilogram"));
+    Choose("ComboBox16", QStringLiteral("liter"));
+    saveAnswer = ReportPath();
+    Click("btnSave");
+    const QList<QByteArray> lines = ReadFile(ReportPath()).split('\n');
+    EXPECT_TRUE(lines.contains("WEIGHT TOTAL: 6.616922 (kilogram)\r")) << ReadFile(ReportPath()).toStdString();
+    EXPECT_TRUE(lines.contains("VOLUME TOTAL: 0.84292 (liter)\r"));
+    EXPECT_TRUE(lines.contains("Weight: 7850 (gram)\r")) << "item blocks keep their units";
+}
+
+TEST_F(ReportCommandsTest, OverwriteQuestion)
+{
+    BookSession();
+    WriteProgramFile(QStringLiteral("report.txt"), "old content");
+    saveAnswer = ReportPath();
+    answers = {PromptButton::No};
+    Click("btnSave");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Confirm"));
+    EXPECT_EQ(asked[0].text,
+              ReportPath() + QStringLiteral(" already exists.\r\nDo you want to replace the existing file?"));
+    EXPECT_EQ(asked[0].icon, PromptIcon::Question);
+    EXPECT_EQ(ReadFile(ReportPath()), QByteArray("old content"));
+
+    answers = {PromptButton::Yes};
+    Click("btnSave");
+    EXPECT_EQ(ReadFile(ReportPath()), Golden("report_window_session.txt"));
+    EXPECT_EQ(saveRequests.back().proposedPath, ReportPath()) << "the last name is proposed again";
+}
+
+TEST_F(ReportCommandsTest, CancelWritesNothing)
+{
+    BookSession();
+    saveAnswer.clear();
+    Click("btnSave");
+    EXPECT_FALSE(QFile::exists(ReportPath()));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ReportCommandsTest, UnwritablePathReportsAndLosesNothing)
+{
+    BookSession();
+    saveAnswer = folder.filePath(QStringLiteral("no-such-folder/report.txt"));
+    answers = {PromptButton::Ok};
+    Click("btnSave");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Quillet"));
+    EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+    EXPECT_TRUE(asked[0].text.contains(saveAnswer)) << asked[0].text.toStdString();
+    EXPECT_EQ(form->Totals.ReportLines().size(), 15u);
+    EXPECT_TRUE(Find<QWidget>("btnSave")->isEnabled());
+}
+
+TEST_F(ReportCommandsTest, SaveAfterUndoOfTheOnlyItemHoldsTheFooter)
+{
+    ChooseShape(30);
+    Type("EditA1", QStringLiteral("10"));
+    Click("btnAddObject");
+    Click("btnUndo");
+    saveAnswer = ReportPath();
+    Click("btnSave");
+    EXPECT_EQ(ReadFile(ReportPath()), QByteArray("----------\r\n\r\nRESULTS\r\n----------\r\n"
+                                                 "WEIGHT TOTAL: 0 (gram)\r\nVOLUME TOTAL: 0 (cubic millimeter)\r\n\r\n"));
+}
+
+class PrintTest : public ReportCommandsTest {
+public:
+    void SetUp() override
+    {
+        ReportCommandsTest::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        Prompts::Handlers handlers;
+        InstallPromptHandlers();
+    }
+
+    void PrintToPdf()
+    {
+        pdf = folder.filePath(QStringLiteral("report.pdf"));
+        Prompts::Handlers handlers;
+        handlers.ask = [this](const Prompt& prompt) {
+            asked.push_back(prompt);
+            return PromptButton::Ok;
+        };
+        handlers.printer = [this] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return printer;
+        };
+        Prompts::SetHandlers(handlers);
+        Click("btnPrint");
+    }
+
+    QString PdfText(const QString& option = QString()) const
+    {
+        QProcess process;
+        QStringList args{QStringLiteral("-layout"), pdf, QStringLiteral("-")};
+        if (!option.isEmpty())
+            args.prepend(option);
+        process.start(QStringLiteral("pdftotext"), args);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QString pdf;
+};
+
+TEST_F(PrintTest, PrintedPageHoldsTheReportLinesInOrder)
+{
+    BookSession();
+    PrintToPdf();
+    EXPECT_TRUE(asked.empty());
+    const QString text = PdfText();
+    qsizetype at = 0;
+    for (const char* line : {"+", "Material: Steel, carbon; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)",
+                             "BAR(Round):", "Diameter = 10 (millimeter)", "RESULTS", "WEIGHT TOTAL: 6616.922 (gram)",
+                             "VOLUME TOTAL: 842920 (cubic millimeter)"}) {
+        const qsizetype found = text.indexOf(QString::fromUtf8(line), at);
+        EXPECT_GE(found, 0) << line << " in\n" << text.toStdString();
+        if (found >= 0)
+            at = found;
+    }
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
+}
+
+TEST_F(PrintTest, LongReportSpansPages)
+{
+    ChooseShape(30);
+    Type("EditA1", QStringLiteral("10"));
+    for (int i = 0; i < 40; ++i)
+        Click("btnAddObject");
+    PrintToPdf();
+    EXPECT_GT(PdfText().count(QLatin1Char('\f')), 2);
+}
+
+TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
+{
+    BookSession();
+    Prompts::Handlers handlers;
+    handlers.ask = [this](const Prompt& prompt) {
+        asked.push_back(prompt);
+        return PromptButton::Ok;
+    };
+    handlers.printer = [] { return std::unique_ptr<QPrinter>(); };
+    Prompts::SetHandlers(handlers);
+    Click("btnPrint");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Quillet"));
+    EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+}
+
+TEST_F(PrintTest, AJobThatCannotStartShowsThePrintingError)
+{
+    BookSession();
+    Prompts::Handlers handlers;
+    handlers.ask = [this](const Prompt& prompt) {
+        asked.push_back(prompt);
+        return PromptButton::Ok;
+    };
+    handlers.printer = [this] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("no-such-folder/report.pdf")));
+        return printer;
+    };
+    Prompts::SetHandlers(handlers);
+    Click("btnPrint");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(asked[0].text, QStringLiteral("Error Printing text."));
+    EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+}
+
+}  // namespace
+}  // namespace quillet::ui::testing
