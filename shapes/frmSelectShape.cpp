@@ -13,7 +13,7 @@ namespace quillet::ui {
 
 namespace {
 const QSize kThumbnail(230, 145);
-const QSize kCell(240, 163 + 22);  // thumbnail cell plus its caption
+const QSize kCell(240, 163 + 20);  // thumbnail cell (with a gap above the picture) and its caption
 }  // namespace
 
 TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
@@ -37,7 +37,10 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     MView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MView->setSelectionMode(QAbstractItemView::SingleSelection);
-    MView->setStyleSheet(QStringLiteral("QListWidget::item:selected { border: 1px solid navy; }"));
+    // A thin navy frame marks the selection; the picture itself is not tinted.
+    MView->setStyleSheet(QStringLiteral(
+        "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
+        "QListWidget::item:selected { background: transparent; color: black; border: 1px solid navy; }"));
 
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
@@ -60,7 +63,7 @@ void TfrmShape::FormCreate()
     // Names now; the pictures are drawn the first time the picker is shown, which keeps start-up quick.
     for (const ShapeInfo& shape : Shapes()) {
         auto* item = new QListWidgetItem(QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size())));
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         item->setSizeHint(kCell);
         MView->addItem(item);
     }
@@ -80,7 +83,9 @@ void TfrmShape::DrawThumbnails()
         if (shape.thumbnail != previousName)
             previous = ShapePicture(shape.thumbnail, kThumbnail);
         previousName = shape.thumbnail;
-        MView->item(shape.index)->setIcon(QIcon(previous));
+        QIcon icon(previous);
+        icon.addPixmap(previous, QIcon::Selected);
+        MView->item(shape.index)->setIcon(icon);
     }
 }
 

@@ -91,7 +91,7 @@ TEST(SizeCalculation, CubeSide)
         double tolerance;
     } cases[] = {
         {1, kMillimeter, 1000, 1e-9},
-        {1.0 / 7850, kMillimeter, 50.316461, 1e-6},
+        {1.0 / 7850, kMillimeter, 50.3164641, 1e-6},
         {1.0 / 1.31, kYard, 0.999478, 1e-6},  // the page's cubic yard is not an exact one
         {0.001, kCentimeter, 10, 1e-12},
         {0, kInch, 0, 0},

@@ -66,14 +66,20 @@ protected:
 
     void ShowPage(Page page) { form->ShapeType->setCurrentIndex(page); }
 
-    void Enter(const Inputs& in)
+    // The source value and the cross-section; none of them clears the result.
+    void EnterSource(const Inputs& in)
     {
-        ShowPage(in.page);
         Pick(form->ComboBox2, in.kind);
         Pick(form->ComboBox5, in.unit);
         Retype(form->Edit1, in.value);
         Retype(form->Edit2, in.a);
         Retype(form->Edit3, in.b);
+    }
+
+    void Enter(const Inputs& in)
+    {
+        ShowPage(in.page);
+        EnterSource(in);
         Pick(form->ComboBox7, in.lengthUnit);
     }
 
@@ -265,7 +271,8 @@ TEST_P(SizeError, IsShownByTheGeneralErrorDisplayAndKeepsTheResult)
         Choose("MaterialType", 10);
     answers.push_back(PromptButton::Ok);
 
-    Calculate(c.in);
+    EnterSource(c.in);
+    PressCalculate();
 
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Quillet"));
@@ -327,7 +334,7 @@ TEST_F(SizePageTest, ResultUnitAndResetClearOnlyTheResult)
 {
     const Inputs bar{kBar, "Volume", "1", "liter", "10", "10", "millimeter"};
     ASSERT_EQ(Calculate(bar), QStringLiteral("10000.00000"));
-    Pick(form->ComboBox7, "meter");
+    Pick(form->ComboBox7, "centimeter");
     EXPECT_EQ(Result(), QString());
 
     PressCalculate();
@@ -340,7 +347,7 @@ TEST_F(SizePageTest, ResultUnitAndResetClearOnlyTheResult)
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("10"));
     EXPECT_EQ(form->ComboBox2->currentText(), QStringLiteral("Volume"));
     EXPECT_EQ(form->ComboBox5->currentText(), QStringLiteral("liter"));
-    EXPECT_EQ(form->ComboBox7->currentText(), QStringLiteral("meter"));
+    EXPECT_EQ(form->ComboBox7->currentText(), QStringLiteral("centimeter"));
     EXPECT_EQ(form->Label12->text(), QStringLiteral("L ="));
     EXPECT_EQ(form->ShapeType->currentIndex(), kBar);
     EXPECT_TRUE(asked.empty());
