@@ -13,8 +13,6 @@
 #include <QIcon>
 #include <QLocale>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace quillet::ui {
 
@@ -61,8 +59,6 @@ int RunProgram(int argc, char** argv)
     InitialiseApplication();
     CreateWindows();
     AppWindows().Form1->show();
-    if (std::getenv("QUILLET_STARTUP_STAMP"))
-        std::fprintf(stderr, "quillet: started\n");
     const int result = app.exec();
     DestroyWindows();
     return result;

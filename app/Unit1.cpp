@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace quillet::ui {
 
@@ -140,6 +143,10 @@ void TForm1::FormActivate()
     MaterialTypeChange();
     StartupPending = false;
     QuantityEdit->setFocus();
+    // Start-up benchmarks ask for the moment the window is ready for work.
+    if (qEnvironmentVariableIsSet("QUILLET_STARTUP_STAMP"))
+        std::fprintf(stderr, "quillet: ready %lld\n",
+                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TForm1::FormCloseQuery()

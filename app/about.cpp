@@ -81,7 +81,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // navy
         ProductName->setPalette(palette);
     }
-    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 Korvel. All rights reserved."), 150, 66,
+    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 the Quillet developers. All rights reserved."), 150, 66,
                           270, 20, Qt::AlignCenter);
 
     QFont bold = font();

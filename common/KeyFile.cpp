@@ -99,9 +99,10 @@ std::optional<int> ParseIniInteger(std::string_view text)
         // Hexadecimal texts spell the 32-bit pattern, so $FFFFFFFF is -1.
         if (value > 0xFFFFFFFFLL)
             return std::nullopt;
+        // The sign negates the pattern modulo 2^32 ("-$80000000" is the pattern itself); negating the int would
+        // overflow for that one.
         const auto bits = static_cast<unsigned int>(value);
-        int result = static_cast<int>(bits);
-        return negative ? -result : result;
+        return static_cast<int>(negative ? 0u - bits : bits);
     }
     if (negative)
         value = -value;

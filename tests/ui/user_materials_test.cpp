@@ -324,9 +324,13 @@ const RemoveCase kRemoveCases[] = {
     {"FirstShownInPoundsPerCubicYard", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Felt\n[Density]\n0=240\n1=593.276\n", 0,
      kLbPerCubicYard, {"[Count]", "Count=1", "[Name]", "0=Felt", "[Density]", "0=593.276"}, {"Felt"}, "1000",
      593.276f},
-    // A shifted entry without a density is written as 0 and read back as 0.
-    {"ShiftedEntryWithoutDensity", "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Gel\n[Density]\n0=240\n1=130.5\n", 1,
-     kKgPerCubicMetre, {"[Count]", "Count=2", "[Name]", "0=Cork", "1=Gel", "[Density]", "0=240", "1=0"},
+    // A shifted entry without a density is written as 0 and read back as 0; lines of no entry stay.
+    {"ShiftedEntryWithoutDensity",
+     "; kept by hand\r\n[Count]\r\nCount=3\r\n[Name]\r\n0=Cork\r\n1=Felt\r\n2=Gel\r\n[Density]\r\n0=240\r\n1=130.5\r\n"
+     "[Notes]\r\nGel=soft\r\n",
+     1, kKgPerCubicMetre,
+     {"; kept by hand", "[Count]", "Count=2", "[Name]", "0=Cork", "1=Gel", "[Density]", "0=240", "1=0", "[Notes]",
+      "Gel=soft"},
      {"Cork", "Gel"}, "240", 240.0f},
     {"TheOnlyOne", "[Count]\nCount=1\n[Name]\n0=Foam\n[Density]\n0=30\n", 0, kKgPerCubicMetre,
      {"[Count]", "Count=0", "[Name]", "[Density]"}, {}, "0", 0.0f},

@@ -1,0 +1,333 @@
+#pragma once
+
+// The properties the fuzz targets check, shared with the regression test that replays their findings. Each check
+// takes one raw fuzzer input and returns an empty string when every property holds, otherwise what went wrong. A
+// crash or a hang is caught by the fuzzer or the sanitizers, not here.
+//
+// Inputs are decoded by hand (no FuzzedDataProvider) so that the regression test, built by the normal compiler,
+// reads a stored finding exactly as the fuzzer did.
+
+#include "common/Fault.h"
+#include "common/KeyFile.h"
+#include "common/NumberFormat.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet::fuzz {
+
+// Separators a locale can give: the two usual ones and a multi-byte one (U+066B ARABIC DECIMAL SEPARATOR).
+inline const char* SeparatorFor(uint8_t selector)
+{
+    static const char* const kSeparators[] = {".", ",", "\xD9\xAB"};
+    return kSeparators[selector % 3];
+}
+
+// ---- ParseDecimal ----------------------------------------------------------------------------------------------
+// Input: one byte choosing the separator, then the text of an edit field.
+// Property: a double comes back, or a Fault; nothing else escapes.
+inline std::string CheckParseDecimal(std::string_view input)
+{
+    if (input.empty())
+        return {};
+    SetDecimalSeparator(SeparatorFor(static_cast<uint8_t>(input[0])));
+    const std::string_view text = input.substr(1);
+    try {
+        (void)ParseDecimal(text);
+        bool overflow = false;
+        const auto value = TextToFloat(text, &overflow);
+        if (overflow && value)
+            return "TextToFloat reported an overflow and a value";
+    } catch (const Fault&) {
+        // the documented outcome for a text that is not a number
+    } catch (const std::exception& e) {
+        return std::string("ParseDecimal threw something other than a Fault: ") + e.what();
+    }
+    SetDecimalSeparator(".");
+    return {};
+}
+
+// ---- FormatGeneral / FormatFixed -------------------------------------------------------------------------------
+
+// The exact decimal expansion of |x| (glibc prints every digit of the binary value): digits and the exponent of the
+// first one, value = d1.d2d3... x 10^exponent.
+struct ExactDecimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+inline ExactDecimal ExactDigits(double magnitude)
+{
+    // A double has at most 767 significant decimal digits.
+    char buffer[900];
+    std::snprintf(buffer, sizeof buffer, "%.780e", magnitude);
+    ExactDecimal d;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits.push_back(*p);
+    d.exponent = std::atoi(p + 1);
+    const auto last = d.digits.find_last_not_of('0');
+    d.digits.resize(last == std::string::npos ? 1 : last + 1);
+    return d;
+}
+
+// x rounded to 15 significant digits, halves away from zero, as the nearest double.
+//
+// The reference is glibc's "%.14e" read back by strtod. glibc rounds the exact binary value correctly, but breaks an
+// exact tie to even, where FormatGeneral takes the half away from zero. A tie needs the exact expansion to end in a 5
+// at the 16th significant digit, so it is decided from the exact digits and, there, rounded away from zero here.
+// Only a value with few binary digits stops exactly there (100000000000000.5 = 200000000000001 / 2,
+// 1000000000000005, 1234567890123.125), so the fuzzer makes such values on purpose (see DecodeDouble).
+inline double RoundedTo15(double x)
+{
+    const double magnitude = std::fabs(x);
+    const ExactDecimal exact = ExactDigits(magnitude);
+    char text[64];
+    if (exact.digits.size() == 16 && exact.digits[15] == '5') {
+        std::string kept = exact.digits.substr(0, 15);
+        int exponent = exact.exponent;
+        int i = 14;
+        while (i >= 0 && kept[i] == '9')
+            kept[i--] = '0';
+        if (i >= 0) {
+            ++kept[i];
+        } else {
+            kept = "1" + kept.substr(0, 14);
+            ++exponent;
+        }
+        std::snprintf(text, sizeof text, "%c.%se%d", kept[0], kept.c_str() + 1, exponent);
+    } else {
+        std::snprintf(text, sizeof text, "%.14e", magnitude);
+    }
+    const double rounded = std::strtod(text, nullptr);
+    return x < 0 ? -rounded : rounded;
+}
+
+// Input: one byte choosing the separator and the way the value is made, then the value's bytes, then precision and
+// digits for FormatFixed.
+inline double DecodeDouble(std::string_view input, size_t& at)
+{
+    uint8_t bytes[8] = {};
+    for (size_t k = 0; k < 8 && at < input.size(); ++k, ++at)
+        bytes[k] = static_cast<uint8_t>(input[at]);
+    const uint8_t mode = input.empty() ? 0 : static_cast<uint8_t>(input[0]) / 3 % 4;
+    if (mode == 0) {
+        // Any bit pattern.
+        double x;
+        std::memcpy(&x, bytes, sizeof x);
+        return x;
+    }
+    // An integer scaled by a power of two: values with few binary digits, where exact decimal ties live.
+    int64_t n;
+    std::memcpy(&n, bytes, sizeof n);
+    if (mode == 1)
+        n %= 100000000000000000LL;  // up to 17 digits
+    else if (mode == 2)
+        n %= 1000000LL;
+    const int shift = at < input.size() ? static_cast<int8_t>(input[at++]) % 70 : 0;
+    return std::ldexp(static_cast<double>(n), shift);
+}
+
+inline std::string CheckFormatNumber(std::string_view input)
+{
+    if (input.empty())
+        return {};
+    const char* separator = SeparatorFor(static_cast<uint8_t>(input[0]));
+    SetDecimalSeparator(separator);
+    size_t at = 1;
+    const double x = DecodeDouble(input, at);
+    const int precision = at < input.size() ? 1 + static_cast<uint8_t>(input[at++]) % 18 : 15;
+    const int digits = at < input.size() ? static_cast<uint8_t>(input[at++]) % 19 : 2;
+    std::ostringstream failure;
+    failure.precision(17);
+
+    const std::string general = FormatGeneral(x);
+    const std::string fixed = FormatFixed(x, precision, digits);
+    if (!std::isfinite(x)) {
+        SetDecimalSeparator(".");
+        return {};
+    }
+
+    // FormatGeneral: reads back as x rounded to 15 significant digits. Next to the largest double that rounding can
+    // go beyond the range (1.79769313486232E308): the text is right, and reading it is an overflow.
+    const double expected = RoundedTo15(x);
+    try {
+        const double back = ParseDecimal(general);
+        if (back != expected)
+            failure << "FormatGeneral(" << x << ") = \"" << general << "\" reads back as " << back << ", expected "
+                    << expected << "\n";
+    } catch (const Fault& f) {
+        if (!(f.kind() == FaultKind::Overflow && std::isinf(expected)))
+            failure << "FormatGeneral(" << x << ") = \"" << general << "\" does not read back: " << f.what()
+                    << "\n";
+    }
+
+    // FormatFixed: reads back, at most half a unit of the last kept place away from x (an overflow only where that
+    // rounding can pass the largest double); written in plain notation it has exactly `digits` decimals.
+    const int firstPlace = x == 0 ? 0 : ExactDigits(std::fabs(x)).exponent;  // 10^firstPlace <= |x| < 10^(firstPlace+1)
+    const int lastPlace = std::max(firstPlace - precision + 1, -digits);
+    const double halfUnit = 0.5 * std::pow(10.0, lastPlace);
+    try {
+        const double back = ParseDecimal(fixed);
+        if (x != 0) {
+            // The written digits and their reading each add a rounding of the double nearest to them.
+            const double slack = halfUnit * 1e-9 + std::fabs(x) * 4e-16;
+            if (!(std::fabs(back - x) <= halfUnit + slack))
+                failure << "FormatFixed(" << x << ", " << precision << ", " << digits << ") = \"" << fixed
+                        << "\" reads back as " << back << ", more than " << halfUnit << " away\n";
+        } else if (back != 0) {
+            failure << "FormatFixed(0) = \"" << fixed << "\"\n";
+        }
+        if (fixed.find('E') == std::string::npos) {
+            const auto point = fixed.find(separator);
+            const size_t written = point == std::string::npos ? 0 : fixed.size() - point - std::strlen(separator);
+            if (written != static_cast<size_t>(digits))
+                failure << "FormatFixed(" << x << ", " << precision << ", " << digits << ") = \"" << fixed
+                        << "\" has " << written << " decimals\n";
+        }
+    } catch (const Fault& f) {
+        if (!(f.kind() == FaultKind::Overflow && std::fabs(x) + halfUnit > 1.7976931348623157e308))
+            failure << "FormatFixed(" << x << ", " << precision << ", " << digits << ") = \"" << fixed
+                    << "\" does not read back: " << f.what() << "\n";
+    }
+    SetDecimalSeparator(".");
+    return failure.str();
+}
+
+// ---- KeyFile ----------------------------------------------------------------------------------------------------
+
+struct RawLine {
+    std::string_view text;
+    std::string_view ending;
+};
+
+// The file's lines as the reader splits them: at "\r\n", "\n" or "\r".
+inline std::vector<RawLine> SplitLines(std::string_view text)
+{
+    std::vector<RawLine> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t stop = text.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos)
+            stop = text.size();
+        size_t next = stop;
+        if (stop < text.size())
+            next += (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ? 2 : 1;
+        lines.push_back({text.substr(start, stop - start), text.substr(stop, next - stop)});
+        start = next;
+    }
+    return lines;
+}
+
+inline bool Blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+inline bool Trimmed(std::string_view s)
+{
+    return s.empty() || (!Blank(s.front()) && !Blank(s.back()));
+}
+
+inline bool OneLine(std::string_view s)
+{
+    return s.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// What a key file can hold. A section name: one line, trimmed, no "]". A key: one line, trimmed, not empty, no "=",
+// and not starting with ";" (a comment) or "[" (a section). A value: one line, trimmed, not wrapped in matching
+// quotes (they are taken off on reading), at most 2047 characters (the reading limit).
+inline bool HoldableSection(std::string_view s)
+{
+    return OneLine(s) && Trimmed(s) && s.find(']') == std::string_view::npos;
+}
+
+inline bool HoldableKey(std::string_view k)
+{
+    return !k.empty() && OneLine(k) && Trimmed(k) && k.find('=') == std::string_view::npos && k.front() != ';' &&
+           k.front() != '[';
+}
+
+inline bool HoldableValue(std::string_view v)
+{
+    const bool quoted = v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+    return OneLine(v) && Trimmed(v) && !quoted && v.size() <= 2047;
+}
+
+// Input: section, key and value separated by NUL bytes, then the file's text (which may hold NULs itself).
+// Properties: the text reads and writes back unchanged; every reading function answers; writing a holdable key and
+// reading it back, from the same object and from the written text, gives the value; the write changes one line or
+// adds one (a new key) or two (a new section), and every other line keeps its bytes and its line end (the last line
+// may gain one when something is added after it).
+inline std::string CheckKeyFile(std::string_view input)
+{
+    std::string_view field[3];
+    for (auto& f : field) {
+        const auto nul = input.find('\0');
+        f = input.substr(0, nul);
+        input = nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1);
+    }
+    const std::string_view section = field[0], key = field[1], value = field[2], text = input;
+    std::ostringstream failure;
+
+    KeyFile file = KeyFile::FromText(text);
+    if (file.Text() != text)
+        failure << "the text does not write back unchanged\n";
+    (void)file.Read(section, key);
+    (void)file.ReadInteger(section, key, -7);
+    (void)file.ReadFloat(section, key, -7.0);
+    (void)file.HighestNumberedKey(section);
+    (void)ParseIniInteger(value);
+
+    file.Write(section, key, value);
+    const std::string written = file.Text();
+    if (HoldableSection(section) && HoldableKey(key) && HoldableValue(value)) {
+        const auto direct = file.Read(section, key);
+        const auto reread = KeyFile::FromText(written).Read(section, key);
+        if (!direct || *direct != value)
+            failure << "the written value does not read back from the same file\n";
+        if (!reread || *reread != value)
+            failure << "the written value does not read back from the written text\n";
+
+        const std::vector<RawLine> before = SplitLines(text), after = SplitLines(written);
+        const std::string keyLine = std::string(key) + "=" + std::string(value);
+        const std::string header = "[" + std::string(section) + "]";
+        // Line b kept as line a: same bytes, same end (the old last line may gain one).
+        const auto kept = [&](size_t b, size_t a) {
+            return after[a].text == before[b].text &&
+                   (after[a].ending == before[b].ending || (b + 1 == before.size() && before[b].ending.empty()));
+        };
+        const auto keptFrom = [&](size_t b, size_t a) {
+            for (; b < before.size(); ++b, ++a)
+                if (!kept(b, a))
+                    return false;
+            return true;
+        };
+        size_t i = 0;  // first line that is not kept in place
+        while (i < before.size() && i < after.size() && kept(i, i))
+            ++i;
+        bool ok = false;
+        if (after.size() == before.size())  // the key's line replaced
+            ok = i == before.size() || (after[i].text == keyLine && after[i].ending == before[i].ending &&
+                                        keptFrom(i + 1, i + 1));
+        else if (after.size() == before.size() + 1)  // a key added to its section
+            ok = after[i].text == keyLine && keptFrom(i, i + 1);
+        else if (after.size() == before.size() + 2)  // a section added at the end
+            ok = i == before.size() && after[i].text == header && after[i + 1].text == keyLine;
+        if (!ok)
+            failure << "the write changed more than the key's line (" << before.size() << " lines before, "
+                    << after.size() << " after, first difference at line " << i + 1 << ")\n";
+    }
+    return failure.str();
+}
+
+}  // namespace quillet::fuzz

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer + ASan + UBSan) and runs each for a bounded time.
+#   tests/fuzz/run-fuzzers.sh [seconds per target, default 60] [target ...]
+# Targets: parse_decimal format_number key_file (all by default). The corpora grow in build-fuzz/corpus/<target>,
+# seeded from the stored regression cases (tests/data/fuzz/<target>) and, for key files, the shipped category files.
+# A finding is written to build-fuzz/findings/<target>/ and makes the script fail: keep it as a regression case by
+# copying it into tests/data/fuzz/<target>/ once fixed.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file)
+build="${QUILLET_FUZZ_BUILD:-build-fuzz}"
+cxx="${CXX_FUZZ:-$(command -v clang++ || command -v clang++-14)}"
+
+cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+cmake --build "$build" >/dev/null
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+status=0
+for target in "${targets[@]}"; do
+    corpus="$build/corpus/$target"
+    findings="$build/findings/$target"
+    mkdir -p "$corpus" "$findings"
+    [ -d "tests/data/fuzz/$target" ] && cp -n tests/data/fuzz/"$target"/* "$corpus"/ 2>/dev/null || true
+    if [ "$target" = key_file ]; then
+        # An empty section, key and value ahead of a real file's text.
+        for f in data/*.ini; do
+            printf '\0\0\0' | cat - "$f" > "$corpus/seed-$(basename "$f")"
+        done
+    fi
+    case "$target" in
+        key_file) max_len=16384 ;;
+        *) max_len=4096 ;;
+    esac
+    echo "== $target: ${seconds}s" >&2
+    if ! "$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+            -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 >"$build/$target.log" 2>&1; then
+        echo "FAILED $target: see $build/$target.log and $findings/" >&2
+        tail -n 40 "$build/$target.log" >&2
+        status=1
+    else
+        grep -E "^stat::number_of_executed_units|^Done" "$build/$target.log" >&2 || true
+        echo "ok $target" >&2
+    fi
+done
+exit $status

@@ -1,0 +1,60 @@
+#include "shapes/Pictures.h"
+#include "shapes/ShapeCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
+
+#include <set>
+
+namespace quillet::ui {
+namespace {
+
+// A picture counts as drawn when it has a fair share of non-white pixels.
+bool HasDrawing(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 0 && (qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200))
+                ++inked;
+        }
+    return inked > 100;
+}
+
+TEST(ShapePictures, EveryPictureTheCatalogueNamesLoadsAtBothSizes)
+{
+    std::set<std::string_view> distinct;
+    for (const ShapeInfo& shape : Shapes()) {
+        distinct.insert(shape.picture);
+        const QPixmap main = ShapePicture(shape.picture, QSize(260, 170));
+        const QPixmap thumbnail = ShapePicture(shape.thumbnail, QSize(230, 145));
+        EXPECT_FALSE(main.isNull()) << shape.picture;
+        EXPECT_FALSE(thumbnail.isNull()) << shape.thumbnail;
+        EXPECT_TRUE(HasDrawing(main)) << shape.picture;
+        EXPECT_TRUE(HasDrawing(thumbnail)) << shape.thumbnail;
+    }
+    EXPECT_EQ(distinct.size(), 52u);
+}
+
+TEST(ShapePictures, ProgramPicturesLoad)
+{
+    for (const char* path : {":/quillet.svg", ":/size_cube.svg", ":/size_bar.svg"}) {
+        QSvgRenderer renderer{QString::fromLatin1(path)};
+        EXPECT_TRUE(renderer.isValid()) << path;
+        EXPECT_TRUE(HasDrawing(ResourcePicture(QString::fromLatin1(path), QSize(128, 128)))) << path;
+    }
+}
+
+TEST(ShapePictures, UnknownNamesGiveNoPicture)
+{
+    EXPECT_TRUE(ShapePicture("_NOSUCHSHAPE", QSize(260, 170)).isNull());
+    EXPECT_TRUE(ShapePicture("", QSize(260, 170)).isNull());
+}
+
+}  // namespace
+}  // namespace quillet::ui
