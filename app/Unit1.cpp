@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,11 +127,11 @@ void TForm1::FormCreate()
 
 void TForm1::ReloadUserMaterials()
 {
-    const KeyFile file = KeyFile::Load(UserMaterialsFile().toStdString());
+    const KeyFile file = KeyFile::Load(QFile::encodeName(UserMaterialsFile()).toStdString());
     const std::vector<std::string> names = ReadMaterialNames(file);
     UserDensities = ReadUserDensities(file);
     for (const std::string& name : names)
-        ComboBox1->addItem(QString::fromLocal8Bit(name.data(), static_cast<int>(name.size())));
+        ComboBox1->addItem(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void TForm1::FormActivate()

@@ -283,8 +283,11 @@ void KeyFile::Save(const std::string& path) const
 {
     const std::string aside = path + ".tmp";
     const std::string text = Text();
+    bool created = false;
     const auto fail = [&](int error) {
-        std::remove(aside.c_str());
+        // Only what this call wrote is removed; a folder or file in the way is left as it was.
+        if (created)
+            std::remove(aside.c_str());
         throw Fault(FaultKind::FileWrite, "Cannot write file " + path + ". " + std::strerror(error));
     };
     // Renaming over a read-only file would succeed; honour its protection as writing in place would.
@@ -293,13 +296,19 @@ void KeyFile::Save(const std::string& path) const
     std::FILE* out = std::fopen(aside.c_str(), "wb");
     if (!out)
         fail(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    int error = errno;
-    if (std::fflush(out) != 0 && written)
+    created = true;
+    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    int error = ok ? 0 : errno;
+    if (ok && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)) {
+        ok = false;
         error = errno;
-    if (std::fclose(out) != 0 || !written) {
-        fail(error ? error : EIO);
     }
+    if (std::fclose(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok)
+        fail(error ? error : EIO);
     if (std::rename(aside.c_str(), path.c_str()) != 0)
         fail(errno);
 }

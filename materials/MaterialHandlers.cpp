@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,6 +38,11 @@ std::string ToLocal(const QString& text)
     return text.toLocal8Bit().toStdString();
 }
 
+std::string PathOf(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 void ShowErrorBox(QWidget* parent, const QString& text)
 {
     Prompts::Ask(parent, {QStringLiteral("Error"), text, PromptIcon::Error, {PromptButton::Yes}});
@@ -56,7 +62,7 @@ void TForm1::MaterialTypeChange()
     DensityLabel->setText(QStringLiteral("0"));
     const int category = MaterialType->currentIndex();
     if (category >= 0) {
-        const KeyFile file = KeyFile::Load(ToLocal(CategoryFile(category)));
+        const KeyFile file = KeyFile::Load(PathOf(CategoryFile(category)));
         const std::vector<std::string> names = ReadMaterialNames(file);
         QStringList items;
         items.reserve(static_cast<int>(names.size()));
@@ -77,7 +83,7 @@ void TForm1::ComboBox1Change()
     const int entry = ComboBox1->currentIndex();
     DensityReading reading;
     if (entry >= 0 && category >= 0) {
-        const KeyFile file = KeyFile::Load(ToLocal(CategoryFile(category)));
+        const KeyFile file = KeyFile::Load(PathOf(CategoryFile(category)));
         reading = ReadMaterialDensity(file, category, entry, ComboBox6->currentIndex());
         DensityLabel->setText(QString::fromStdString(reading.label));
     }
@@ -104,7 +110,7 @@ void TForm1::Add()
     // The whole new content is built in memory and replaces user.ini in one step, so a failed write leaves the file
     // as it was. Densities are rewritten from the file as it stands, not from what was loaded at start-up, so entries
     // another program added meanwhile keep theirs.
-    const std::string path = ToLocal(UserMaterialsFile());
+    const std::string path = PathOf(UserMaterialsFile());
     KeyFile file = KeyFile::Load(path);
     const int n = ComboBox1->count() + 1;
     std::vector<double> densities;
@@ -150,7 +156,7 @@ void TForm1::Remove()
 
     const int k = ComboBox1->currentIndex();
     const int n = ComboBox1->count();
-    const std::string path = ToLocal(UserMaterialsFile());
+    const std::string path = PathOf(UserMaterialsFile());
     KeyFile file = KeyFile::Load(path);
     file.Write("Count", "Count", std::to_string(n - 1));
     for (int j = k; j <= n - 2; ++j) {
