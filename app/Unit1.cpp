@@ -176,6 +176,10 @@ void TForm1::showEvent(QShowEvent* event)
         // Centred on the screen when first shown.
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
+        // The first activation's work must not wait for the window system to activate the window: without a window
+        // manager that happens only at the first click, which may be the click of a command that is then undone by
+        // the start-up steps running in its middle.
+        QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
     }
 }
 

@@ -164,3 +164,24 @@ TEST_F(StartupTest, UserDensitiesAreReadAtStartWithOneForAMissingDensity)
 
 }  // namespace
 }  // namespace quillet::ui::testing
+
+namespace quillet::ui::testing {
+namespace {
+
+// Without a window manager a window is activated only by the user's first click. The start-up steps must have run
+// before that click's command, or they would reset the category in the middle of it.
+TEST_F(StartupTest, StartUpStepsRunWithoutWaitingForActivation)
+{
+    StopProgram();
+    CreateWindows();
+    form = AppWindows().Form1;
+    form->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->StartupPending);
+    Choose("MaterialType", 10);
+    form->FormActivate();
+    EXPECT_EQ(Text("MaterialType"), QStringLiteral("User defined"));
+}
+
+}  // namespace
+}  // namespace quillet::ui::testing
