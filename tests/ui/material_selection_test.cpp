@@ -74,12 +74,14 @@ TEST_F(MaterialSelectionTest, BrokenOrShortKeyFiles)
         if (!c.content.isEmpty())
             WriteProgramFile(QStringLiteral("liquid.ini"), c.content);
         Choose("MaterialType", QStringLiteral("Liquid"));
-        if (!c.names.isEmpty())
+        if (!c.names.isEmpty()) {
             EXPECT_EQ(Items("ComboBox1"), c.names) << c.name;
+        }
         EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentIndex(), c.selected) << c.name;
         EXPECT_EQ(Text("DensityLabel"), QString::fromUtf8(c.label)) << c.name;
-        if (c.selected == 23 && QByteArray(c.name) == "missingNameListsItsNumber")
+        if (c.selected == 23 && QByteArray(c.name) == "missingNameListsItsNumber") {
             EXPECT_EQ(Items("ComboBox1").at(5), QStringLiteral("5"));
+        }
     }
     Choose("ComboBox6", 2);
     EXPECT_EQ(Text("DensityLabel"), QStringLiteral("62.428"));
