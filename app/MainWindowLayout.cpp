@@ -188,7 +188,7 @@ void TForm1::BuildControls()
     PageControl1->addWidget(TabSheet2);
     Label10 = MakeLabel(TabSheet2, "Label10", QStringLiteral("Type:"), 4, 4, 40, 24);
     ComboBox3 = MakeList(TabSheet2, "ComboBox3", 46, 4, 120, 24, 12);
-    PageControl2 = Make<QStackedWidget>(TabSheet2, "PageControl2", 0, 32, 282, 162);
+    PageControl2 = Make<QStackedWidget>(TabSheet2, "PageControl2", 0, 32, 292, 162);
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl2->addWidget(TabSheet3);
@@ -206,16 +206,17 @@ void TForm1::BuildControls()
         QLineEdit** edit;
         const char* labelName;
         const char* editName;
-        int x, y;
+        int x, y, labelWidth;
     };
     const FreeField freeFields[] = {
-        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8},     {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40},
-        {&LabelP3, &EditP3, "LabelP3", "EditP3", 140, 8},   {&LabelP4, &EditP4, "LabelP4", "EditP4", 140, 40},
-        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72},
+        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8, 68},    {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40, 68},
+        {&LabelP3, &EditP3, "LabelP3", "EditP3", 140, 8, 76},  {&LabelP4, &EditP4, "LabelP4", "EditP4", 140, 40, 76},
+        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72, 68},
     };
     for (const FreeField& f : freeFields) {
-        *f.label = MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, 76, 24, Qt::AlignRight | Qt::AlignVCenter);
-        *f.edit = MakeEdit(TabSheet4, f.editName, f.x + 80, f.y, 58, 24);
+        *f.label = MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, f.labelWidth, 24,
+                             Qt::AlignRight | Qt::AlignVCenter);
+        *f.edit = MakeEdit(TabSheet4, f.editName, f.x + f.labelWidth + 3, f.y, 68, 24);
     }
     LabelPL->setText(QStringLiteral("Length ="));
     // The free-size page also serves the bars and plates without a family list: move it up there.
