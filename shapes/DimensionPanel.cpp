@@ -15,6 +15,18 @@ namespace quillet::ui {
 
 namespace {
 
+// The free-size fields all hidden and empty, but for the length, which most shapes with that page ask for.
+void ResetFreeSizeFields(const TForm1& form)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{form.LabelP1, form.LabelP2, form.LabelP3, form.LabelP4,
+                                                       form.EditP1, form.EditP2, form.EditP3, form.EditP4})
+        w->hide();
+    form.LabelPL->show();
+    form.EditPL->show();
+    for (QLineEdit* edit : {form.EditP1, form.EditP2, form.EditP3, form.EditP4, form.EditPL})
+        edit->clear();
+}
+
 void ShowRows(const TForm1& form, std::span<const PanelRow> rows)
 {
     for (const PanelRow& row : rows) {
@@ -39,13 +51,7 @@ void TForm1::ShowShapeParameters()
     for (QWidget* w : std::initializer_list<QWidget*>{LabelB1, EditB1, LabelC1, EditC1, LabelD1, EditD1, LabelL1,
                                                        EditL1, LabelDegrees})
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelP1, LabelP2, LabelP3, LabelP4, EditP1, EditP2, EditP3,
-                                                       EditP4})
-        w->hide();
-    LabelPL->show();
-    EditPL->show();
-    for (QLineEdit* edit : {EditP1, EditP2, EditP3, EditP4, EditPL})
-        edit->clear();
+    ResetFreeSizeFields(*this);
     ComboBox3->hide();
     Label10->hide();
 
@@ -104,13 +110,7 @@ void TForm1::ShowShapeParameters()
 
 void TForm1::ComboBox3Change()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelP1, EditP1, LabelP2, EditP2, LabelP3, EditP3, LabelP4,
-                                                       EditP4})
-        w->hide();
-    LabelPL->show();
-    EditPL->show();
-    for (QLineEdit* edit : {EditP1, EditP2, EditP3, EditP4, EditPL})
-        edit->clear();
+    ResetFreeSizeFields(*this);
 
     const std::string shapeName = Label1->text().toStdString();
     const QString family = ComboBox3->itemText(ComboBox3->currentIndex());

@@ -230,6 +230,26 @@ public:
         return items;
     }
 
+    // Opens a dialog of type D with a menu command as the user does, runs whileOpen while it is shown and closes it
+    // with the close box.
+    template <class D>
+    void WhileOpen(const char* menuAction, const std::function<void(D&)>& whileOpen)
+    {
+        D* shown = nullptr;
+        dialogAnswer = [&](QDialog* dialog) {
+            shown = qobject_cast<D*>(dialog);
+            if (!shown)
+                return 0;
+            dialog->show();
+            whileOpen(*shown);
+            dialog->close();
+            return 0;
+        };
+        Action(menuAction)->trigger();
+        dialogAnswer = nullptr;
+        EXPECT_NE(shown, nullptr) << menuAction << " showed no " << D::staticMetaObject.className();
+    }
+
     // Picks a shape in the picker and presses OK, as the user does.
     void ChooseShape(int index);
 

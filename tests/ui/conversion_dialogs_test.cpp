@@ -57,23 +57,9 @@ QString Line(const char* quantity, const char* from, const char* to, const char*
 
 class ConversionDialogTest : public UiTest {
 protected:
-    // Opens the dialog with a menu command as the user does, runs whileOpen while it is shown and closes it with
-    // the close box.
     void WhileOpen(const char* menuAction, const std::function<void(ConversionDialog&)>& whileOpen)
     {
-        ConversionDialog* shown = nullptr;
-        dialogAnswer = [&](QDialog* dialog) {
-            shown = qobject_cast<ConversionDialog*>(dialog);
-            if (!shown)
-                return 0;
-            dialog->show();
-            whileOpen(*shown);
-            dialog->close();
-            return 0;
-        };
-        Action(menuAction)->trigger();
-        dialogAnswer = nullptr;
-        EXPECT_NE(shown, nullptr) << menuAction << " showed no conversion dialog";
+        UiTest::WhileOpen<ConversionDialog>(menuAction, whileOpen);
     }
 
     static void Retype(QLineEdit* edit, const QString& text)

@@ -18,22 +18,7 @@ const QString kFeedbackQuery = QStringLiteral(
 class LinkTest : public UiTest {
 protected:
     // Shows the About box from the menu and runs whileOpen while it is shown.
-    void WithAboutBox(const std::function<void(TAboutBox&)>& whileOpen)
-    {
-        TAboutBox* shown = nullptr;
-        dialogAnswer = [&](QDialog* dialog) {
-            shown = qobject_cast<TAboutBox*>(dialog);
-            if (!shown)
-                return 0;
-            dialog->show();
-            whileOpen(*shown);
-            dialog->close();
-            return 0;
-        };
-        Action("About2")->trigger();
-        dialogAnswer = nullptr;
-        EXPECT_NE(shown, nullptr) << "About... showed no About box";
-    }
+    void WithAboutBox(const std::function<void(TAboutBox&)>& whileOpen) { WhileOpen<TAboutBox>("About2", whileOpen); }
 
     // Restarts the program with the maker's addresses set in the settings store.
     void RestartWithAddresses(const QString& homePage, const QString& mail)
