@@ -50,6 +50,13 @@ std::optional<std::string_view> SectionName(std::string_view line)
     return Trim(line.substr(1, close - 1));
 }
 
+// An empty line ended by LF, put right after a line ended by a lone CR, reads back as that line's CRLF: the empty
+// line would vanish. A line written or joined in front of one ends with CRLF instead.
+bool JoinedByLoneCr(std::string_view text, std::string_view ending)
+{
+    return text.empty() && ending == "\n";
+}
+
 bool SplitKey(std::string_view line, std::string_view& key, std::string_view& value)
 {
     const auto eq = line.find('=');
@@ -124,6 +131,13 @@ KeyFile KeyFile::Load(const std::string& path)
 KeyFile KeyFile::FromText(std::string_view text)
 {
     KeyFile file;
+    // One allocation for the line list: a file of a hundred thousand entries would otherwise be moved some twenty
+    // times while it grows.
+    size_t breaks = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++breaks;
+    file.lines_.reserve(breaks + 1);
     size_t start = 0;
     while (start < text.size()) {
         size_t stop = start;
@@ -226,9 +240,11 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
             return;
         }
         const size_t at = s->lastKeyLine + 1;
-        const std::string ending = NewLineEnding();
+        std::string ending = NewLineEnding();
         if (lines_[at - 1].ending.empty())
             lines_[at - 1].ending = ending;
+        if (ending == "\r" && at < lines_.size() && JoinedByLoneCr(lines_[at].text, lines_[at].ending))
+            ending = "\r\n";
         lines_.insert(lines_.begin() + static_cast<long>(at), Line{text, ending});
         Reindex();
         return;
@@ -249,7 +265,11 @@ void KeyFile::DeleteKey(std::string_view section, std::string_view key)
     const auto it = s->keys.find(Lower(key));
     if (it == s->keys.end())
         return;
-    lines_.erase(lines_.begin() + static_cast<long>(it->second));
+    const size_t at = it->second;
+    lines_.erase(lines_.begin() + static_cast<long>(at));
+    if (at > 0 && at < lines_.size() && lines_[at - 1].ending == "\r" &&
+        JoinedByLoneCr(lines_[at].text, lines_[at].ending))
+        lines_[at - 1].ending = "\r\n";
     Reindex();
 }
 

@@ -11,6 +11,7 @@
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,26 +34,53 @@ inline const char* SeparatorFor(uint8_t selector)
 
 // ---- ParseDecimal ----------------------------------------------------------------------------------------------
 // Input: one byte choosing the separator, then the text of an edit field.
-// Property: a double comes back, or a Fault; nothing else escapes.
+// Properties: a double comes back, or a Fault; nothing else escapes. A double is the correctly rounded value of the
+// text (as glibc's strtod reads it with "." for either separator); an overflow fault is a text strtod reads as
+// infinite.
 inline std::string CheckParseDecimal(std::string_view input)
 {
     if (input.empty())
         return {};
-    SetDecimalSeparator(SeparatorFor(static_cast<uint8_t>(input[0])));
-    const std::string_view text = input.substr(1);
+    const std::string separator = SeparatorFor(static_cast<uint8_t>(input[0]));
+    SetDecimalSeparator(separator);
+    const std::string text(input.substr(1));
+    // The text as ParseDecimal reads it, with "." for the separator.
+    std::string plain;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, separator.size(), separator) == 0) {
+            plain += '.';
+            i += separator.size();
+        } else {
+            plain += (text[i] == ',' && separator == ".") ? '.' : text[i];
+            ++i;
+        }
+    }
+    std::string failure;
     try {
-        (void)ParseDecimal(text);
+        const double value = ParseDecimal(text);
+        if (plain.find_first_of("0123456789") == std::string::npos) {
+            if (value != 0)
+                failure = "a text without digits reads as " + std::to_string(value);
+        } else {
+            const double expected = std::strtod(plain.c_str(), nullptr);
+            if (value != expected) {
+                char message[160];
+                std::snprintf(message, sizeof message, "reads as %.17g, strtod reads %.17g", value, expected);
+                failure = message;
+            }
+        }
         bool overflow = false;
-        const auto value = TextToFloat(text, &overflow);
-        if (overflow && value)
-            return "TextToFloat reported an overflow and a value";
-    } catch (const Fault&) {
-        // the documented outcome for a text that is not a number
+        const auto again = TextToFloat(text, &overflow);
+        if (overflow && again)
+            failure += "TextToFloat reported an overflow and a value";
+    } catch (const Fault& f) {
+        if (f.kind() == FaultKind::Overflow && !std::isinf(std::strtod(plain.c_str(), nullptr)))
+            failure = "an overflow fault for a text strtod reads as finite";
     } catch (const std::exception& e) {
-        return std::string("ParseDecimal threw something other than a Fault: ") + e.what();
+        failure = std::string("ParseDecimal threw something other than a Fault: ") + e.what();
     }
     SetDecimalSeparator(".");
-    return {};
+    return failure;
 }
 
 // ---- FormatGeneral / FormatFixed -------------------------------------------------------------------------------
@@ -326,6 +354,33 @@ inline std::string CheckKeyFile(std::string_view input)
         if (!ok)
             failure << "the write changed more than the key's line (" << before.size() << " lines before, "
                     << after.size() << " after, first difference at line " << i + 1 << ")\n";
+    }
+
+    // Deleting a key takes away its line and nothing else (the line before may end with CRLF instead of a lone CR,
+    // so that an empty line after it stays a line of its own); an absent key changes nothing.
+    KeyFile pruned = KeyFile::FromText(text);
+    const bool present = pruned.Read(section, key).has_value();
+    pruned.DeleteKey(section, key);
+    const std::string remaining = pruned.Text();
+    if (!present) {
+        if (remaining != text)
+            failure << "deleting an absent key changed the text\n";
+    } else {
+        const std::vector<RawLine> before = SplitLines(text), after = SplitLines(remaining);
+        const auto same = [](const RawLine& x, const RawLine& y) { return x.text == y.text && x.ending == y.ending; };
+        size_t i = 0;
+        while (i < after.size() && same(before[i], after[i]))
+            ++i;
+        size_t removed = i;  // index in `before` of the line that went
+        if (i < after.size() && before[i].text == after[i].text && before[i].ending == "\r" &&
+            after[i].ending == "\r\n")
+            removed = i + 1;
+        bool ok = after.size() + 1 == before.size() && removed < before.size();
+        for (size_t b = removed + 1; ok && b < before.size(); ++b)
+            ok = same(before[b], after[b - 1]);
+        if (!ok)
+            failure << "deleting a key changed more than its line (" << before.size() << " lines before, "
+                    << after.size() << " after)\n";
     }
     return failure.str();
 }

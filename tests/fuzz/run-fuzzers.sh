@@ -12,6 +12,8 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file)
 build="${QUILLET_FUZZ_BUILD:-build-fuzz}"
+. scripts/ensure-deps.sh
+quillet_ensure_deps clang libclang-rt-dev
 cxx="${CXX_FUZZ:-$(command -v clang++ || command -v clang++-14)}"
 
 cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
@@ -26,9 +28,11 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus" "$findings"
     [ -d "tests/data/fuzz/$target" ] && cp -n tests/data/fuzz/"$target"/* "$corpus"/ 2>/dev/null || true
     if [ "$target" = key_file ]; then
-        # An empty section, key and value ahead of a real file's text.
+        # Real files with a write that replaces a key, adds one to a section and adds a section.
         for f in data/*.ini; do
-            printf '\0\0\0' | cat - "$f" > "$corpus/seed-$(basename "$f")"
+            printf 'Name\0%s\0Seed\0' 0 | cat - "$f" > "$corpus/seed-replace-$(basename "$f")"
+            printf 'density\0%s\0%s\0' 999 1.5 | cat - "$f" > "$corpus/seed-add-$(basename "$f")"
+            printf 'Other\0%s\0%s\0' Key Value | cat - "$f" > "$corpus/seed-section-$(basename "$f")"
         done
     fi
     case "$target" in
