@@ -146,6 +146,13 @@ void TForm1::BuildControls()
     sizePage->setObjectName(QStringLiteral("SizePage"));
     MainPages->addTab(massPage, QStringLiteral("Mass / Volume  Calculation"));
     MainPages->addTab(sizePage, QStringLiteral("Size  Calculation"));
+    // The size page's pictures are drawn when the page is first shown, which keeps start-up quick.
+    connect(MainPages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page != 1 || !CubePicture->pixmap().isNull())
+            return;
+        CubePicture->setPixmap(ResourcePicture(QStringLiteral(":/size_cube.svg"), CubePicture->size()));
+        BarPicture->setPixmap(ResourcePicture(QStringLiteral(":/size_bar.svg"), BarPicture->size()));
+    });
 
     // Shape and dimensions
     ShapeGroup = Make<QGroupBox>(massPage, "ShapeGroup", 4, 2, 300, 438);
@@ -283,10 +290,8 @@ void TForm1::BuildControls()
     ShapeType->addTab(ShapeTypeBar, QStringLiteral(" Bar "));
     CubePicture = Make<QLabel>(ShapeTypeCube, "CubePicture", 10, 8, 260, 170);
     CubePicture->setAlignment(Qt::AlignCenter);
-    CubePicture->setPixmap(ResourcePicture(QStringLiteral(":/size_cube.svg"), CubePicture->size()));
     BarPicture = Make<QLabel>(ShapeTypeBar, "BarPicture", 10, 4, 260, 150);
     BarPicture->setAlignment(Qt::AlignCenter);
-    BarPicture->setPixmap(ResourcePicture(QStringLiteral(":/size_bar.svg"), BarPicture->size()));
     Label8 = MakeLabel(ShapeTypeBar, "Label8", QStringLiteral("A ="), 10, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 80, 24);
     Label9 = MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
