@@ -74,6 +74,16 @@ double CubeSide(double cubicMetres, int lengthUnit)
     });
 }
 
+double SideInMetres(double side, int lengthUnit)
+{
+    return Checked([&] { return side * MetresPerUnit(lengthUnit); });
+}
+
+double CubeSideFromMass(double kilograms, float density, int lengthUnit)
+{
+    return CubeSide(Checked([&] { return kilograms / density; }), lengthUnit);
+}
+
 double BarLength(double cubicMetres, double a, double b, int lengthUnit)
 {
     return Checked([&] {

@@ -19,6 +19,13 @@ std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel
 // v in the source unit of `row` to kg or m3.
 double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v);
 
+// A side typed in `lengthUnit`, in metres: multiplied by the unit's metres, as the page has always done (a millimetre
+// side is v x 0.001, not v / 1000).
+double SideInMetres(double side, int lengthUnit);
+
+// The side of a cube of `kilograms` of a material of `density` kg/m3, in `lengthUnit`.
+double CubeSideFromMass(double kilograms, float density, int lengthUnit);
+
 // The side of a cube of volume `cubicMetres`, in the length unit `lengthUnit`. A negative volume has no root here
 // and raises an invalid operation fault.
 double CubeSide(double cubicMetres, int lengthUnit);

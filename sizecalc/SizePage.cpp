@@ -1,9 +1,7 @@
 // The size page: side of a cube or length of a bar from a mass or a volume.
 #include "app/Unit1.h"
-#include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "common/Prompts.h"
-#include "shapes/LengthUnits.h"
 #include "sizecalc/SizeCalculation.h"
 
 #include <QComboBox>
@@ -53,15 +51,13 @@ void TForm1::btnCalcLClick()
     if (ShapeType->currentWidget() == ShapeTypeCube && !Edit1->text().isEmpty()) {
         ok = true;
         const double value = source();
-        const double volume = mass ? quillet::Checked([&] { return value / CurrentDensity; }) : value;
-        x = CubeSide(volume, lengthUnit);
+        x = mass ? CubeSideFromMass(value, CurrentDensity, lengthUnit) : CubeSide(value, lengthUnit);
     }
     if (ShapeType->currentWidget() == ShapeTypeBar && !Edit1->text().isEmpty() && !Edit2->text().isEmpty() &&
         !Edit3->text().isEmpty()) {
         ok = true;
-        const double metres = MetresPerUnit(lengthUnit);
-        const double a = quillet::Checked([&] { return ParseDecimal(Edit2->text().toStdString()) * metres; });
-        const double b = quillet::Checked([&] { return ParseDecimal(Edit3->text().toStdString()) * metres; });
+        const double a = SideInMetres(ParseDecimal(Edit2->text().toStdString()), lengthUnit);
+        const double b = SideInMetres(ParseDecimal(Edit3->text().toStdString()), lengthUnit);
         const double value = source();
         x = mass ? BarLengthFromMass(value, a, b, CurrentDensity, lengthUnit) : BarLength(value, a, b, lengthUnit);
     }

@@ -125,26 +125,33 @@ public:
         ReportCommandsTest::SetUp();
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        Prompts::Handlers handlers;
-        InstallPromptHandlers();
     }
 
-    void PrintToPdf()
+    // Presses Print with the given printer standing for the default one; every prompt is recorded and answered OK.
+    void PrintWith(const std::function<std::unique_ptr<QPrinter>()>& printer)
     {
-        pdf = folder.filePath(QStringLiteral("report.pdf"));
         Prompts::Handlers handlers;
         handlers.ask = [this](const Prompt& prompt) {
             asked.push_back(prompt);
             return PromptButton::Ok;
         };
-        handlers.printer = [this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        };
+        handlers.printer = printer;
         Prompts::SetHandlers(handlers);
         Click("btnPrint");
+    }
+
+    static std::unique_ptr<QPrinter> PdfPrinter(const QString& path)
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return printer;
+    }
+
+    void PrintToPdf()
+    {
+        pdf = folder.filePath(QStringLiteral("report.pdf"));
+        PrintWith([this] { return PdfPrinter(pdf); });
     }
 
     QString PdfText(const QString& option = QString()) const
@@ -192,14 +199,7 @@ TEST_F(PrintTest, LongReportSpansPages)
 TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
 {
     BookSession();
-    Prompts::Handlers handlers;
-    handlers.ask = [this](const Prompt& prompt) {
-        asked.push_back(prompt);
-        return PromptButton::Ok;
-    };
-    handlers.printer = [] { return std::unique_ptr<QPrinter>(); };
-    Prompts::SetHandlers(handlers);
-    Click("btnPrint");
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Quillet"));
     EXPECT_EQ(asked[0].icon, PromptIcon::Error);
@@ -208,19 +208,7 @@ TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
 TEST_F(PrintTest, AJobThatCannotStartShowsThePrintingError)
 {
     BookSession();
-    Prompts::Handlers handlers;
-    handlers.ask = [this](const Prompt& prompt) {
-        asked.push_back(prompt);
-        return PromptButton::Ok;
-    };
-    handlers.printer = [this] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(folder.filePath(QStringLiteral("no-such-folder/report.pdf")));
-        return printer;
-    };
-    Prompts::SetHandlers(handlers);
-    Click("btnPrint");
+    PrintWith([this] { return PdfPrinter(folder.filePath(QStringLiteral("no-such-folder/report.pdf"))); });
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(asked[0].text, QStringLiteral("Error Printing text."));
