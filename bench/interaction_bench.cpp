@@ -2,13 +2,13 @@
 // cube, both result lists refreshed), one keystroke in each conversion dialog, one shape chosen in the picker and one
 // material category change. Each step includes the repaint of what it changed, as the event loop would do before
 // the next frame. A frame is 16 ms; the cost should grow no faster than the number of items.
-#include "app/Program.h"
-#include "app/Unit1.h"
+#include "app/ui/Program.h"
+#include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
-#include "common/Prompts.h"
-#include "conversion/frmMassConversion.h"
-#include "conversion/frmVolumeConversion.h"
-#include "shapes/frmSelectShape.h"
+#include "common/ui/Prompts.h"
+#include "conversion/ui/frmMassConversion.h"
+#include "conversion/ui/frmVolumeConversion.h"
+#include "shapes/ui/frmSelectShape.h"
 
 #include <benchmark/benchmark.h>
 

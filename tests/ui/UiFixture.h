@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Program.h"
-#include "app/Settings.h"
-#include "app/Unit1.h"
+#include "app/ui/Program.h"
+#include "app/ui/Settings.h"
+#include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
-#include "common/Prompts.h"
+#include "common/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/Program.h"
-#include "shapes/frmSelectShape.h"
+#include "app/ui/Program.h"
+#include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QListWidget>

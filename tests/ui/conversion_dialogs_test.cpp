@@ -1,6 +1,6 @@
-#include "conversion/ConversionDialog.h"
-#include "conversion/frmMassConversion.h"
-#include "conversion/frmVolumeConversion.h"
+#include "conversion/ui/ConversionDialog.h"
+#include "conversion/ui/frmMassConversion.h"
+#include "conversion/ui/frmVolumeConversion.h"
 #include "tests/ui/UiFixture.h"
 #include "totals/UnitTables.h"
 

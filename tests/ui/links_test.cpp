@@ -1,4 +1,4 @@
-#include "app/about.h"
+#include "app/ui/about.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QEnterEvent>

@@ -1,5 +1,5 @@
 #include "shapes/ShapeCatalogue.h"
-#include "shapes/frmSelectShape.h"
+#include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QListWidget>

@@ -1,9 +1,9 @@
-#include "app/about.h"
-#include "conversion/frmMassConversion.h"
-#include "conversion/frmVolumeConversion.h"
-#include "materials/Unit2.h"
-#include "profiles/Unit3.h"
-#include "shapes/frmSelectShape.h"
+#include "app/ui/about.h"
+#include "conversion/ui/frmMassConversion.h"
+#include "conversion/ui/frmVolumeConversion.h"
+#include "materials/ui/Unit2.h"
+#include "profiles/ui/Unit3.h"
+#include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "materials/Unit2.h"
+#include "materials/ui/Unit2.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "totals/ResultListModel.h"
+#include "totals/ui/ResultListModel.h"
 
 #include "totals/ResultList.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Unit1.h"
+#include "app/ui/Unit1.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <QLabel>

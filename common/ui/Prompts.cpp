@@ -1,4 +1,4 @@
-#include "common/Prompts.h"
+#include "common/ui/Prompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

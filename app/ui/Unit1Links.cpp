@@ -1,11 +1,11 @@
 // The menu commands and links that hand something to another program or show one of the program's dialogs.
-#include "app/Program.h"
-#include "app/Settings.h"
-#include "app/Unit1.h"
-#include "app/about.h"
-#include "common/Prompts.h"
-#include "conversion/frmMassConversion.h"
-#include "conversion/frmVolumeConversion.h"
+#include "app/ui/Program.h"
+#include "app/ui/Settings.h"
+#include "app/ui/Unit1.h"
+#include "app/ui/about.h"
+#include "common/ui/Prompts.h"
+#include "conversion/ui/frmMassConversion.h"
+#include "conversion/ui/frmVolumeConversion.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,10 +1,10 @@
-#include "app/Unit1.h"
+#include "app/ui/Unit1.h"
 
-#include "app/Program.h"
-#include "app/Settings.h"
-#include "common/ErrorDisplay.h"
+#include "app/ui/Program.h"
+#include "app/ui/Settings.h"
+#include "common/ui/ErrorDisplay.h"
 #include "materials/Materials.h"
-#include "totals/ResultListModel.h"
+#include "totals/ui/ResultListModel.h"
 
 #include <QAction>
 #include <QApplication>

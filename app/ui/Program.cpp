@@ -1,13 +1,13 @@
-#include "app/Program.h"
+#include "app/ui/Program.h"
 
-#include "app/Unit1.h"
-#include "app/about.h"
+#include "app/ui/Unit1.h"
+#include "app/ui/about.h"
 #include "common/NumberFormat.h"
-#include "conversion/frmMassConversion.h"
-#include "conversion/frmVolumeConversion.h"
-#include "materials/Unit2.h"
-#include "profiles/Unit3.h"
-#include "shapes/frmSelectShape.h"
+#include "conversion/ui/frmMassConversion.h"
+#include "conversion/ui/frmVolumeConversion.h"
+#include "materials/ui/Unit2.h"
+#include "profiles/ui/Unit3.h"
+#include "shapes/ui/frmSelectShape.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "app/about.h"
+#include "app/ui/about.h"
 
-#include "app/Settings.h"
-#include "common/ErrorDisplay.h"
-#include "common/Prompts.h"
+#include "app/ui/Settings.h"
+#include "common/ui/ErrorDisplay.h"
+#include "common/ui/Prompts.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shapes/Pictures.h"
+#include "shapes/ui/Pictures.h"
 
 #include <QPainter>
 #include <QString>

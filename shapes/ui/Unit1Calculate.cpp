@@ -1,14 +1,14 @@
 // ADD and SUBTRACT: from the panel's texts to a committed item and its report block.
-#include "app/Program.h"
-#include "app/Unit1.h"
+#include "app/ui/Program.h"
+#include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
-#include "common/Prompts.h"
+#include "common/ui/Prompts.h"
 #include "profiles/ProfileTable.h"
-#include "profiles/Unit3.h"
+#include "profiles/ui/Unit3.h"
 #include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/PanelFields.h"
+#include "shapes/ui/PanelFields.h"
 #include "shapes/VolumeFormulas.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Material selection, density units and the user's own materials: the main window's handlers.
-#include "app/Program.h"
-#include "app/Settings.h"
-#include "app/Unit1.h"
-#include "common/ErrorDisplay.h"
+#include "app/ui/Program.h"
+#include "app/ui/Settings.h"
+#include "app/ui/Unit1.h"
+#include "common/ui/ErrorDisplay.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
-#include "common/Prompts.h"
+#include "common/ui/Prompts.h"
 #include "materials/Materials.h"
-#include "materials/Unit2.h"
+#include "materials/ui/Unit2.h"
 
 #include <QApplication>
 #include <QComboBox>

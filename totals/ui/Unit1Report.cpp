@@ -1,6 +1,6 @@
 // Saving and printing the report.
-#include "app/Unit1.h"
-#include "common/Prompts.h"
+#include "app/ui/Unit1.h"
+#include "common/ui/Prompts.h"
 #include "totals/Report.h"
 
 #include <QComboBox>

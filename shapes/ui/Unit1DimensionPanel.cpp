@@ -1,12 +1,12 @@
 // The dimension panel: which fields a shape shows, with which captions.
-#include "app/Program.h"
-#include "app/Unit1.h"
-#include "common/Prompts.h"
+#include "app/ui/Program.h"
+#include "app/ui/Unit1.h"
+#include "common/ui/Prompts.h"
 #include "profiles/ProfileTable.h"
-#include "profiles/Unit3.h"
-#include "shapes/PanelFields.h"
-#include "shapes/Pictures.h"
-#include "shapes/frmSelectShape.h"
+#include "profiles/ui/Unit3.h"
+#include "shapes/ui/PanelFields.h"
+#include "shapes/ui/Pictures.h"
+#include "shapes/ui/frmSelectShape.h"
 
 #include <QComboBox>
 #include <QStackedWidget>

@@ -1,4 +1,4 @@
-#include "conversion/frmMassConversion.h"
+#include "conversion/ui/frmMassConversion.h"
 
 #include <QToolButton>
 

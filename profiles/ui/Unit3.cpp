@@ -1,7 +1,7 @@
-#include "profiles/Unit3.h"
+#include "profiles/ui/Unit3.h"
 
-#include "app/Program.h"
-#include "app/Unit1.h"
+#include "app/ui/Program.h"
+#include "app/ui/Unit1.h"
 #include "profiles/ProfileTable.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "shapes/frmSelectShape.h"
+#include "shapes/ui/frmSelectShape.h"
 
-#include "app/Program.h"
-#include "app/Unit1.h"
-#include "common/ErrorDisplay.h"
-#include "shapes/Pictures.h"
+#include "app/ui/Program.h"
+#include "app/ui/Unit1.h"
+#include "common/ui/ErrorDisplay.h"
+#include "shapes/ui/Pictures.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <QListWidget>

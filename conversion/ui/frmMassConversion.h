@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/ConversionDialog.h"
+#include "conversion/ui/ConversionDialog.h"
 
 namespace quillet::ui {
 

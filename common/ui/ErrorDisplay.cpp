@@ -1,6 +1,6 @@
-#include "common/ErrorDisplay.h"
+#include "common/ui/ErrorDisplay.h"
 
-#include "common/Prompts.h"
+#include "common/ui/Prompts.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "app/ui/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

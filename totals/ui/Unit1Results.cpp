@@ -1,7 +1,7 @@
 // Running totals and their displays in the selected units: the main window's handlers.
-#include "app/Unit1.h"
+#include "app/ui/Unit1.h"
 #include "totals/ResultList.h"
-#include "totals/ResultListModel.h"
+#include "totals/ui/ResultListModel.h"
 #include "totals/UnitTables.h"
 
 #include <QAction>

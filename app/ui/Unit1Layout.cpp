@@ -1,11 +1,11 @@
 // The main window's controls: fixed positions in a fixed-size window, as the window was designed.
-#include "app/Unit1.h"
+#include "app/ui/Unit1.h"
 
 #include "materials/Materials.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/Pictures.h"
+#include "shapes/ui/Pictures.h"
 #include "sizecalc/SizeCalculation.h"
-#include "totals/ResultListModel.h"
+#include "totals/ui/ResultListModel.h"
 #include "totals/UnitTables.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The size page: side of a cube or length of a bar from a mass or a volume.
-#include "app/Unit1.h"
+#include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
-#include "common/Prompts.h"
+#include "common/ui/Prompts.h"
 #include "sizecalc/SizeCalculation.h"
 
 #include <QComboBox>

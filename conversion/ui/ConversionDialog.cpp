@@ -1,7 +1,7 @@
-#include "conversion/ConversionDialog.h"
+#include "conversion/ui/ConversionDialog.h"
 
-#include "common/ErrorDisplay.h"
-#include "common/Prompts.h"
+#include "common/ui/ErrorDisplay.h"
+#include "common/ui/Prompts.h"
 #include "conversion/Conversion.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "materials/Unit2.h"
+#include "materials/ui/Unit2.h"
 
-#include "app/Program.h"
-#include "app/Unit1.h"
-#include "common/ErrorDisplay.h"
+#include "app/ui/Program.h"
+#include "app/ui/Unit1.h"
+#include "common/ui/ErrorDisplay.h"
 #include "common/NumberFormat.h"
 #include "materials/Materials.h"
 

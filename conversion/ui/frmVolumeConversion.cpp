@@ -1,4 +1,4 @@
-#include "conversion/frmVolumeConversion.h"
+#include "conversion/ui/frmVolumeConversion.h"
 
 #include <QToolButton>
 

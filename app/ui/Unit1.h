@@ -25,7 +25,8 @@ namespace quillet::ui {
 class ResultListModel;
 
 // The main window. It owns the program's state; its handlers read controls, call the computing code of the core
-// library and write controls.
+// library and write controls. The handlers live in the files named Unit1*.cpp in the ui/ folder of the subsystem they
+// serve; each group below names its file.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -33,27 +34,28 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // ---- lifecycle ----
+    // ---- lifecycle: app/ui/Unit1.cpp (controls and menu are built in app/ui/Unit1Layout.cpp) ----
     void FormCreate();
     void FormActivate();
     void FormCloseQuery();
     void FormDestroy();
     void Timer1Timer();
 
-    // ---- materials ----
+    // ---- materials: materials/ui/Unit1Materials.cpp ----
     void MaterialTypeChange();
     void ComboBox1Change();
     void ComboBox6Change();
     void Add();
     void Remove();
 
-    // ---- shapes ----
+    // ---- shapes and the dimension panel: shapes/ui/Unit1DimensionPanel.cpp ----
     void btnShapeClick();
     void ShowShapeParameters();
     void ComboBox3Change();
+    // ---- ADD and SUBTRACT: shapes/ui/Unit1Calculate.cpp ----
     void Calculate(QObject* sender);
 
-    // ---- totals, units, report ----
+    // ---- totals, units, undo and reset: totals/ui/Unit1Results.cpp ----
     void CommitItem(double volume, Sign sign);
     void UpdateMassFactor();
     void UpdateVolumeFactor();
@@ -63,19 +65,20 @@ public:
     void AllMassUnits1Click();
     void Undo();
     void Reset();
+    // ---- report: totals/ui/Unit1Report.cpp ----
     void BuildReport();
     void btnSaveClick();
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
 
-    // ---- size calculation page ----
+    // ---- size calculation page: sizecalc/ui/Unit1SizePage.cpp ----
     void ComboBox2Change();
     void btnCalcLClick();
     void ShapeTypeChange();
     void ComboBox7Change();
     void btnResetClick();
 
-    // ---- menu commands and links ----
+    // ---- menu commands, help and links: app/ui/Unit1Links.cpp ----
     void VolumeConversion1Click();
     void MassConversion1Click();
     void Help();
