@@ -1,18 +1,31 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillet {
 
-// One standard size of a profile family and the mass of one metre of it at 7860 kg/m3. Labels are shown and used
-// as lookup keys exactly as stored, blanks included, and are never parsed into numbers.
+// Where a unit weight comes from: a published section table, or an estimate from the nominal dimensions for a size
+// that no table we know lists. Estimates are shown with "≈" so that nobody takes them for catalogue values.
+enum class WeightBasis : unsigned char { Catalogue, Estimate };
+
+// Standard: the designation stands in a published table or follows the series' naming rule. Provisional: no table
+// lists the size and the name only restates it; shown with "?".
+enum class NameBasis : unsigned char { Standard, Provisional };
+
+// One standard size of a profile family, the mass of one metre of it at 7860 kg/m3 and the designation engineers
+// know it by ("HEA 200"). Labels are shown and used as lookup keys exactly as stored, blanks included, and are never
+// parsed into numbers; the designation is an extra for finding and checking a size and is never a key.
 struct ProfileRow {
     std::string_view shape;
     std::string_view family;
     std::string_view label;
     double kgPerMetre;
+    std::string_view designation;
+    WeightBasis weightBasis = WeightBasis::Catalogue;
+    NameBasis nameBasis = NameBasis::Standard;
 };
 
 // The last entry of every family list; it switches to typed cross-section dimensions and has no sizes.
@@ -39,5 +52,25 @@ std::vector<std::string_view> ProfileSizes(std::string_view shape, std::string_v
 // Unit weight in kg/m: the label is compared with every row of the shape in table order and the last match wins,
 // so the family is not part of the key. 0 when no row matches or the shape is not a profile.
 double ProfileUnitWeight(std::string_view shape, std::string_view label);
+
+// The row whose value the lookup above returns for a label; nullptr when there is none.
+const ProfileRow* WeighingRow(std::string_view shape, std::string_view label);
+
+// Rows of one standard family in display order (empty for "Free-Size" or an unknown family).
+std::vector<const ProfileRow*> ProfileFamilyRows(std::string_view shape, std::string_view family);
+
+// The text shown beside a size: "HEA 200 · 42.3 kg/m". The weight is the one the calculation uses for the row's
+// label (the last row of that label, see ProfileUnitWeight), so the note never contradicts a result; "≈" marks an
+// estimate and "?" a provisional designation. UTF-8.
+std::string SizeNote(const ProfileRow& row);
+
+// The unit weight as the notes and the manual write it: the shortest decimal that reads back as the value ("42.3",
+// "1088", "0.6").
+std::string FormatUnitWeight(double kgPerMetre);
+
+// Names a typed search compares with a size: the designation, the designation without its series prefix ("200" of
+// "HEA 200", so that a bare number finds the section of that nominal size before a label that starts with it) and
+// the label.
+std::vector<std::string> SizeSearchNames(const ProfileRow& row);
 
 }  // namespace quillet

@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Label24->setText(HomePageAddress());
     Label24->installEventFilter(this);
     ConnectHandlers();
+    SetUpKeyboardFlow();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
     Timer1->start();
@@ -144,6 +145,7 @@ void TForm1::FormActivate()
     MaterialTypeChange();
     StartupPending = false;
     QuantityEdit->setFocus();
+    QuantityEdit->selectAll();  // the window may get its focus only later, when the window system activates it
     // Start-up benchmarks ask for the moment the window is ready for work.
     if (qEnvironmentVariableIsSet("QUILLET_STARTUP_STAMP"))
         std::fprintf(stderr, "quillet: ready %lld\n",

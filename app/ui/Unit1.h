@@ -210,6 +210,11 @@ private:
     void BuildControls();
     void BuildMenu();
     void ConnectHandlers();
+    void SetUpKeyboardFlow();
+    // The dimension fields of every page, in panel order (the quantity is not one of them).
+    std::vector<QLineEdit*> EntryFields() const;
+    // Focus and selected text on the first dimension field that the current shape shows.
+    void FocusFirstField();
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();

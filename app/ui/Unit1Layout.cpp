@@ -1,6 +1,7 @@
 // The main window's controls: fixed positions in a fixed-size window, as the window was designed.
 #include "app/ui/Unit1.h"
 
+#include "common/ui/FocusFrameView.h"
 #include "materials/Materials.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ui/Pictures.h"
@@ -82,7 +83,7 @@ void AddUnitNames(QComboBox* list, std::span<const UnitRow> table)
 
 QListView* MakeResultList(QWidget* parent, const char* name, ResultListModel* model, int x, int y, int w, int h)
 {
-    auto* view = Make<QListView>(parent, name, x, y, w, h);
+    auto* view = Make<FocusFrameListView>(parent, name, x, y, w, h);
     view->setModel(model);
     view->setUniformItemSizes(true);  // keeps long lists cheap to lay out
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

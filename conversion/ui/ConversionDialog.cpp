@@ -2,6 +2,8 @@
 
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/SelectOnFocus.h"
+#include "common/TextSearch.h"
 #include "conversion/Conversion.h"
 
 #include <QApplication>
@@ -11,8 +13,12 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStringListModel>
 #include <QStyle>
 #include <QToolButton>
+
+#include <string>
+#include <vector>
 
 namespace quillet::ui {
 
@@ -59,6 +65,7 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(170, 20, 160, 24);
+    SelectAllOnFocus(Edit1);
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 60);
     ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow);
@@ -96,14 +103,31 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.
-    auto* completer = new QCompleter(list->model(), list);
+    // The completer offers them best first ("liter" before "centiliter"): its model is rewritten with the ranked
+    // matches on every keystroke, before the completer filters it with the same text.
+    auto* matches = new QStringListModel(list);
+    auto* completer = new QCompleter(matches, list);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setMaxVisibleItems(16);
     list->setCompleter(completer);
+    connect(list->lineEdit(), &QLineEdit::textEdited, matches,
+            [this, matches](const QString& text) { matches->setStringList(RankedUnitNames(text)); });
     list->setCurrentIndex(initialRow);
     return list;
+}
+
+QStringList ConversionDialog::RankedUnitNames(const QString& text) const
+{
+    std::vector<std::vector<std::string>> names;
+    names.reserve(table_.size());
+    for (const UnitRow& row : table_)
+        names.push_back({std::string(row.name)});
+    QStringList ranked;
+    for (std::size_t row : RankedMatches(text.toStdString(), names))
+        ranked << FromView(table_[row].name);
+    return ranked;
 }
 
 int ConversionDialog::SelectedRow(const QComboBox* list) const
@@ -120,12 +144,25 @@ void ConversionDialog::ComboBox1Change()
     if (converting_)
         return;
     const QScopedValueRollback<bool> busy(converting_, true);
+    // A result for other units than the lists now name must not stay on screen, where it would be copied as the
+    // answer: without a unit on either side the line is empty and says which text names no unit.
+    for (const QComboBox* list : {ComboBox1, ComboBox2}) {
+        if (SelectedRow(list) < 0) {
+            Edit2->clear();
+            Edit2->setToolTip(QString());
+            Edit2->setPlaceholderText(list->currentText().isEmpty()
+                                          ? QStringLiteral("Choose a unit")
+                                          : QStringLiteral("\u201c%1\u201d names no unit").arg(list->currentText()));
+            return;
+        }
+    }
     RunGuarded(this, [this] {
         const auto line =
             ConversionLine(Edit1->text().toStdString(), table_, SelectedRow(ComboBox1), SelectedRow(ComboBox2));
         if (!line)
             return;
         const QString text = QString::fromStdString(*line);
+        Edit2->setPlaceholderText(QString());
         Edit2->setText(text);
         // Long lines scroll out of the field; show their beginning, as the quantity is what the user checks first.
         Edit2->setCursorPosition(0);
@@ -153,6 +190,9 @@ void ConversionDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    // Typing a quantity right away replaces the one kept from the last showing.
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Edit1->selectAll();
 }
 
 }  // namespace quillet::ui

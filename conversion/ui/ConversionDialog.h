@@ -3,6 +3,7 @@
 #include "totals/UnitTables.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <span>
 
@@ -27,7 +28,7 @@ public:
 
     // The conversion, run on every change of the quantity and of either list. Writes the result line into Edit2 and
     // its tool tip; an unreadable quantity or an overflow goes to the general error display and leaves Edit2 as it
-    // was, and so does a list whose typed text names no unit.
+    // was. A list whose typed text names no unit empties Edit2 (its placeholder says which text) and converts nothing.
     void ComboBox1Change();
     void Edit1Change();
     // The information message about the result line.
@@ -54,6 +55,8 @@ protected:
 
 private:
     QComboBox* MakeUnitList(const char* name, int y, int initialRow);
+    // The names of the table that contain the text, exact and prefix matches first.
+    QStringList RankedUnitNames(const QString& text) const;
 
     std::span<const UnitRow> table_;
     // Set while a conversion runs, including while its error box is open: a change that arrives then (a keystroke

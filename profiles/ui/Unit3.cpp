@@ -3,6 +3,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
 #include "profiles/ProfileTable.h"
+#include "profiles/ui/SizeNotes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,10 +26,12 @@ void TForm3::FillControl1()
     if (IsProfileShape(shape)) {
         sizes->clear();
         if (IsStandardFamily(shape, family)) {
+            const std::vector<const ProfileRow*> rows = ProfileFamilyRows(shape, family);
             QStringList labels;
-            for (std::string_view label : ProfileSizes(shape, family))
-                labels << QString::fromUtf8(label.data(), static_cast<int>(label.size()));
+            for (const ProfileRow* row : rows)
+                labels << QString::fromUtf8(row->label.data(), static_cast<int>(row->label.size()));
             sizes->addItems(labels);
+            WriteSizeNotes(sizes, rows);
             sizes->setCurrentIndex(0);
         }
     }

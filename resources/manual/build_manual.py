@@ -50,14 +50,29 @@ def read_catalogue(path):
 
 
 def read_profiles(path):
-    """Per profile shape, its standard families in list order with their sizes in display order."""
+    """Per profile shape, its standard families in list order with their sizes in display order. Each size is a dict
+    of label, designation, the unit weight that the calculation uses for its label (that of the label's last row in
+    the shape, as the program's lookup does) and whether that weight is an estimate and the designation provisional."""
     text = path.read_text(encoding="utf-8")
+    rows = re.findall(r'\{"([^"]+)", "([^"]+)", "([^"]*)", ([0-9.eE+-]+), "([^"]*)"((?:, k\w+)*)\}', text)
+    if len(rows) != 816:
+        fail(f"expected 816 profile sizes in {path}, found {len(rows)}")
+    weighing = {}
+    for shape, family, label, kg, designation, marks in rows:
+        weighing[(shape, label)] = (float(kg), "kEstimate" in marks)
     profiles = {}
-    for shape, family, label in re.findall(r'\{"([^"]+)", "([^"]+)", "([^"]*)", [0-9.eE+-]+\}', text):
-        profiles.setdefault(shape, {}).setdefault(family, []).append(label)
-    if sum(len(sizes) for families in profiles.values() for sizes in families.values()) != 816:
-        fail(f"expected 816 profile sizes in {path}")
+    for shape, family, label, kg, designation, marks in rows:
+        weight, estimate = weighing[(shape, label)]
+        profiles.setdefault(shape, {}).setdefault(family, []).append(
+            {"label": label, "designation": designation, "kg": weight, "estimate": estimate,
+             "provisional": "kProvisional" in marks})
     return profiles
+
+
+def unit_weight(value):
+    """As the program writes it: the shortest decimal, without a trailing ".0"."""
+    text = repr(value)
+    return text[:-2] if text.endswith(".0") else text
 
 
 def picture(path, alt, css_class="picture"):
@@ -142,10 +157,30 @@ def render_profiles(profiles):
     for shape, families in profiles.items():
         for family, sizes in families.items():
             rows.append(f"<tr><td>{html.escape(shape)}</td><td>{html.escape(family)}</td>"
-                        f"<td class=\"number\">{len(sizes)}</td><td>{html.escape(sizes[0])}</td>"
-                        f"<td>{html.escape(sizes[-1])}</td></tr>")
+                        f"<td class=\"number\">{len(sizes)}</td><td>{html.escape(sizes[0]['label'])}</td>"
+                        f"<td>{html.escape(sizes[-1]['label'])}</td></tr>")
     return ('<table class="profiles"><tr><th>Shape</th><th>Family</th><th>Sizes</th>'
             "<th>First size in the list</th><th>Last size in the list</th></tr>\n" + "\n".join(rows) + "\n</table>")
+
+
+def render_profile_sizes(profiles):
+    """One table per family, in list order: designation, label as the list shows it, kg/m."""
+    parts = []
+    for shape, families in profiles.items():
+        for family, sizes in families.items():
+            rows = []
+            for size in sizes:
+                designation = html.escape(size["designation"]) + ("?" if size["provisional"] else "")
+                weight = ("&asymp;" if size["estimate"] else "") + unit_weight(size["kg"])
+                # The label is shown as stored, doubled blanks included.
+                label = html.escape(size["label"]).replace("  ", " &nbsp;")
+                rows.append(f"<tr><td>{designation}</td><td>{label}</td><td class=\"number\">{weight}</td></tr>")
+            parts.append(
+                f'<details class="sizes"><summary>{html.escape(shape)}, {html.escape(family)} '
+                f"({len(sizes)} sizes)</summary>\n"
+                '<table class="sizes"><tr><th>Designation</th><th>Size in the list</th><th>kg/m</th></tr>\n'
+                + "\n".join(rows) + "\n</table></details>")
+    return "\n".join(parts)
 
 
 def main():
@@ -166,6 +201,7 @@ def main():
         "shape-index": render_shape_index(shapes),
         "shapes": render_shapes(groups, meanings, root),
         "profiles": render_profiles(profiles),
+        "profile-sizes": render_profile_sizes(profiles),
     }
 
     def substitute(match):

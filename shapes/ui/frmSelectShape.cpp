@@ -8,12 +8,42 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace quillet::ui {
 
 namespace {
 const QSize kThumbnail(230, 145);
 const QSize kCell(240, 163 + 20);  // thumbnail cell (with a gap above the picture) and its caption
+
+// One wheel step scrolls one row of thumbnails. The desktop's usual three lines would be three rows here, which
+// carries the shape one was looking for out of sight. Touchpads send fractions of a step; they add up.
+class OneRowPerWheelStep : public QObject {
+public:
+    OneRowPerWheelStep(QAbstractScrollArea* area, int rowHeight) : QObject(area), area_(area), rowHeight_(rowHeight) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() != Qt::NoModifier)
+            return false;
+        pending_ += wheel->angleDelta().y();
+        const int steps = pending_ / QWheelEvent::DefaultDeltasPerStep;
+        pending_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+        QScrollBar* bar = area_->verticalScrollBar();
+        bar->setValue(bar->value() - steps * rowHeight_);
+        return true;
+    }
+
+private:
+    QAbstractScrollArea* area_;
+    int rowHeight_;
+    int pending_ = 0;
+};
+
 }  // namespace
 
 TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
@@ -37,6 +67,8 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     MView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MView->setSelectionMode(QAbstractItemView::SingleSelection);
+    MView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    MView->viewport()->installEventFilter(new OneRowPerWheelStep(MView, kCell.height()));
     // A thin navy frame marks the selection; the picture itself is not tinted.
     MView->setStyleSheet(QStringLiteral(
         "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"

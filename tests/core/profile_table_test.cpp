@@ -152,24 +152,41 @@ INSTANTIATE_TEST_SUITE_P(
         return Identifier(info.param.shape) + "_" + Identifier(info.param.family);
     });
 
+// Every row against the reference list: shape|family|label|designation|kg/m|catalogue or estimate|standard or
+// provisional designation.
 TEST(ProfileTableTest, RowsMatchTheCatalogueFixture)
 {
     const std::string path = std::string(QUILLET_TEST_DATA_DIR) + "/profile_labels.txt";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "cannot open " << path;
-    std::vector<std::string> expected;
+    std::vector<std::vector<std::string>> expected;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        expected.push_back(line);
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t bar = line.find('|', start);
+            fields.push_back(line.substr(start, bar - start));
+            if (bar == std::string::npos)
+                break;
+            start = bar + 1;
+        }
+        ASSERT_EQ(fields.size(), 7u) << line;
+        expected.push_back(std::move(fields));
     }
 
     const auto rows = ProfileRows();
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string actual =
-            std::string(rows[i].shape) + "|" + std::string(rows[i].family) + "|" + std::string(rows[i].label);
-        ASSERT_EQ(actual, expected[i]) << "row " << i + 1;
+        const ProfileRow& row = rows[i];
+        const std::vector<std::string>& e = expected[i];
+        SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + std::string(row.label));
+        ASSERT_EQ(std::string(row.shape) + "|" + std::string(row.family) + "|" + std::string(row.label),
+                  e[0] + "|" + e[1] + "|" + e[2]);
+        EXPECT_EQ(row.designation, e[3]);
+        EXPECT_EQ(row.kgPerMetre, std::stod(e[4]));
+        EXPECT_EQ(row.weightBasis == WeightBasis::Estimate ? "estimate" : "catalogue", e[5]);
+        EXPECT_EQ(row.nameBasis == NameBasis::Provisional ? "provisional" : "standard", e[6]);
     }
 }
 

@@ -325,30 +325,68 @@ TEST_F(ConversionDialogTest, ConversionUnitPickedFromTheSearchConverts)
     EXPECT_TRUE(asked.empty());
 }
 
-// A half-typed unit name has no factor: the last result stays, and neither the quantity nor the other list
-// converts with it; not even an unreadable quantity is reported.
+// A half-typed unit name has no factor: the result line empties (a result of the last units would be copied as the
+// answer) and says which text names no unit, and neither the quantity nor the other list converts with it; not even
+// an unreadable quantity is reported.
 TEST_F(ConversionDialogTest, ConversionTextNamingNoUnitConvertsNothing)
 {
     WhileOpen("VolumeConversion1", [&](ConversionDialog& d) {
         Pick(d.ComboBox2, "liter");
-        const QString last = QStringLiteral("1 cubic meter = 1000 liter");
-        ASSERT_EQ(d.Edit2->text(), last);
+        ASSERT_EQ(d.Edit2->text(), QStringLiteral("1 cubic meter = 1000 liter"));
 
         QLineEdit* field = d.ComboBox1->lineEdit();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("gallo"));
-        EXPECT_EQ(d.Edit2->text(), last);
+        const auto expectNoResult = [&](const char* text) {
+            EXPECT_EQ(d.Edit2->text(), QString());
+            EXPECT_EQ(d.Edit2->toolTip(), QString());
+            EXPECT_EQ(d.Edit2->placeholderText(), QStringLiteral("\u201c%1\u201d names no unit").arg(QLatin1String(text)));
+        };
+        expectNoResult("gallo");
+        QTest::keyClick(field, Qt::Key_N);
+        QTest::keyClick(field, Qt::Key_Return);  // "gallon" alone names none of the three gallons
+        expectNoResult("gallon");
         Retype(d.Edit1, QStringLiteral("3"));
-        EXPECT_EQ(d.Edit2->text(), last);
+        expectNoResult("gallon");
         Retype(d.Edit1, QStringLiteral("-"));
         Pick(d.ComboBox2, "cubic meter");
-        EXPECT_EQ(d.Edit2->text(), last);
+        expectNoResult("gallon");
 
         // Typing a whole name selects that unit.
         Retype(d.Edit1, QStringLiteral("2"));
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("liter"));
         EXPECT_EQ(d.Edit2->text(), QStringLiteral("2 liter = 0.002 cubic meter"));
+        EXPECT_EQ(d.Edit2->placeholderText(), QString());
+
+        // The other list too.
+        d.ComboBox2->lineEdit()->selectAll();
+        QTest::keyClick(d.ComboBox2->lineEdit(), Qt::Key_Delete);
+        EXPECT_EQ(d.Edit2->text(), QString());
+        EXPECT_EQ(d.Edit2->placeholderText(), QStringLiteral("Choose a unit"));
+    });
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ConversionDialogTest, ConversionUnitSearchOffersExactAndPrefixMatchesFirst)
+{
+    WhileOpen("VolumeConversion1", [&](ConversionDialog& d) {
+        d.ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(d.ComboBox1->lineEdit(), QStringLiteral("liter"));
+        const QStringList offered = Offered(d.ComboBox1);
+        ASSERT_GE(offered.size(), 2);
+        EXPECT_EQ(offered.first(), QStringLiteral("liter"));
+        EXPECT_LT(offered.indexOf(QStringLiteral("liter")), offered.indexOf(QStringLiteral("centiliter")));
+        // Within a rank the table order stays.
+        EXPECT_LT(offered.indexOf(QStringLiteral("centiliter")), offered.indexOf(QStringLiteral("milliliter")));
+    });
+    WhileOpen("MassConversion1", [&](ConversionDialog& d) {
+        d.ComboBox2->lineEdit()->selectAll();
+        QTest::keyClicks(d.ComboBox2->lineEdit(), QStringLiteral("ton"));
+        const QStringList offered = Offered(d.ComboBox2);
+        ASSERT_FALSE(offered.isEmpty());
+        EXPECT_TRUE(offered.first().startsWith(QStringLiteral("ton"))) << offered.first().toStdString();
+        EXPECT_GT(offered.indexOf(QStringLiteral("kilotonne")), offered.indexOf(QStringLiteral("ton [metric]")));
     });
     EXPECT_TRUE(asked.empty());
 }

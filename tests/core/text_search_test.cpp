@@ -1,0 +1,72 @@
+#include "common/TextSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+struct RankCase {
+    const char* name;
+    std::string_view typed;
+    std::string_view entry;
+    MatchRank rank;
+};
+
+class RankNameTest : public testing::TestWithParam<RankCase> { };
+
+TEST_P(RankNameTest, Ranks)
+{
+    EXPECT_EQ(RankName(GetParam().typed, GetParam().entry), GetParam().rank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RankNameTest,
+    testing::Values(RankCase {"WholeName", "liter", "liter", MatchRank::Exact},
+        RankCase {"CaseDoesNotCount", "LITER", "liter", MatchRank::Exact},
+        RankCase {"Prefix", "cubic f", "cubic foot", MatchRank::Prefix},
+        RankCase {"BlankAndBracketAreTyped", "ton [m", "ton [metric]", MatchRank::Prefix},
+        RankCase {"WordAfterBlank", "foot", "cubic foot", MatchRank::WordStart},
+        RankCase {"WordAfterBracket", "troy", "ounce [troy]", MatchRank::WordStart},
+        RankCase {"WordAfterComma", "lbs", "lb, lbs", MatchRank::WordStart},
+        RankCase {"InsideAWord", "liter", "centiliter", MatchRank::Contains},
+        RankCase {"LaterWordBeatsEarlierInside", "ton", "kiloton ton", MatchRank::WordStart},
+        RankCase {"Absent", "gallon", "liter", MatchRank::None},
+        RankCase {"LongerThanTheName", "liters", "liter", MatchRank::None},
+        RankCase {"NothingTyped", "", "liter", MatchRank::None}),
+    [](const testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
+
+std::vector<std::vector<std::string>> Single(std::initializer_list<const char*> names)
+{
+    std::vector<std::vector<std::string>> entries;
+    for (const char* name : names)
+        entries.push_back({name});
+    return entries;
+}
+
+TEST(RankedMatchesTest, BestRankFirstAndListOrderWithinARank)
+{
+    const auto entries = Single({"centiliter", "deciliter", "liter [dry]", "cubic meter", "liter", "milliliter"});
+    EXPECT_EQ(RankedMatches("liter", entries), (std::vector<std::size_t> {4, 2, 0, 1, 5}));
+    EXPECT_EQ(BestMatch("liter", entries), 4);
+    EXPECT_EQ(BestMatch("LITER [", entries), 2);
+    EXPECT_EQ(BestMatch("llil", entries), 5);  // contains only
+    EXPECT_EQ(BestMatch("gallon", entries), -1);
+    EXPECT_EQ(BestMatch("", entries), -1);
+    EXPECT_TRUE(RankedMatches("x", {}).empty());
+}
+
+TEST(RankedMatchesTest, AnEntryRanksByItsBestName)
+{
+    const std::vector<std::vector<std::string>> entries = {
+        {"200 x 186 x 14.5 x 24", "HEM 180", "180"},
+        {"220 x 206 x 15 x 25", "HEM 200", "200"},
+    };
+    EXPECT_EQ(BestMatch("200", entries), 1);  // the second entry's name "200" is exact, the first only a prefix
+    EXPECT_EQ(BestMatch("200 x", entries), 0);
+    EXPECT_EQ(BestMatch("hem 1", entries), 0);
+}
+
+}  // namespace
+}  // namespace quillet

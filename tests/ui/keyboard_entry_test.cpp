@@ -1,0 +1,330 @@
+#include "app/ui/Program.h"
+#include "conversion/ui/ConversionDialog.h"
+#include "profiles/ProfileTable.h"
+#include "profiles/ui/SizeNotes.h"
+#include "shapes/ui/frmSelectShape.h"
+#include "tests/ui/UiFixture.h"
+
+#include <QListView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolTip>
+#include <QWheelEvent>
+
+namespace quillet::ui::testing {
+namespace {
+
+enum ShapeIndexes { kBarRound = 3, kHBeam = 8, kRectangularPrism = 31 };
+
+class KeyboardEntryTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    // Waits out the keyboard input interval, so that the next keys start a new search.
+    static void PauseTyping() { QTest::qWait(QApplication::keyboardInputInterval() + 50); }
+
+    static QString FocusName()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    // Presses Tab (or Shift+Tab) until the focus reaches `last`, and gives the names it passed on the way.
+    static QStringList TabUntil(const char* last, bool backwards = false)
+    {
+        QStringList passed;
+        for (int i = 0; i < 40 && FocusName() != QLatin1String(last); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            passed << FocusName();
+        }
+        return passed;
+    }
+
+    QComboBox* PrepareHea()
+    {
+        ChooseShape(kHBeam);
+        Choose("ComboBox3", QStringLiteral("HEA"));
+        return Find<QComboBox>("ComboBox4");
+    }
+};
+
+// ---- the quantity field ----
+
+TEST_F(KeyboardEntryTest, TypingAfterFocusingTheQuantityReplacesIt)
+{
+    QLineEdit* quantity = Find<QLineEdit>("QuantityEdit");
+    // At start-up the quantity has the focus.
+    EXPECT_EQ(FocusName(), QStringLiteral("QuantityEdit"));
+    QTest::keyClicks(quantity, QStringLiteral("12"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12"));
+
+    // By keyboard, after a change of shape.
+    ChooseShape(kRectangularPrism);
+    ASSERT_EQ(quantity->text(), QStringLiteral("1"));
+    Find<QPushButton>("btnShape")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), QStringLiteral("QuantityEdit"));
+    QTest::keyClicks(quantity, QStringLiteral("12"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12"));
+
+    // By a click, after another change of shape.
+    ChooseShape(kBarRound);
+    Find<QPushButton>("btnShape")->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(quantity, Qt::LeftButton, {}, QPoint(quantity->width() - 4, quantity->height() / 2));
+    ASSERT_EQ(FocusName(), QStringLiteral("QuantityEdit"));
+    QTest::keyClicks(quantity, QStringLiteral("12"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12"));
+
+    // A click into the field that already has the focus places the caret.
+    QTest::mouseClick(quantity, Qt::LeftButton, {}, QPoint(quantity->width() - 4, quantity->height() / 2));
+    QTest::keyClicks(quantity, QStringLiteral("0"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("120"));
+}
+
+TEST_F(KeyboardEntryTest, ConversionQuantityIsReplacedByTyping)
+{
+    for (const char* command : {"VolumeConversion1", "MassConversion1"}) {
+        SCOPED_TRACE(command);
+        WhileOpen<ConversionDialog>(command, [&](ConversionDialog& d) {
+            QApplication::setActiveWindow(&d);
+            ASSERT_EQ(QApplication::focusWidget(), d.Edit1);
+            EXPECT_EQ(d.Edit1->selectedText(), d.Edit1->text());
+            QTest::keyClicks(d.Edit1, QStringLiteral("250"));
+            EXPECT_EQ(d.Edit1->text(), QStringLiteral("250"));
+
+            d.ComboBox1->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(d.Edit1, Qt::LeftButton, {}, QPoint(d.Edit1->width() - 4, d.Edit1->height() / 2));
+            QTest::keyClicks(d.Edit1, QStringLiteral("3"));
+            EXPECT_EQ(d.Edit1->text(), QStringLiteral("3"));
+        });
+    }
+    EXPECT_TRUE(asked.empty());
+}
+
+// ---- Return, Tab and the focus after ADD ----
+
+TEST_F(KeyboardEntryTest, ReturnInTheLastFieldAddsTheItemAndGoesBackToTheFirstField)
+{
+    ChooseShape(kRectangularPrism);
+    Type("EditA1", QStringLiteral("2"));
+    Type("EditB1", QStringLiteral("3"));
+    Type("EditC1", QStringLiteral("4"));
+    Type("QuantityEdit", QStringLiteral("5"));
+    QTest::keyClick(Find<QLineEdit>("EditC1"), Qt::Key_Return);
+
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(Lines("VolumeListBox").size(), 3);  // one item, the line and the total
+    EXPECT_EQ(Text("Edit10"), QStringLiteral("120.00000"));
+    QLineEdit* first = Find<QLineEdit>("EditA1");
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->selectedText(), QStringLiteral("2"));
+
+    // Return in the quantity adds too, and SUBTRACT also hands the focus back to the first field.
+    QTest::keyClick(Find<QLineEdit>("QuantityEdit"), Qt::Key_Return);
+    EXPECT_EQ(Text("Edit10"), QStringLiteral("120.00000"));
+    EXPECT_EQ(Lines("VolumeListBox").size(), 4);
+    Click("btnAddAperture");
+    EXPECT_EQ(Lines("VolumeListBox").size(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->selectedText(), QStringLiteral("2"));
+}
+
+TEST_F(KeyboardEntryTest, FirstFieldIsTheFirstOneTheShapeShows)
+{
+    ChooseShape(kBarRound);  // diameter and length only, on the free-size page
+    Type("EditP2", QStringLiteral("10"));
+    Type("EditPL", QStringLiteral("100"));
+    QTest::keyClick(Find<QLineEdit>("EditPL"), Qt::Key_Return);
+    EXPECT_EQ(FocusName(), QStringLiteral("EditP2"));
+
+    ChooseShape(kHBeam);
+    Type("EditLL", QStringLiteral("6"));
+    QTest::keyClick(Find<QLineEdit>("EditLL"), Qt::Key_Enter);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(FocusName(), QStringLiteral("EditLL"));
+    EXPECT_EQ(Find<QLineEdit>("EditLL")->selectedText(), QStringLiteral("6"));
+}
+
+TEST_F(KeyboardEntryTest, TabRunsFromTheFieldsToAddAndSubtractBeforeTheResults)
+{
+    ChooseShape(kRectangularPrism);
+    Find<QLineEdit>("QuantityEdit")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(TabUntil("btnAddObject"), QStringList({"ComboBox11", "EditA1", "EditB1", "EditC1", "btnAddObject"}));
+    EXPECT_EQ(TabUntil("ComboBox16"),
+        QStringList(
+            {"btnAddAperture", "Edit7", "MassListBox", "CommonUnitMass", "Edit10", "VolumeListBox", "ComboBox16"}));
+    Find<QLineEdit>("EditA1")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(TabUntil("btnShape", true), QStringList({"ComboBox11", "QuantityEdit", "btnShape"}));
+
+    ChooseShape(kHBeam);
+    Find<QLineEdit>("QuantityEdit")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(
+        TabUntil("btnAddObject"), QStringList({"ComboBox11", "ComboBox3", "ComboBox4", "EditLL", "btnAddObject"}));
+}
+
+TEST_F(KeyboardEntryTest, AnEmptyResultListShowsItHasTheFocus)
+{
+    auto* list = Find<QListView>("MassListBox");
+    ASSERT_TRUE(Lines("MassListBox").isEmpty());
+    Find<QLineEdit>("QuantityEdit")->setFocus(Qt::OtherFocusReason);
+    const QImage without = list->grab().toImage();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_NE(list->grab().toImage(), without);
+}
+
+// ---- the shape picker ----
+
+TEST_F(KeyboardEntryTest, PickerWheelStepMovesOneRow)
+{
+    auto* picker = AppWindows().frmShape;
+    QListWidget* view = picker->MView;
+    picker->show();
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(0);
+    const int row = view->visualItemRect(view->item(2)).top() - view->visualItemRect(view->item(0)).top();
+    ASSERT_GT(row, 0);
+
+    const auto wheel = [&](int delta) {
+        const QPointF at(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
+        QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(-120);
+    EXPECT_EQ(bar->value(), row);
+    wheel(-60);  // half a step of a touchpad: nothing yet
+    EXPECT_EQ(bar->value(), row);
+    wheel(-60);
+    EXPECT_EQ(bar->value(), 2 * row);
+    wheel(120);
+    EXPECT_EQ(bar->value(), row);
+    picker->hide();
+}
+
+// ---- standard sizes by designation ----
+
+TEST_F(KeyboardEntryTest, TypingInTheSizeListFindsADesignation)
+{
+    QComboBox* sizes = PrepareHea();
+    sizes->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(sizes, QStringLiteral("200"));
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("190 x 200 x 6.5 x 10"));
+    PauseTyping();
+    QTest::keyClicks(sizes, QStringLiteral("HEA 220"));  // the blank is part of the search
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("210 x 220 x 7 x 11"));
+    EXPECT_FALSE(sizes->view()->isVisible());
+    PauseTyping();
+    QTest::keyClicks(sizes, QStringLiteral("96 x"));  // labels are found as before
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("96 x 100 x 5 x 8"));
+
+    // In the open list the match becomes the current row, and Return takes it.
+    PauseTyping();
+    sizes->showPopup();
+    QTest::keyClicks(sizes->view(), QStringLiteral("hea 1000"));
+    QTest::keyClick(sizes->view(), Qt::Key_Return);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("990 x 300 x 16.5 x 31"));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
+{
+    QComboBox* sizes = PrepareHea();
+    const QString property = sizes->toolTip();
+    ASSERT_EQ(property, QStringLiteral("96 x 100 x 5 x 8"));
+    EXPECT_EQ(SizeToolTip(sizes), QStringLiteral("96 x 100 x 5 x 8\nHEA 100 \u00b7 16.7 kg/m"));
+
+    // Choosing another size does not rewrite the property; the appended line names the size it describes.
+    Choose("ComboBox4", QStringLiteral("190 x 200 x 6.5 x 10"));
+    EXPECT_EQ(sizes->toolTip(), property);
+    EXPECT_EQ(SizeToolTip(sizes), QStringLiteral("96 x 100 x 5 x 8\n190 x 200 x 6.5 x 10: HEA 200 \u00b7 42.3 kg/m"));
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), sizes->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(sizes, &help);
+    EXPECT_EQ(QToolTip::text(), SizeToolTip(sizes));
+    QToolTip::hideText();
+
+    // An estimate is marked.
+    ChooseShape(0);
+    Choose("ComboBox4", QStringLiteral("20 x 20 x 2.5"));
+    EXPECT_TRUE(SizeToolTip(sizes).endsWith(QStringLiteral("L 20x20x2.5 \u00b7 \u22480.75 kg/m")));
+}
+
+// Every size list keeps its item texts, and every entry carries its row's note.
+TEST_F(KeyboardEntryTest, EverySizeListKeepsItsTextsAndCarriesItsNotes)
+{
+    const int shapes[] = {0, 5, 7, kHBeam, 9};
+    int checked = 0;
+    for (int shape : shapes) {
+        ChooseShape(shape);
+        const std::string name = Text("Label1").toStdString();
+        for (std::string_view family : ProfileFamilies(name)) {
+            if (!IsStandardFamily(name, family))
+                continue;
+            SCOPED_TRACE(name + " " + std::string(family));
+            Choose("ComboBox3", QString::fromUtf8(family.data(), static_cast<int>(family.size())));
+            QComboBox* sizes = Find<QComboBox>("ComboBox4");
+            const std::vector<const ProfileRow*> rows = ProfileFamilyRows(name, family);
+            ASSERT_EQ(sizes->count(), static_cast<int>(rows.size()));
+            for (int i = 0; i < sizes->count(); ++i) {
+                const ProfileRow& row = *rows[static_cast<size_t>(i)];
+                ASSERT_EQ(sizes->itemText(i).toStdString(), row.label);
+                ASSERT_EQ(sizes->itemData(i, kSizeNoteRole).toString().toStdString(), SizeNote(row));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 816);
+}
+
+// ---- unit lists ----
+
+TEST_F(KeyboardEntryTest, TypingInAUnitListFindsNamesWithBlanks)
+{
+    QComboBox* volume = Find<QComboBox>("ComboBox16");
+    QSignalSpy chosen(volume, &QComboBox::activated);
+    volume->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(volume, QStringLiteral("cubic f"));
+    EXPECT_EQ(volume->currentText(), QStringLiteral("cubic foot"));
+    EXPECT_FALSE(volume->view()->isVisible());
+    ASSERT_FALSE(chosen.isEmpty());  // chosen as the user chooses, so the list's handler runs
+    EXPECT_EQ(chosen.last().at(0).toInt(), volume->currentIndex());
+
+    // No name starts with the text: a name that contains it.
+    PauseTyping();
+    QTest::keyClicks(volume, QStringLiteral("bic yar"));
+    EXPECT_EQ(volume->currentText(), QStringLiteral("cubic yard"));
+
+    Action("AllMassUnits1")->trigger();
+    QComboBox* mass = Find<QComboBox>("AllUnitMass");
+    PauseTyping();
+    QTest::keyClicks(mass, QStringLiteral("ton [m"));
+    EXPECT_EQ(mass->currentText(), QStringLiteral("ton [metric]"));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(KeyboardEntryTest, UnitPopupShowsTwentyRows)
+{
+    Action("AllMassUnits1")->trigger();
+    for (const char* name : {"ComboBox16", "AllUnitMass"}) {
+        SCOPED_TRACE(name);
+        QComboBox* list = Find<QComboBox>(name);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        const int rowHeight = view->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_EQ(view->viewport()->height() / rowHeight, 20) << view->viewport()->height() << " / " << rowHeight;
+        list->hidePopup();
+    }
+}
+
+}  // namespace
+}  // namespace quillet::ui::testing
