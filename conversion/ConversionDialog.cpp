@@ -2,6 +2,7 @@
 
 #include "common/ErrorDisplay.h"
 #include "common/Prompts.h"
+#include "common/WindowLook.h"
 #include "conversion/Conversion.h"
 
 #include <QApplication>
@@ -60,12 +61,13 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(170, 20, 160, 24);
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 60);
+    // The captions end where their fields begin.
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 46);
     ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 60);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 46);
     ComboBox2 = MakeUnitList("ComboBox2", 104, initialRow);
 
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Result: "), 16, 160, 60);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Result: "), 16, 160, 46);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(62, 160, 377, 24);
@@ -75,6 +77,8 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     InfoButton->setAutoRaise(true);
     InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     InfoButton->setGeometry(442, 160, 24, 24);
+
+    new TextFit(this, [this](QSize need) { setFixedSize(need); });
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     for (QComboBox* list : {ComboBox1, ComboBox2}) {

@@ -3,17 +3,47 @@
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "common/ErrorDisplay.h"
+#include "common/WindowLook.h"
 #include "shapes/Pictures.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quillet::ui {
 
 namespace {
 const QSize kThumbnail(230, 145);
 const QSize kCell(240, 163 + 20);  // thumbnail cell (with a gap above the picture) and its caption
+const int kButtonGap = 23;         // from the view's bottom to the buttons
+const int kLeastViewHeight = 2 * kCell.height();
+
+// The dialog as large as its texts need, but on a screen too low for it the thumbnail view gives up height (it
+// scrolls anyway) so that OK and Cancel stay on the screen.
+void FitToScreen(TfrmShape* dialog, QSize need)
+{
+    const int over = std::max(0, need.height() - ScreenRoom(dialog).height());
+    const int shrink = std::min(over, std::max(0, dialog->MView->height() - kLeastViewHeight));
+    dialog->MView->resize(dialog->MView->width(), dialog->MView->height() - shrink);
+    const int buttons = dialog->MView->y() + dialog->MView->height() + kButtonGap;
+    dialog->btOK->move(dialog->btOK->x(), buttons);
+    dialog->btCancel->move(dialog->btCancel->x(), buttons);
+    dialog->setFixedSize(need.width(), need.height() - shrink);
+}
+
+// The selection frame is navy, lightened on a dark palette; the caption keeps the list's own text colour.
+void FrameSelection(QListWidget* view)
+{
+    const QColor frame = ReadableOn(QColor(0x00, 0x00, 0x80), view->palette().color(QPalette::Base));
+    const QString sheet = QStringLiteral(
+        "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
+        "QListWidget::item:selected { background: transparent; color: palette(text); border: 1px solid %1; }")
+                              .arg(frame.name());
+    if (view->styleSheet() != sheet)
+        view->setStyleSheet(sheet);
+}
 }  // namespace
 
 TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
@@ -38,9 +68,7 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     MView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MView->setSelectionMode(QAbstractItemView::SingleSelection);
     // A thin navy frame marks the selection; the picture itself is not tinted.
-    MView->setStyleSheet(QStringLiteral(
-        "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
-        "QListWidget::item:selected { background: transparent; color: black; border: 1px solid navy; }"));
+    OnPaletteChange(MView, [this] { FrameSelection(MView); });
 
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
@@ -48,6 +76,8 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     btCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setGeometry(449, 648, 88, 28);
+
+    new TextFit(this, [this](QSize need) { FitToScreen(this, need); });
 
     connect(btOK, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] { btOKClick(); });
@@ -92,7 +122,11 @@ void TfrmShape::DrawThumbnails()
 void TfrmShape::showEvent(QShowEvent* event)
 {
     DrawThumbnails();
+    // The screen it opens on decides how much of the view fits.
+    if (auto* fit = findChild<TextFit*>(QString(), Qt::FindDirectChildrenOnly))
+        fit->Refit();
     QDialog::showEvent(event);
+    CentreOnScreen(this);
 }
 
 void TfrmShape::btOKClick()
