@@ -235,7 +235,7 @@ void TForm1::BuildControls()
     Image1->setAlignment(Qt::AlignCenter);
     btnShape = Make<QPushButton>(ShapeGroup, "btnShape", 8, 208, 96, 26);
     btnShape->setText(QStringLiteral("Select Shape"));
-    Label7 = MakeLabel(ShapeGroup, "Label7", QStringLiteral("Quantity"), 108, 208, 52, 26);
+    Label7 = MakeLabel(ShapeGroup, "Label7", QStringLiteral("Quantity"), 106, 208, 54, 26);
     QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 36, 26);
     QuantityEdit->setText(QStringLiteral("1"));
     ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 200, 208, 96, 26);
@@ -256,7 +256,7 @@ void TForm1::BuildControls()
                                       Qt::AlignRight | Qt::AlignVCenter);
         *plainEdits[row] = MakeEdit(TabSheet1, plainEditNames[row], 156, 8 + row * rowHeight, 70, 24);
     }
-    LabelDegrees = MakeLabel(TabSheet1, "LabelDegrees", QStringLiteral("degrees"), 230, 8, 50, 24);
+    LabelDegrees = MakeLabel(TabSheet1, "LabelDegrees", QStringLiteral("degrees"), 230, 8, 56, 24);
     LabelDegrees->hide();
 
     TabSheet2 = new QWidget;
@@ -396,8 +396,13 @@ void TForm1::BuildControls()
     Timer1->setInterval(500);
 
     auto* fit = new TextFit(client, [this, scroller, client](QSize need) {
+        // The address keeps to the right edge of a widened window.
+        Label24->move(need.width() - 11 - Label24->width(), Label24->y());
         FitClientToScreen(this, scroller, client, need);
     });
+    // Boxes drawn one above the other keep one width.
+    fit->SameWidth(MaterialGroup, MainPages);
+    fit->SameWidth(MassGroup, VolumeGroup);
     // The panel's captions change with the shape: room for the widest of each.
     QHash<QLabel*, QStringList> captions;
     QStringList shapeNames, families, sizes, sizeCaptions;

@@ -250,10 +250,17 @@ QSize TextFit::OwnNeed(QWidget* control) const
             return drawn;
         texts << label->text();
         const QSize frame = label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
+        // The blanks that end a left-aligned caption ("Result: ") take no room that shows.
+        const bool left = !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter));
         int widest = 0;
-        for (const QString& t : texts)
-            widest = std::max(widest, TextWidth(label->font(), t));
-        need = QSize(widest, TextHeight(label->font())) + frame;
+        for (const QString& t : texts) {
+            QString shown = t;
+            while (left && shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            widest = std::max(widest, TextWidth(label->font(), shown));
+        }
+        // Two pixels of air, so that a caption never touches the field it stands against.
+        need = QSize(widest + 2, TextHeight(label->font())) + frame;
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         texts << button->text();
         QStyleOptionButton option;
@@ -365,6 +372,30 @@ QSize TextFit::FitChildren(QWidget* container)
     };
     const QHash<QWidget*, int> dx = shifts(true);
     const QHash<QWidget*, int> dy = shifts(false);
+
+    // A right-aligned caption keeps standing against the field to its right, however far that field moved.
+    for (QWidget* w : children) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !(label->alignment() & Qt::AlignRight))
+            continue;
+        const QRect& drawn = placed_[w].drawn;
+        QWidget* nearest = nullptr;
+        int gap = 0;
+        for (QWidget* v : children) {
+            const QRect& other = placed_[v].drawn;
+            const int g = other.x() - (drawn.x() + drawn.width());
+            if (v == w || g < 0 || other.y() >= drawn.y() + drawn.height() || drawn.y() >= other.y() + other.height())
+                continue;
+            if (!nearest || g < gap) {
+                nearest = v;
+                gap = g;
+            }
+        }
+        if (nearest) {
+            const int right = placed_[nearest].drawn.x() + dx[nearest] - gap;
+            grow[w].setWidth(std::max(grow[w].width(), right - (drawn.x() + dx[w]) - drawn.width()));
+        }
+    }
 
     int drawnRight = 0, drawnBottom = 0, right = 0, bottom = 0;
     for (QWidget* w : children) {

@@ -150,8 +150,13 @@ protected:
                 continue;
             QStyle* style = w->style();
             if (auto* label = qobject_cast<QLabel*>(w)) {
+                // Blanks at the end of a left-aligned caption show nothing, wherever they fall.
+                QString shown = label->text();
+                if (!(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)))
+                    while (shown.endsWith(QLatin1Char(' ')))
+                        shown.chop(1);
                 if (label->pixmap().isNull() && !label->wordWrap())
-                    fits(w, label->text(), label->font(), label->contentsRect().width() - 2 * label->margin());
+                    fits(w, shown, label->font(), label->contentsRect().width() - 2 * label->margin());
             } else if (auto* button = qobject_cast<QPushButton*>(w)) {
                 QStyleOptionButton option;
                 option.initFrom(button);
