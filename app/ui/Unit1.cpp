@@ -3,6 +3,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
+#include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "totals/ui/ResultListModel.h"
 
@@ -176,8 +177,7 @@ void TForm1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (StartupPending) {
         // Centred on the screen when first shown.
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
         // The first activation's work must not wait for the window system to activate the window: without a window
         // manager that happens only at the first click, which may be the click of a command that is then undone by
         // the start-up steps running in its middle.

@@ -2,9 +2,14 @@
 #include "app/ui/Unit1.h"
 
 #include "common/ui/FocusFrameView.h"
+#include "app/ui/Program.h"
+#include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
+#include "profiles/ProfileTable.h"
+#include "shapes/ShapeCatalogue.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ui/Pictures.h"
+#include "shapes/ui/PanelFields.h"
 #include "sizecalc/SizeCalculation.h"
 #include "totals/ui/ResultListModel.h"
 #include "totals/UnitTables.h"
@@ -14,15 +19,21 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace quillet::ui {
 
@@ -95,20 +106,78 @@ QLineEdit* MakeResultBox(QWidget* parent, const char* name, int x, int y, int w,
     auto* edit = MakeEdit(parent, name, x, y, w, h);
     edit->setReadOnly(true);
     edit->setToolTip(QStringLiteral("Actual result"));
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::red);
-    edit->setPalette(palette);
+    KeepReadable(edit, QPalette::Text, QPalette::Base, [](const QPalette&) { return QColor(Qt::red); });
     return edit;
+}
+
+// The client area as large as its texts need, in a scroll area no larger than the screen leaves room for: on a
+// small screen (or a large scale factor) the window keeps its title bar on the screen and its pages reachable.
+void FitClientToScreen(QMainWindow* window, QScrollArea* scroller, QWidget* client, QSize need)
+{
+    client->setFixedSize(need);
+    QSize room = ScreenRoom(window);
+    room.rheight() -= window->menuBar()->sizeHint().height();
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    QSize area = need;
+    if (area.height() > room.height()) {
+        area.setHeight(room.height());
+        area.rwidth() += bar;
+    }
+    if (area.width() > room.width()) {
+        area.setWidth(room.width());
+        area.rheight() += bar;
+    }
+    scroller->setFixedSize(area.boundedTo(room).expandedTo(QSize(100, 100)));
+    // The window takes its new size now, not at the next layout pass, so that it is centred with it.
+    window->layout()->activate();
+}
+
+// Fits the main window again when it is shown and when it moves to another screen.
+class ScreenFollower : public QObject {
+public:
+    ScreenFollower(QMainWindow* window, std::function<void()> fit) : QObject(window), fit_(std::move(fit))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show) {
+            fit_();
+            if (!connected_ && window->windowHandle()) {
+                connected_ = true;
+                connect(window->windowHandle(), &QWindow::screenChanged, this, [this] { fit_(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+    bool connected_ = false;
+};
+
+QStringList ToQStrings(auto&& texts)
+{
+    QStringList list;
+    for (const auto& text : texts)
+        list << QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    return list;
 }
 
 }  // namespace
 
 void TForm1::BuildControls()
 {
-    auto* client = new QWidget(this);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ClientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(591, 586);
-    setCentralWidget(client);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
     // ---- Group " Material " ----
     MaterialGroup = Make<QGroupBox>(client, "MaterialGroup", 6, 2, 579, 80);
@@ -167,10 +236,10 @@ void TForm1::BuildControls()
     Image1->setAlignment(Qt::AlignCenter);
     btnShape = Make<QPushButton>(ShapeGroup, "btnShape", 8, 208, 96, 26);
     btnShape->setText(QStringLiteral("Select Shape"));
-    Label7 = MakeLabel(ShapeGroup, "Label7", QStringLiteral("Quantity"), 108, 208, 52, 26);
-    QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 38, 26);
+    Label7 = MakeLabel(ShapeGroup, "Label7", QStringLiteral("Quantity"), 106, 208, 54, 26);
+    QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 36, 26);
     QuantityEdit->setText(QStringLiteral("1"));
-    ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 202, 208, 92, 26);
+    ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 200, 208, 96, 26);
     AddNames(ComboBox11, LengthUnitNames());
     ComboBox11->setToolTip(QStringLiteral("Unit"));
 
@@ -188,7 +257,7 @@ void TForm1::BuildControls()
                                       Qt::AlignRight | Qt::AlignVCenter);
         *plainEdits[row] = MakeEdit(TabSheet1, plainEditNames[row], 156, 8 + row * rowHeight, 70, 24);
     }
-    LabelDegrees = MakeLabel(TabSheet1, "LabelDegrees", QStringLiteral("degrees"), 230, 8, 50, 24);
+    LabelDegrees = MakeLabel(TabSheet1, "LabelDegrees", QStringLiteral("degrees"), 230, 8, 56, 24);
     LabelDegrees->hide();
 
     TabSheet2 = new QWidget;
@@ -216,15 +285,16 @@ void TForm1::BuildControls()
         const char* editName;
         int x, y, labelWidth;
     };
+    // The captions take most of the width: "Thickness =" is the longest, the values are short.
     const FreeField freeFields[] = {
-        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8, 68},    {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40, 68},
-        {&LabelP3, &EditP3, "LabelP3", "EditP3", 140, 8, 76},  {&LabelP4, &EditP4, "LabelP4", "EditP4", 140, 40, 76},
-        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72, 68},
+        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8, 78},    {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40, 78},
+        {&LabelP3, &EditP3, "LabelP3", "EditP3", 146, 8, 80},  {&LabelP4, &EditP4, "LabelP4", "EditP4", 146, 40, 80},
+        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72, 78},
     };
     for (const FreeField& f : freeFields) {
         *f.label = MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, f.labelWidth, 24,
                              Qt::AlignRight | Qt::AlignVCenter);
-        *f.edit = MakeEdit(TabSheet4, f.editName, f.x + f.labelWidth + 3, f.y, 68, 24);
+        *f.edit = MakeEdit(TabSheet4, f.editName, f.x + f.labelWidth + 3, f.y, 62, 24);
     }
     LabelPL->setText(QStringLiteral("Length ="));
     // The free-size page also serves the bars and plates without a family list: move it up there.
@@ -302,12 +372,12 @@ void TForm1::BuildControls()
     ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
     ComboBox2->addItems({QStringLiteral("Mass"), QStringLiteral("Volume")});
     Edit1 = MakeEdit(sizePage, "Edit1", 310, 64, 120, 24);
-    ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 130, 24, 21);
+    ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 136, 24, 21);
     ComboBox5->setToolTip(QStringLiteral("Unit"));
     for (const SizeSourceUnit& unit : SizeMassUnits())
         ComboBox5->addItem(QString::fromUtf8(unit.name.data(), static_cast<int>(unit.name.size())));
     ComboBox5->setCurrentIndex(1);  // kilogram
-    ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 130, 24);
+    ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 136, 24);
     AddNames(ComboBox7, LengthUnitNames());
     ComboBox7->setToolTip(QStringLiteral("Unit"));
     btnCalcL = Make<QPushButton>(sizePage, "btnCalcL", 310, 120, 120, 26);
@@ -320,15 +390,52 @@ void TForm1::BuildControls()
     // ---- Bottom strip ----
     Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
     Label24->setCursor(Qt::PointingHandCursor);
-    {
-        QPalette palette = Label24->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
-        Label24->setPalette(palette);
-    }
+    MakeReadableLink(Label24);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+
+    auto* fit = new TextFit(client, [this, scroller, client](QSize need) {
+        // The address keeps to the right edge of a widened window.
+        Label24->move(need.width() - 11 - Label24->width(), Label24->y());
+        FitClientToScreen(this, scroller, client, need);
+    });
+    // Boxes drawn one above the other keep one width.
+    fit->SameWidth(MaterialGroup, MainPages);
+    fit->SameWidth(MassGroup, VolumeGroup);
+    // The panel's captions change with the shape: room for the widest of each.
+    QHash<QLabel*, QStringList> captions;
+    QStringList shapeNames, families, sizes, sizeCaptions;
+    for (const ShapeInfo& shape : Shapes()) {
+        shapeNames << QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size()));
+        for (const PanelRow& row : shape.rows) {
+            QLabel* label = FieldLabel(*this, row.field);
+            captions[label] << QString::fromUtf8(row.caption.data(), static_cast<int>(row.caption.size()));
+        }
+        if (shape.kind != PanelKind::Profile)
+            continue;
+        sizeCaptions << ToQString(ProfileSizeCaption(shape.name));
+        for (std::string_view family : ProfileFamilies(shape.name)) {
+            families << ToQString(family);
+            if (IsStandardFamily(shape.name, family))
+                sizes << ToQStrings(ProfileSizes(shape.name, family));
+        }
+    }
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        fit->AddTexts(it.key(), it.value());
+    fit->AddTexts(Label1, shapeNames);
+    fit->AddTexts(Label18, sizeCaptions);
+    fit->AddTexts(ComboBox3, families);
+    fit->AddTexts(ComboBox4, sizes);
+    fit->AddTexts(ComboBox5, ToQStrings([] {
+        std::vector<std::string_view> names;
+        for (const SizeSourceUnit& unit : SizeVolumeUnits())
+            names.push_back(unit.name);
+        return names;
+    }()));
+    fit->IgnoreItems(ComboBox1);
+    new ScreenFollower(this, [this, scroller, client, fit] { FitClientToScreen(this, scroller, client, fit->Needed()); });
 }
 
 void TForm1::BuildMenu()

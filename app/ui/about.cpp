@@ -3,6 +3,7 @@
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/WindowLook.h"
 
 #include <QEvent>
 #include <QFile>
@@ -29,13 +30,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return label;
 }
 
-// Blue text and a hand cursor say "click me"; the underline comes only while the pointer is over the label.
+// The link colour and a hand cursor say "click me"; the underline comes only while the pointer is over the label.
 void MakeLink(QLabel* label)
 {
     label->setCursor(Qt::PointingHandCursor);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(palette);
+    MakeReadableLink(label);
 }
 
 // The program's picture, drawn from its SVG at the size shown; empty when the resource is missing.
@@ -77,11 +76,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(19);
         ProductName->setFont(font);
-        QPalette palette = ProductName->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // navy
-        ProductName->setPalette(palette);
+        KeepReadable(ProductName, QPalette::WindowText, QPalette::Window,
+                     [](const QPalette&) { return QColor(0x00, 0x00, 0x80); });  // navy
     }
-    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 the Quillet developers. All rights reserved."), 150, 66,
+    // Short enough for its 270 pixels at the usual desktop fonts; larger fonts widen the box.
+    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 the Quillet developers"), 150, 66,
                           270, 20, Qt::AlignCenter);
 
     QFont bold = font();
@@ -99,6 +98,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     Label24->installEventFilter(this);
     Label26->installEventFilter(this);
+
+    auto* fit = new TextFit(this, [this](QSize need) { setFixedSize(need); });
+    // The title stays centred above the notice however wide the notice has to be.
+    fit->SameWidth(ProductName, Copyright);
 }
 
 void TAboutBox::Label24Click()

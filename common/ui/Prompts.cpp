@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -42,6 +45,30 @@ QMessageBox::Icon ToIcon(PromptIcon icon)
     }
 }
 
+// A plain box (no icon, one OK) shows its text with the line breaks as written: a message box would fold lines
+// longer than about 500 pixels again between words, leaving single words on lines of their own.
+PromptButton AskPlain(QWidget* parent, const Prompt& prompt, const QString& text)
+{
+    QDialog box(parent);
+    box.setWindowTitle(prompt.caption);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
+    auto* layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* label = new QLabel(text, &box);
+    label->setObjectName(QStringLiteral("PromptText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    buttons->setCenterButtons(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.exec();
+    return PromptButton::Ok;
+}
+
 }  // namespace
 
 Prompts::Handlers& Prompts::Installed()
@@ -64,8 +91,10 @@ PromptButton Prompts::Ask(QWidget* parent, const Prompt& prompt)
 {
     if (Installed().ask)
         return Installed().ask(prompt);
-    QMessageBox box(ToIcon(prompt.icon), prompt.caption, QString(prompt.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    QMessageBox::NoButton, parent);
+    const QString text = QString(prompt.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (prompt.icon == PromptIcon::None && prompt.buttons == QList<PromptButton>{PromptButton::Ok})
+        return AskPlain(parent, prompt, text);
+    QMessageBox box(ToIcon(prompt.icon), prompt.caption, text, QMessageBox::NoButton, parent);
     for (PromptButton b : prompt.buttons)
         box.addButton(ToStandard(b));
     const int result = box.exec();

@@ -4,6 +4,7 @@
 #include "common/ui/Prompts.h"
 #include "common/ui/SelectOnFocus.h"
 #include "common/TextSearch.h"
+#include "common/ui/WindowLook.h"
 #include "conversion/Conversion.h"
 
 #include <QApplication>
@@ -67,12 +68,13 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     Edit1->setGeometry(170, 20, 160, 24);
     SelectAllOnFocus(Edit1);
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 60);
+    // The captions end where their fields begin.
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 46);
     ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 60);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 46);
     ComboBox2 = MakeUnitList("ComboBox2", 104, initialRow);
 
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Result: "), 16, 160, 60);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Result: "), 16, 160, 46);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(62, 160, 377, 24);
@@ -82,6 +84,8 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     InfoButton->setAutoRaise(true);
     InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     InfoButton->setGeometry(442, 160, 24, 24);
+
+    new TextFit(this, [this](QSize need) { setFixedSize(need); });
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     for (QComboBox* list : {ComboBox1, ComboBox2}) {

@@ -4,6 +4,7 @@
 #include "app/ui/Unit1.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/NumberFormat.h"
+#include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 
 #include <QComboBox>
@@ -47,6 +48,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     JvXPButton2 = new QPushButton(QStringLiteral("Cancel"), this);
     JvXPButton2->setObjectName(QStringLiteral("JvXPButton2"));
     JvXPButton2->setGeometry(224, 120, 86, 30);
+
+    new TextFit(this, [this](QSize need) { setFixedSize(need); });
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(JvXPButton2, &QPushButton::clicked, this, &QDialog::reject);

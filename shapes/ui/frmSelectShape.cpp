@@ -4,12 +4,15 @@
 #include "app/ui/Unit1.h"
 #include "common/ui/ErrorDisplay.h"
 #include "shapes/ui/Pictures.h"
+#include "common/ui/WindowLook.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace quillet::ui {
 
@@ -44,6 +47,33 @@ private:
     int pending_ = 0;
 };
 
+const int kButtonGap = 23;         // from the view's bottom to the buttons
+const int kLeastViewHeight = 2 * kCell.height();
+
+// The dialog as large as its texts need, but on a screen too low for it the thumbnail view gives up height (it
+// scrolls anyway) so that OK and Cancel stay on the screen.
+void FitToScreen(TfrmShape* dialog, QSize need)
+{
+    const int over = std::max(0, need.height() - ScreenRoom(dialog).height());
+    const int shrink = std::min(over, std::max(0, dialog->MView->height() - kLeastViewHeight));
+    dialog->MView->resize(dialog->MView->width(), dialog->MView->height() - shrink);
+    const int buttons = dialog->MView->y() + dialog->MView->height() + kButtonGap;
+    dialog->btOK->move(dialog->btOK->x(), buttons);
+    dialog->btCancel->move(dialog->btCancel->x(), buttons);
+    dialog->setFixedSize(need.width(), need.height() - shrink);
+}
+
+// The selection frame is navy, lightened on a dark palette; the caption keeps the list's own text colour.
+void FrameSelection(QListWidget* view)
+{
+    const QColor frame = ReadableOn(QColor(0x00, 0x00, 0x80), view->palette().color(QPalette::Base));
+    const QString sheet = QStringLiteral(
+        "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
+        "QListWidget::item:selected { background: transparent; color: palette(text); border: 1px solid %1; }")
+                              .arg(frame.name());
+    if (view->styleSheet() != sheet)
+        view->setStyleSheet(sheet);
+}
 }  // namespace
 
 TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
@@ -70,9 +100,7 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     MView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     MView->viewport()->installEventFilter(new OneRowPerWheelStep(MView, kCell.height()));
     // A thin navy frame marks the selection; the picture itself is not tinted.
-    MView->setStyleSheet(QStringLiteral(
-        "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
-        "QListWidget::item:selected { background: transparent; color: black; border: 1px solid navy; }"));
+    OnPaletteChange(MView, [this] { FrameSelection(MView); });
 
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
@@ -80,6 +108,8 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     btCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setGeometry(449, 648, 88, 28);
+
+    new TextFit(this, [this](QSize need) { FitToScreen(this, need); });
 
     connect(btOK, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] { btOKClick(); });
@@ -124,7 +154,11 @@ void TfrmShape::DrawThumbnails()
 void TfrmShape::showEvent(QShowEvent* event)
 {
     DrawThumbnails();
+    // The screen it opens on decides how much of the view fits.
+    if (auto* fit = findChild<TextFit*>(QString(), Qt::FindDirectChildrenOnly))
+        fit->Refit();
     QDialog::showEvent(event);
+    CentreOnScreen(this);
 }
 
 void TfrmShape::btOKClick()

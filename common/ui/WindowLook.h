@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPalette>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace quillet::ui {
+
+// `wanted` as it can be read on `background`: unchanged where it already stands out enough, otherwise darkened (on
+// a light background) or lightened (on a dark one) just enough.
+QColor ReadableOn(const QColor& wanted, const QColor& background);
+
+// Runs `apply` now and again whenever the palette around `widget` may have changed.
+void OnPaletteChange(QWidget* widget, std::function<void()> apply);
+
+// Gives `widget` the colour `wanted` picks from the palette around it for `textRole`, made readable against that
+// palette's `backgroundRole`, now and whenever the palette changes (a desktop switching to a dark theme).
+void KeepReadable(QWidget* widget, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole,
+                  std::function<QColor(const QPalette&)> wanted);
+// The link colour of the palette, for the address labels.
+void MakeReadableLink(QWidget* label);
+
+// Centres a window, frame included, on the free area of its screen; a window larger than that keeps its title bar
+// on the screen.
+void CentreOnScreen(QWidget* window);
+
+// The size a window may take on the screen it opens on: the screen's free area less the window frame.
+QSize ScreenRoom(const QWidget* window);
+
+// The windows place their controls at fixed positions drawn for one font. TextFit keeps those positions where the
+// texts fit and makes room where they do not: a label, button, check box or list whose text needs more width than it
+// has grows, whatever stands wholly to its right (or below, for height) moves along by the same amount, and the
+// boxes and pages around grow with their contents, keeping their margins. It runs when installed and again after
+// every font or style change, always from the positions as drawn, so growing is never cumulative.
+class TextFit : public QObject {
+    Q_OBJECT
+
+public:
+    // Records the positions of every control inside `root` as they are now; `fitted` receives the size the root's
+    // contents need (never less than the root's drawn size) after every fit.
+    TextFit(QWidget* root, std::function<void(QSize)> fitted);
+
+    // Texts a control shows at times (captions set per shape): it is made wide enough for the widest.
+    void AddTexts(QWidget* control, const QStringList& texts);
+    // Lists whose items come from the user's or the data files' names: those may be cut, their hint shows the name.
+    void IgnoreItems(QWidget* list);
+    // Controls that keep one width between them (a title centred above a notice).
+    void SameWidth(QWidget* a, QWidget* b);
+
+    void Refit();
+    QSize Needed() const { return needed_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placed {
+        QRect drawn;   // as the window's code placed it
+        QRect fitted;  // where the last fit put it; a move by the program since then is kept
+    };
+    void Record(QWidget* container);
+    QSize FitChildren(QWidget* container);
+    QSize Growth(QWidget* control);
+    QSize OwnNeed(QWidget* control) const;
+
+    QWidget* root_;
+    std::function<void(QSize)> fitted_;
+    QHash<QWidget*, Placed> placed_;
+    QHash<QWidget*, QStringList> texts_;
+    QList<QWidget*> ignoredItems_;
+    QList<QPair<QWidget*, QWidget*>> sameWidth_;
+    QSize drawnSize_;
+    QSize needed_;
+    bool queued_ = false;
+};
+
+}  // namespace quillet::ui
