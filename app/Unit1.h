@@ -1,6 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
+#include "totals/ItemsCsv.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -67,6 +68,10 @@ public:
     void btnSaveClick();
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
+    void CopyReport1Click();
+    void ExportItems1Click();
+    // Ctrl+C in a result list: the selected lines as plain numbers.
+    void CopyResultLines(QListView* list);
 
     // ---- size calculation page ----
     void ComboBox2Change();
@@ -98,6 +103,10 @@ public:
     double ItemVolumeInUnit = 0;
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
+    QString LastExportFile;  // the same for the item list
+    // The inputs of every booked item, index as in the accumulator's per-item values; entries beyond
+    // Totals.ItemCount() are left behind by Undo and Reset and overwritten by the next commit.
+    std::vector<ItemInputs> ItemRecords;
 
     // ---- controls ----
     // Group " Material "
@@ -186,6 +195,9 @@ public:
     QAction* AllMassUnits1 = nullptr;
     QAction* Undo2 = nullptr;
     QAction* Reset2 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* CopyReport1 = nullptr;
+    QAction* ExportItems1 = nullptr;
     QAction* HelpContents = nullptr;
     QAction* N1 = nullptr;
     QAction* Webpage1 = nullptr;
@@ -211,6 +223,8 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
+    // Books the inputs of the item CommitItem has just booked.
+    void RecordItem(ItemInputs item);
     void ReloadUserMaterials();
 };
 

@@ -42,12 +42,22 @@ void TForm1::Calculate(QObject* sender)
     bool computed = false;
     double volume = 0;
     std::vector<std::string> shapeLines;
+    ItemInputs inputs;
+    inputs.sign = SignChar(sign);
+    inputs.shape = shapeName;
+    inputs.unit = unitName;
+    inputs.quantity = quantity;
     if (const ShapeInfo* shape = FindShape(shapeName)) {
         const std::string family = ComboBox3->currentText().toStdString();
+        if (shape->kind == PanelKind::Profile)
+            inputs.family = family;
         if (shape->kind == PanelKind::Profile && family != kFreeSizeFamily) {
             const QString lengthText = EditLL->text();
             if (!lengthText.isEmpty()) {
                 computed = true;
+                inputs.size = ComboBox4->currentText().toStdString();
+                inputs.dimensions.emplace_back(DimensionName(Label17->text().toStdString()),
+                                               lengthText.toStdString());
                 const double length = ParseDecimal(lengthText.toStdString());
                 volume = StandardSizeVolume(AppWindows().Form3->CalcWeight(), length, unit, quantity);
                 shapeLines = StandardSizeLines(shape->name, ComboBox4->currentText().toStdString(),
@@ -66,6 +76,8 @@ void TForm1::Calculate(QObject* sender)
                 shapeLines.emplace_back(shape->heading);
                 for (std::string& line : DimensionLines(*shape, text, unitName))
                     shapeLines.push_back(std::move(line));
+                for (const PanelRow& row : shape->rows)
+                    inputs.dimensions.emplace_back(DimensionName(row.caption), text(row.field));
             }
         }
     }
@@ -76,6 +88,10 @@ void TForm1::Calculate(QObject* sender)
 
     const double cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, unit); });
     CommitItem(cubicMetres, sign);
+    inputs.category = MaterialType->currentText().toStdString();
+    inputs.material = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
+    inputs.density = CurrentDensity;
+    RecordItem(std::move(inputs));
 
     ItemBlockParts parts;
     parts.materialName = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
