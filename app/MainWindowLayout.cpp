@@ -362,6 +362,7 @@ void TForm1::BuildMenu()
     N2->setObjectName(QStringLiteral("N2"));
     CopyReport1 = action(edit, "CopyReport1", QStringLiteral("Copy Report"));
     ExportItems1 = action(edit, "ExportItems1", QStringLiteral("Export Items (CSV)..."));
+    ImportItems1 = action(edit, "ImportItems1", QStringLiteral("Import Items (CSV)..."));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
 

@@ -70,6 +70,7 @@ public:
     void PrintLines(const QStringList& lines);
     void CopyReport1Click();
     void ExportItems1Click();
+    void ImportItems1Click();
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
 
@@ -104,6 +105,7 @@ public:
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
+    QString LastImportFile;  // where the open dialog of the import starts
     // The inputs of every booked item, index as in the accumulator's per-item values; entries beyond
     // Totals.ItemCount() are left behind by Undo and Reset and overwritten by the next commit.
     std::vector<ItemInputs> ItemRecords;
@@ -198,6 +200,7 @@ public:
     QAction* N2 = nullptr;
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
+    QAction* ImportItems1 = nullptr;
     QAction* HelpContents = nullptr;
     QAction* N1 = nullptr;
     QAction* Webpage1 = nullptr;
