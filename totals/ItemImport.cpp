@@ -117,7 +117,8 @@ public:
         };
 
         ImportedItem item;
-        const std::string_view sign = Trim(cell(kSign));
+        const std::string signCell = cell(kSign);
+        const std::string_view sign = Trim(signCell);
         if (sign != "" && sign != "+" && sign != "-")
             throw Reason("'sign' must be + or - (" + Quoted(sign) + ")");
         const char signChar = sign == "-" ? '-' : '+';

@@ -157,7 +157,7 @@ void TForm1::PrintLines(const QStringList& lines)
     std::unique_ptr<QPrinter> printer = Prompts::DefaultPrinter();
     // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
     QString pdfPath;
-    QTemporaryDir pdfFolder(QDir::tempPath() + QStringLiteral("/quillet-XXXXXX"));
+    std::unique_ptr<QTemporaryDir> pdfFolder;
     if (!printer) {
         const PromptButton answer = Prompts::Ask(
             this, {QStringLiteral("Print"),
@@ -171,11 +171,14 @@ void TForm1::PrintLines(const QStringList& lines)
                    QStringLiteral("pdf")});
         if (pdfPath.isEmpty() || !MayReplace(this, pdfPath))
             return;
-        if (!pdfFolder.isValid())
+        // Qt writes the PDF itself; it goes to a private folder first and then replaces the chosen file through
+        // the program's own writer.
+        pdfFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillet-XXXXXX"));
+        if (!pdfFolder->isValid())
             throw std::runtime_error("Cannot create a temporary folder for the PDF file.");
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFolder.filePath(QStringLiteral("pages.pdf")));
+        printer->setOutputFileName(pdfFolder->filePath(QStringLiteral("pages.pdf")));
     }
     printer->setDocName(QString());
     const auto printingError = [this] {
