@@ -114,6 +114,48 @@ TEST_F(ImportTest, CancelCommitsNothing)
     EXPECT_FALSE(Find<QWidget>("btnSave")->isEnabled());
 }
 
+TEST_F(ImportTest, HostileFilesAreRefusedWithAMessage)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"NUL byte", QByteArray("shape,dimensions\r\nCube,A=\0\r\n", 26), "Row 2: the file holds a NUL byte"},
+        {"unbalanced quote", "shape,dimensions\r\n\"Cube,A=1\r\n", "Row 2: a quote is never closed"},
+        {"10,000 columns", "shape" + QByteArray(10000, ','), "Row 1: more than 64 columns"},
+        {"formula", "shape,dimensions,unit,material\r\nCube,A=1,meter,=1+1\r\n", "Row 2: unknown material '=1+1'"},
+    };
+    for (const auto& c : cases) {
+        Import(WriteList(c.text));
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_EQ(asked[0].text, QString::fromUtf8(c.message) + QStringLiteral("\r\nNo item was added.")) << c.name;
+    }
+
+    // 100 MB (a sparse file): only the first 16 MB and one byte are read.
+    const QString huge = folder.filePath(QStringLiteral("huge.csv"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(100 * 1024 * 1024));
+    }
+    Import(huge);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("The file is larger than 16 MB.\r\nNo item was added."));
+    EXPECT_EQ(form->Totals.ItemCount(), 0u);
+}
+
+TEST_F(ImportTest, ALongListRunsUnderTheRealProgressDialog)
+{
+    QByteArray text = "shape,dimensions,unit,density_kg_m3\r\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "Cube,A=10,millimeter,7850\r\n";
+    Import(WriteList(text));
+    EXPECT_EQ(form->Totals.ItemCount(), 1000u);
+    EXPECT_EQ(form->Totals.ItemMasses()[999], 1000 / 1e9 * static_cast<double>(7850.0f));
+    EXPECT_NEAR(form->Totals.TotalMass(), 7.85, 1e-9);
+}
+
 TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
 {
     Import(DataFile("items_import.csv"));
