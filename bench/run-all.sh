@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/) and runs them all, offscreen:
 #   - start-up: Quillet against an empty Qt main window of the same size, time to the ready stamp and peak RSS;
-#   - interaction: ADD press, conversion keystrokes, picker shape change, category change at 0/1,000/10,000 items.
+#   - interaction: ADD press, conversion keystrokes, picker shape change, category change at 0/1,000/10,000 items;
+#   - import of an item list of 10,000 rows, in the window and in the core alone.
 # Prints one table: median, min, max and a ratio (start-up: against the empty window, goal <= 1.5; interaction:
 # against a 16 ms frame, goal < 1 at 10,000 items), then how each interaction grows from 1,000 to 10,000 items.
 #   bench/run-all.sh [runs, default 9]
@@ -16,7 +17,7 @@ quillet_ensure_deps libbenchmark-dev python3
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_TESTS=OFF -DQUILLET_BUILD_BENCH=ON \
     >/dev/null
 cmake --build "$build" --target quillet quillet_empty_window quillet_startup_bench quillet_interaction_bench \
-    quillet_data >/dev/null
+    quillet_import_bench quillet_data >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -r)"
@@ -53,3 +54,7 @@ for name in OrderedDict((n, 0) for n, _ in runs):
     print(f"  {name:<32} {t0:6.2f} -> {t1k:6.2f} -> {t10k:6.2f} ms; extra per 1,000 items: "
           f"{per1:6.3f} ms (first 1,000), {per10:6.3f} ms (over 10,000)")
 PY
+
+echo
+echo "import of 10,000 rows (goal: under 2 s in the window, list refresh included)"
+"$build/bin/quillet_import_bench" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2>/dev/null

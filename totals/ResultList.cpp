@@ -33,4 +33,21 @@ std::string TotalLine(double totalInUnit)
     return line;
 }
 
+std::string ResultListNumbers(std::span<const std::string> lines)
+{
+    constexpr std::string_view kTotal = "Total: ";
+    std::string text;
+    for (const std::string& line : lines) {
+        if (line == kResultSeparator)
+            continue;
+        std::string_view number = line;
+        if (number.starts_with(kTotal))
+            number.remove_prefix(kTotal.size());
+        if (!text.empty())
+            text += '\n';
+        text += number;
+    }
+    return text;
+}
+
 }  // namespace quillet

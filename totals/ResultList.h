@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ std::string TotalLine(double totalInUnit);
 
 // The text of the result boxes of the last item, in the same fixed format as the lists.
 std::string ResultValue(double valueInUnit);
+
+// Result-list lines as plain numbers for the clipboard, one a line joined by "\n": an item line keeps its sign, the
+// total loses its "Total: ", the separator is left out.
+std::string ResultListNumbers(std::span<const std::string> lines);
 
 }  // namespace quillet

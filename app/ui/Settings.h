@@ -17,6 +17,9 @@ QString ProgramFile(const QString& name);
 // root-owned program folder cannot hold it).
 QString UserMaterialsFile();
 
+// The key file of a material category (0 .. 10): a category file beside the program, or user.ini.
+QString CategoryFile(int category);
+
 // The per-user settings store, an INI file keeping the key path "Software\\Korvel\\Calc\\7.2.1". Tests point it at a
 // temporary file.
 std::unique_ptr<QSettings> OpenSettings();

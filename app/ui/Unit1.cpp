@@ -15,7 +15,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -39,6 +41,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     BuildMenu();
     Label24->setText(HomePageAddress());
     Label24->installEventFilter(this);
+    MassListBox->installEventFilter(this);
+    VolumeListBox->installEventFilter(this);
     ConnectHandlers();
     SetUpKeyboardFlow();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -80,6 +84,9 @@ void TForm1::ConnectHandlers()
     on(Reset2, &QAction::triggered, &TForm1::Reset);
     on(btnSave, &QPushButton::clicked, &TForm1::btnSaveClick);
     on(btnPrint, &QPushButton::clicked, &TForm1::btnPrintClick);
+    on(CopyReport1, &QAction::triggered, &TForm1::CopyReport1Click);
+    on(ExportItems1, &QAction::triggered, &TForm1::ExportItems1Click);
+    on(ImportItems1, &QAction::triggered, &TForm1::ImportItems1Click);
     on(CommonMassUnits1, &QAction::triggered, &TForm1::CommonMassUnits1Click);
     on(AllMassUnits1, &QAction::triggered, &TForm1::AllMassUnits1Click);
     on(ComboBox2, &Combo::activated, &TForm1::ComboBox2Change);
@@ -201,6 +208,12 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == MassListBox || watched == VolumeListBox) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        auto* list = static_cast<QListView*>(watched);
+        Guarded([this, list] { CopyResultLines(list); });
+        return true;
+    }
     if (watched == Label24) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
             QFont font = Label24->font();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
+#include "totals/ItemsCsv.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -70,6 +71,13 @@ public:
     void btnSaveClick();
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
+    void CopyReport1Click();
+    void ExportItems1Click();
+    // ---- import of item lists: totals/ui/Unit1Import.cpp ----
+    void ImportItems1Click();
+    // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
+    // Ctrl+C in a result list: the selected lines as plain numbers.
+    void CopyResultLines(QListView* list);
 
     // ---- size calculation page: sizecalc/ui/Unit1SizePage.cpp ----
     void ComboBox2Change();
@@ -101,6 +109,11 @@ public:
     double ItemVolumeInUnit = 0;
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
+    QString LastExportFile;  // the same for the item list
+    QString LastImportFile;  // where the open dialog of the import starts
+    // The inputs of every booked item, index as in the accumulator's per-item values; entries beyond
+    // Totals.ItemCount() are left behind by Undo and Reset and overwritten by the next commit.
+    std::vector<ItemInputs> ItemRecords;
 
     // ---- controls ----
     // Group " Material "
@@ -189,6 +202,10 @@ public:
     QAction* AllMassUnits1 = nullptr;
     QAction* Undo2 = nullptr;
     QAction* Reset2 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* CopyReport1 = nullptr;
+    QAction* ExportItems1 = nullptr;
+    QAction* ImportItems1 = nullptr;
     QAction* HelpContents = nullptr;
     QAction* N1 = nullptr;
     QAction* Webpage1 = nullptr;
@@ -219,6 +236,8 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
+    // Books the inputs of the item CommitItem has just booked.
+    void RecordItem(ItemInputs item);
     void ReloadUserMaterials();
 };
 

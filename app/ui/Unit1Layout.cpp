@@ -98,6 +98,8 @@ QListView* MakeResultList(QWidget* parent, const char* name, ResultListModel* mo
     view->setModel(model);
     view->setUniformItemSizes(true);  // keeps long lists cheap to lay out
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Several lines at once for Ctrl+C, all of them with Ctrl+A.
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return view;
 }
 
@@ -464,6 +466,13 @@ void TForm1::BuildMenu()
     Reset2 = action(edit, "Reset2", QStringLiteral("Reset"));
     Undo2->setEnabled(false);
     Reset2->setEnabled(false);
+    N2 = edit->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    CopyReport1 = action(edit, "CopyReport1", QStringLiteral("Copy Report"));
+    ExportItems1 = action(edit, "ExportItems1", QStringLiteral("Export Items (CSV)..."));
+    ImportItems1 = action(edit, "ImportItems1", QStringLiteral("Import Items (CSV)..."));
+    CopyReport1->setEnabled(false);
+    ExportItems1->setEnabled(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     HelpContents = action(help, "HelpContents", QStringLiteral("Content"));

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 namespace quillet::ui {
 
@@ -121,6 +122,38 @@ QString Prompts::AskSaveFileName(QWidget* parent, const SaveRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString Prompts::AskOpenFileName(QWidget* parent, const SaveRequest& request)
+{
+    if (Installed().openFileName)
+        return Installed().openFileName(request);
+    QFileDialog dialog(parent, QString(), request.proposedPath, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+ProgressPrompt::ProgressPrompt(QWidget* parent, const QString& text, int total) : total_(total)
+{
+    if (Prompts::Installed().progress)
+        return;
+    dialog_ = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, total, parent);
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(500);
+    dialog_->setValue(0);
+}
+
+ProgressPrompt::~ProgressPrompt() = default;
+
+bool ProgressPrompt::Update(int done)
+{
+    if (Prompts::Installed().progress)
+        return Prompts::Installed().progress(done, total_);
+    dialog_->setValue(done);
+    return !dialog_->wasCanceled();
 }
 
 int Prompts::Exec(QDialog* dialog)

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 namespace quillet::ui {
@@ -37,6 +38,8 @@ public:
     static PromptButton Ask(QWidget* parent, const Prompt& prompt);
     // Empty when the user cancels.
     static QString AskSaveFileName(QWidget* parent, const SaveRequest& request);
+    // The file to read; proposedPath names the folder to start in. Empty when the user cancels.
+    static QString AskOpenFileName(QWidget* parent, const SaveRequest& request);
     // Shows a dialog of the program modally and returns its result.
     static int Exec(QDialog* dialog);
     // The printer a print job goes to: the default printer, unless a test redirected it.
@@ -50,13 +53,30 @@ public:
         std::function<int(QDialog*)> exec;
         std::function<std::unique_ptr<QPrinter>()> printer;
         std::function<void(const QUrl&)> open;
+        std::function<QString(const SaveRequest&)> openFileName;
+        // A long task's progress: done of total steps; false when the user pressed Cancel.
+        std::function<bool(int done, int total)> progress;
     };
     // Installs handlers (tests); an empty member keeps the real behaviour.
     static void SetHandlers(Handlers handlers);
     static void ResetHandlers();
 
 private:
+    friend class ProgressPrompt;
     static Handlers& Installed();
+};
+
+// A progress dialog with Cancel that shows itself only when the task takes longer than half a second.
+class ProgressPrompt {
+public:
+    ProgressPrompt(QWidget* parent, const QString& text, int total);
+    ~ProgressPrompt();
+    // Reports progress; false once the user has pressed Cancel.
+    bool Update(int done);
+
+private:
+    int total_;
+    std::unique_ptr<QProgressDialog> dialog_;
 };
 
 }  // namespace quillet::ui

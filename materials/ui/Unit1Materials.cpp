@@ -18,8 +18,6 @@
 
 namespace quillet::ui {
 
-namespace {
-
 QString CategoryFile(int category)
 {
     if (category == kUserCategory)
@@ -27,6 +25,8 @@ QString CategoryFile(int category)
     return ProgramFile(QString::fromUtf8(MaterialCategories()[category].file.data(),
                                          static_cast<int>(MaterialCategories()[category].file.size())));
 }
+
+namespace {
 
 QString FromLocal(const std::string& text)
 {

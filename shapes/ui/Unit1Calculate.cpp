@@ -1,15 +1,13 @@
-// ADD and SUBTRACT: from the panel's texts to a committed item and its report block.
-#include "app/ui/Program.h"
+// ADD and SUBTRACT: from the panel's texts to a committed item and its report block. The calculation itself is the
+// core's (CalculatePanel), shared with the import of item lists and the command line.
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
-#include "profiles/ProfileTable.h"
-#include "profiles/ui/Unit3.h"
 #include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
+#include "shapes/PanelCalculation.h"
 #include "shapes/ui/PanelFields.h"
-#include "shapes/VolumeFormulas.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,8 +15,6 @@
 namespace quillet::ui {
 
 namespace {
-
-constexpr std::string_view kMissingDimensions = "Unable to calculate.\r\nPlease recheck all your data and try again.";
 
 void Message(QWidget* parent, const QString& caption, std::string_view text)
 {
@@ -35,53 +31,40 @@ void TForm1::Calculate(QObject* sender)
     const int32_t quantity = ParseQuantity(QuantityEdit->text().toStdString());
     QuantityEdit->setText(QString::number(quantity));
 
-    const std::string shapeName = Label1->text().toStdString();
-    const int unit = ComboBox11->currentIndex();
-    const std::string unitName = ComboBox11->currentText().toStdString();
-
-    bool computed = false;
-    double volume = 0;
-    std::vector<std::string> shapeLines;
-    if (const ShapeInfo* shape = FindShape(shapeName)) {
-        const std::string family = ComboBox3->currentText().toStdString();
-        if (shape->kind == PanelKind::Profile && family != kFreeSizeFamily) {
-            const QString lengthText = EditLL->text();
-            if (!lengthText.isEmpty()) {
-                computed = true;
-                const double length = ParseDecimal(lengthText.toStdString());
-                volume = StandardSizeVolume(AppWindows().Form3->CalcWeight(), length, unit, quantity);
-                shapeLines = StandardSizeLines(shape->name, ComboBox4->currentText().toStdString(),
-                                               lengthText.toStdString(), unitName);
-            }
-        } else {
-            const FieldText text = [this](Field field) { return FieldEdit(*this, field)->text().toStdString(); };
-            const VolumeOutcome outcome = ComputeVolume(*shape, text, quantity);
-            if (outcome.status == VolumeOutcome::Status::Warning) {
-                Message(this, QStringLiteral("Warning"), outcome.warning);
-                return;
-            }
-            if (outcome.status == VolumeOutcome::Status::Computed) {
-                computed = true;
-                volume = outcome.volume;
-                shapeLines.emplace_back(shape->heading);
-                for (std::string& line : DimensionLines(*shape, text, unitName))
-                    shapeLines.push_back(std::move(line));
-            }
-        }
+    PanelState panel;
+    panel.shapeName = Label1->text().toStdString();
+    panel.family = ComboBox3->currentText().toStdString();
+    panel.size = ComboBox4->currentText().toStdString();
+    panel.lengthCaption = Label17->text().toStdString();
+    panel.lengthText = EditLL->text().toStdString();
+    panel.text = [this](Field field) { return FieldEdit(*this, field)->text().toStdString(); };
+    panel.unit = ComboBox11->currentIndex();
+    panel.unitName = ComboBox11->currentText().toStdString();
+    panel.quantity = quantity;
+    PanelItem item = CalculatePanel(panel);
+    if (item.status == VolumeOutcome::Status::Warning) {
+        Message(this, QStringLiteral("Warning"), item.warning);
+        return;
     }
-    if (!computed) {
+    if (item.status != VolumeOutcome::Status::Computed) {
         Message(this, QStringLiteral("Missing Dimensions"), kMissingDimensions);
         return;
     }
 
-    const double cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, unit); });
+    const double cubicMetres = Checked([&] { return CubicUnitToCubicMetres(item.volume, panel.unit); });
     CommitItem(cubicMetres, sign);
+    ItemInputs inputs = std::move(item.inputs);
+    inputs.sign = SignChar(sign);
+    inputs.category = MaterialType->currentText().toStdString();
+    inputs.material = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
+    inputs.density = CurrentDensity;
+    RecordItem(std::move(inputs));
 
     ItemBlockParts parts;
     parts.materialName = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
     parts.densityLabel = DensityLabel->text().toStdString();
     parts.densityUnit = ComboBox6->currentIndex();
-    parts.shapeLines = std::move(shapeLines);
+    parts.shapeLines = std::move(item.shapeLines);
     parts.quantityText = QuantityEdit->text().toStdString();
     parts.massInUnit = ItemMassInUnit;
     parts.massUnit = SelectedMassUnitName().toStdString();

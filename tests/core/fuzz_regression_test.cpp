@@ -56,7 +56,8 @@ TEST_P(FuzzRegression, StoredInputsKeepTheirProperties)
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression,
                          ::testing::Values(Target{"parse_decimal", fuzz::CheckParseDecimal},
                                            Target{"format_number", fuzz::CheckFormatNumber},
-                                           Target{"key_file", fuzz::CheckKeyFile}),
+                                           Target{"key_file", fuzz::CheckKeyFile},
+                                           Target{"items_csv", fuzz::CheckItemsCsv}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

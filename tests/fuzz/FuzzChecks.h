@@ -10,6 +10,8 @@
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
+#include "totals/ItemImport.h"
+#include "totals/ItemsCsv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -383,6 +385,52 @@ inline std::string CheckKeyFile(std::string_view input)
                     << after.size() << " after)\n";
     }
     return failure.str();
+}
+
+// ---- ParseCsv and ReadItemList -----------------------------------------------------------------------------
+// Input: the text of an item list.
+// Properties: ParseCsv gives rows or a CsvError, never more than kCsvMaxColumns fields in a row; the rows written
+// back with every field quoted read as the same rows. ReadItemList gives items or an ImportError (ImportCancelled
+// when its progress says stop); nothing else escapes.
+inline std::string CheckItemsCsv(std::string_view input)
+{
+    std::string failure;
+    try {
+        const std::vector<std::vector<std::string>> rows = ParseCsv(input);
+        std::string again;
+        for (const auto& row : rows) {
+            if (row.size() > kCsvMaxColumns)
+                failure += "a row of " + std::to_string(row.size()) + " fields\n";
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (i)
+                    again += ',';
+                again += '"';
+                for (const char c : row[i])
+                    again += c == '"' ? std::string("\"\"") : std::string(1, c);
+                again += '"';
+            }
+            again += "\r\n";
+        }
+        if (ParseCsv(again) != rows)
+            failure += "the rows written back read differently\n";
+    } catch (const CsvError&) {
+    } catch (const std::exception& e) {
+        failure += std::string("ParseCsv threw something other than a CsvError: ") + e.what() + "\n";
+    }
+    ImportSettings settings;
+    settings.categoryFile = [](int) { return std::string("/nonexistent/quillet-fuzz.ini"); };
+    settings.progress = [](size_t done, size_t) { return done < 512; };
+    try {
+        const std::vector<ImportedItem> items = ReadItemList(input, settings);
+        for (const ImportedItem& item : items)
+            if (!(item.cubicMetres == item.cubicMetres))
+                failure += "an item with a NaN volume\n";
+    } catch (const ImportError&) {
+    } catch (const ImportCancelled&) {
+    } catch (const std::exception& e) {
+        failure += std::string("ReadItemList threw something other than an ImportError: ") + e.what() + "\n";
+    }
+    return failure;
 }
 
 }  // namespace quillet::fuzz

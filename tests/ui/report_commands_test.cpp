@@ -200,9 +200,11 @@ TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
 {
     BookSession();
     PrintWith([] { return std::unique_ptr<QPrinter>(); });
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].caption, QStringLiteral("Quillet"));
-    EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+    // The offer of a PDF file comes first; any answer but Yes leaves the error as it always was.
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Print"));
+    EXPECT_EQ(asked[1].caption, QStringLiteral("Quillet"));
+    EXPECT_EQ(asked[1].icon, PromptIcon::Error);
 }
 
 TEST_F(PrintTest, AJobThatCannotStartShowsThePrintingError)

@@ -4,9 +4,11 @@
 
 namespace quillet::ui {
 
-void ResultListModel::Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit)
+void ResultListModel::Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit,
+                           const std::vector<ItemInputs>* items)
 {
     beginResetModel();
+    inputs_ = items;
     totals_ = totals;
     kind_ = kind;
     factor_ = factor;
@@ -24,9 +26,16 @@ int ResultListModel::rowCount(const QModelIndex& parent) const
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const
 {
-    if (!totals_ || !index.isValid() || role != Qt::DisplayRole)
+    if (!totals_ || !index.isValid())
         return {};
     const int row = index.row();
+    if (role == Qt::ToolTipRole) {
+        if (row < items_ && inputs_ && static_cast<size_t>(row) < inputs_->size())
+            return QString::fromStdString(ItemCaption((*inputs_)[static_cast<size_t>(row)]));
+        return {};
+    }
+    if (role != Qt::DisplayRole)
+        return {};
     if (row < items_) {
         const auto i = static_cast<size_t>(row);
         const auto signs = kind_ == Kind::Mass ? totals_->MassSigns() : totals_->VolumeSigns();

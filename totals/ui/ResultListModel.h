@@ -1,6 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
+#include "totals/ItemsCsv.h"
 
 #include <QAbstractListModel>
 
@@ -15,7 +16,9 @@ public:
     enum class Kind { Mass, Volume };
     using QAbstractListModel::QAbstractListModel;
 
-    void Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit);
+    // items, when given, names each item line in its tool tip.
+    void Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit,
+              const std::vector<ItemInputs>* items = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -26,6 +29,7 @@ private:
     double factor_ = 1;
     double totalInUnit_ = 0;
     int items_ = 0;
+    const std::vector<ItemInputs>* inputs_ = nullptr;
 };
 
 }  // namespace quillet::ui

@@ -1,15 +1,21 @@
-// Saving and printing the report.
+// Saving, copying and printing the report; exporting the items.
 #include "app/ui/Unit1.h"
 #include "common/ui/Prompts.h"
+#include "totals/ItemsCsv.h"
 #include "totals/Report.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -30,6 +36,49 @@ std::vector<std::string> BufferLines(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         lines.push_back(list->item(i)->text().toStdString());
     return lines;
+}
+
+// What a save dialog proposes: the given name in the folder of the last file saved this way in this run, else in
+// the user's documents folder.
+QString ProposedPath(const QString& lastFile, const QString& name)
+{
+    const QString folder = lastFile.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(lastFile).absolutePath();
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+// Asks before an existing file is replaced; true when the file may be written.
+bool MayReplace(QWidget* parent, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const PromptButton answer =
+        Prompts::Ask(parent, {QStringLiteral("Confirm"),
+                              QDir::toNativeSeparators(path) +
+                                  QStringLiteral(" already exists.\r\nDo you want to replace the existing file?"),
+                              PromptIcon::Question,
+                              {PromptButton::Yes, PromptButton::No}});
+    return answer == PromptButton::Yes;
+}
+
+// Writes bytes through the report file's writer, so every file the program saves is replaced the same safe way.
+// The writer ends each line with CR LF: splitting at CR LF gives the bytes back exactly, plus one CR LF at the end,
+// which a PDF reader ignores after its end marker.
+void SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    std::vector<std::string> parts;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = bytes.indexOf("\r\n", from);
+        if (at < 0) {
+            parts.emplace_back(bytes.constData() + from, static_cast<size_t>(bytes.size() - from));
+            break;
+        }
+        parts.emplace_back(bytes.constData() + from, static_cast<size_t>(at - from));
+        from = at + 2;
+    }
+    SaveReportFile(QFile::encodeName(path).toStdString(), parts);
 }
 
 }  // namespace
@@ -54,21 +103,43 @@ void TForm1::btnSaveClick()
     ClearOnExit clear{ListBox};
     BuildReport();
     const QString path = Prompts::AskSaveFileName(
-        this, {LastReportFile, QStringLiteral("Text files (*.txt)"), QStringLiteral("txt")});
+        this, {ProposedPath(LastReportFile, QStringLiteral("report.txt")), QStringLiteral("Text files (*.txt)"),
+               QStringLiteral("txt")});
     if (path.isEmpty())
         return;
     LastReportFile = path;
-    if (QFileInfo::exists(path)) {
-        const PromptButton answer = Prompts::Ask(
-            this, {QStringLiteral("Confirm"),
-                   QDir::toNativeSeparators(path) +
-                       QStringLiteral(" already exists.\r\nDo you want to replace the existing file?"),
-                   PromptIcon::Question,
-                   {PromptButton::Yes, PromptButton::No}});
-        if (answer != PromptButton::Yes)
-            return;
-    }
+    if (!MayReplace(this, path))
+        return;
     SaveReportFile(QFile::encodeName(path).toStdString(), BufferLines(ListBox));
+}
+
+void TForm1::CopyReport1Click()
+{
+    ClearOnExit clear{ListBox};
+    BuildReport();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ReportFileText(BufferLines(ListBox))));
+}
+
+void TForm1::ExportItems1Click()
+{
+    const QString path = Prompts::AskSaveFileName(
+        this, {ProposedPath(LastExportFile, QStringLiteral("items.csv")), QStringLiteral("CSV files (*.csv)"),
+               QStringLiteral("csv")});
+    if (path.isEmpty())
+        return;
+    LastExportFile = path;
+    if (!MayReplace(this, path))
+        return;
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    const std::string massUnit = SelectedMassUnitName().toStdString();
+    const std::string volumeUnit = ComboBox16->currentText().toStdString();
+    const std::size_t count = std::min(Totals.ItemCount(), ItemRecords.size());
+    const std::vector<std::string> rows =
+        ItemsCsvRows(std::span<const ItemInputs>(ItemRecords.data(), count), Totals.ItemMasses(),
+                     Totals.ItemVolumes(), Totals.TotalMass(), Totals.TotalVolume(),
+                     {massUnit, MassFactor, volumeUnit, VolumeFactor});
+    SaveReportFile(QFile::encodeName(path).toStdString(), rows);
 }
 
 void TForm1::btnPrintClick()
@@ -84,8 +155,31 @@ void TForm1::btnPrintClick()
 void TForm1::PrintLines(const QStringList& lines)
 {
     std::unique_ptr<QPrinter> printer = Prompts::DefaultPrinter();
-    if (!printer)
-        throw std::runtime_error("There is no default printer.");
+    // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
+    QString pdfPath;
+    std::unique_ptr<QTemporaryDir> pdfFolder;
+    if (!printer) {
+        const PromptButton answer = Prompts::Ask(
+            this, {QStringLiteral("Print"),
+                   QStringLiteral("There is no default printer.\r\nDo you want to save the pages as a PDF file?"),
+                   PromptIcon::Question,
+                   {PromptButton::Yes, PromptButton::No}});
+        if (answer != PromptButton::Yes)
+            throw std::runtime_error("There is no default printer.");
+        pdfPath = Prompts::AskSaveFileName(
+            this, {ProposedPath(LastReportFile, QStringLiteral("report.pdf")), QStringLiteral("PDF files (*.pdf)"),
+                   QStringLiteral("pdf")});
+        if (pdfPath.isEmpty() || !MayReplace(this, pdfPath))
+            return;
+        // Qt writes the PDF itself; it goes to a private folder first and then replaces the chosen file through
+        // the program's own writer.
+        pdfFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillet-XXXXXX"));
+        if (!pdfFolder->isValid())
+            throw std::runtime_error("Cannot create a temporary folder for the PDF file.");
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFolder->filePath(QStringLiteral("pages.pdf")));
+    }
     printer->setDocName(QString());
     const auto printingError = [this] {
         Prompts::Ask(this, {QStringLiteral("Error"), QStringLiteral("Error Printing text."), PromptIcon::Error,
@@ -135,8 +229,16 @@ void TForm1::PrintLines(const QStringList& lines)
     } catch (const std::runtime_error&) {
         failed = true;
     }
-    if (!painter.end() || failed)
+    if (!painter.end() || failed) {
         printingError();
+        return;
+    }
+    if (!pdfPath.isEmpty()) {
+        QFile pages(printer->outputFileName());
+        if (!pages.open(QIODevice::ReadOnly))
+            throw std::runtime_error("Error Printing text.");
+        SaveBytes(pdfPath, pages.readAll());
+    }
 }
 
 }  // namespace quillet::ui

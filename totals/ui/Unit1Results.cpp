@@ -5,9 +5,15 @@
 #include "totals/UnitTables.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quillet::ui {
 
@@ -34,6 +40,27 @@ void TForm1::CommitItem(double volume, Sign sign)
     ComboBox16Change();
 }
 
+void TForm1::RecordItem(ItemInputs item)
+{
+    const std::size_t index = Totals.ItemCount() - 1;
+    if (ItemRecords.size() <= index)
+        ItemRecords.resize(index + 1);
+    ItemRecords[index] = std::move(item);
+}
+
+void TForm1::CopyResultLines(QListView* list)
+{
+    QModelIndexList selected = list->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::string> lines;
+    for (const QModelIndex& index : selected)
+        lines.push_back(index.data().toString().toStdString());
+    if (lines.empty())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ResultListNumbers(lines)));
+}
+
 void TForm1::SetCommandStates()
 {
     const CommandStates& c = Totals.Commands();
@@ -42,6 +69,8 @@ void TForm1::SetCommandStates()
     SpeedButton1->setEnabled(c.reset);
     Reset2->setEnabled(c.reset);
     btnSave->setEnabled(c.save);
+    CopyReport1->setEnabled(c.save);
+    ExportItems1->setEnabled(c.save);
     btnPrint->setEnabled(c.print);
 }
 
@@ -70,14 +99,14 @@ void TForm1::MassUnitChange()
 {
     UpdateMassFactor();
     Edit7->setText(QString::fromStdString(ResultValue(ItemMassInUnit)));
-    MassLines->Show(&Totals, ResultListModel::Kind::Mass, MassFactor, TotalMassInUnit);
+    MassLines->Show(&Totals, ResultListModel::Kind::Mass, MassFactor, TotalMassInUnit, &ItemRecords);
 }
 
 void TForm1::ComboBox16Change()
 {
     UpdateVolumeFactor();
     Edit10->setText(QString::fromStdString(ResultValue(ItemVolumeInUnit)));
-    VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit);
+    VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit, &ItemRecords);
 }
 
 QString TForm1::SelectedMassUnitName() const

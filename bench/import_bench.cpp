@@ -1,0 +1,110 @@
+// Importing an item list of 10,000 rows in the main window, offscreen: the file read, every row computed, all of
+// them booked and both result lists refreshed and repainted. Goal: under 2 s. The core's part alone (reading and
+// computing the rows, booking them) is measured beside it.
+#include "app/ui/Program.h"
+#include "app/ui/Settings.h"
+#include "app/ui/Unit1.h"
+#include "common/NumberFormat.h"
+#include "common/ui/Prompts.h"
+#include "materials/Materials.h"
+#include "totals/ItemImport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QListView>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+using namespace quillet;
+using namespace quillet::ui;
+
+// Rows of every panel kind: plain, free-size profile, standard-size profile, a tank; named materials and a density.
+std::string ItemList(int rows)
+{
+    static const char* const kRows[] = {
+        "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=100,millimeter,1\r\n",
+        "-,Metal & Alloy,\"Steel, carbon\",,Bar_Round,,,Diameter=10; Length=1000,millimeter,2\r\n",
+        "+,,,7850,Angle,Free-Size,,Height=50; Width=50; Thickness=5; Length=2000,millimeter,3\r\n",
+        "+,Metal & Alloy,\"Steel, carbon\",,I-Beam,IJS,100 x 50 x 5 x 7,Length=6,meter,1\r\n",
+        "+,Liquid,Water,,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=0.5,meter,1\r\n",
+    };
+    std::string text = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\r\n";
+    for (int i = 0; i < rows; ++i)
+        text += kRows[i % 5];
+    return text;
+}
+
+void WindowImport(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("items.csv"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromStdString(ItemList(static_cast<int>(state.range(0)))));
+    file.close();
+
+    Prompts::Handlers handlers;
+    handlers.openFileName = [&](const SaveRequest&) { return path; };
+    handlers.ask = [](const Prompt&) { return PromptButton::Ok; };
+    handlers.progress = [](int, int) { return true; };
+    Prompts::SetHandlers(handlers);
+    CreateWindows();
+    TForm1* form = AppWindows().Form1;
+    form->show();
+    form->FormActivate();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form->ImportItems1Click();
+        form->MassListBox->repaint();
+        form->VolumeListBox->repaint();
+        state.PauseTiming();
+        if (form->Totals.ItemCount() != static_cast<size_t>(state.range(0)))
+            state.SkipWithError("the import booked a different number of items");
+        form->Reset();
+        state.ResumeTiming();
+    }
+    DestroyWindows();
+    Prompts::ResetHandlers();
+    state.SetLabel(std::to_string(state.range(0)) + " rows");
+}
+
+void CoreImport(benchmark::State& state)
+{
+    const std::string text = ItemList(static_cast<int>(state.range(0)));
+    ImportSettings settings;
+    settings.categoryFile = [](int category) {
+        return QFile::encodeName(CategoryFile(category)).toStdString();
+    };
+    const ItemsCsvUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
+    for (auto _ : state) {
+        Accumulator totals;
+        for (const ImportedItem& item : ReadItemList(text, settings))
+            BookItem(totals, item, units);
+        benchmark::DoNotOptimize(totals.TotalMass());
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " rows");
+}
+
+BENCHMARK(WindowImport)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CoreImport)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitialiseApplication();
+    SetDecimalSeparator(".");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "totals/ItemsCsv.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+double ReadNumber(const std::string& text)
+{
+    double value = std::nan("");
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    return value;
+}
+
+TEST(ItemsCsv, FieldsAreQuotedOnlyWhenTheyMustBe)
+{
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"Steel", "Steel"},
+        {"", ""},
+        {"Steel, carbon", "\"Steel, carbon\""},
+        {"6\" pipe", "\"6\"\" pipe\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {" padded ", "\" padded \""},
+        {"=1+1", "=1+1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(c.text), c.field) << c.text;
+}
+
+TEST(ItemsCsv, NumbersUseThePointAndReadBackExactly)
+{
+    for (const double value : {0.1, 1.0 / 3.0, 7850.0, 1e-12, 123456789012345678.0, -2.5e-7, 6616.922000000001})
+        EXPECT_EQ(ReadNumber(CsvNumber(value)), value) << CsvNumber(value);
+    EXPECT_EQ(CsvNumber(7850.0f), "7850");
+    EXPECT_EQ(CsvNumber(0.5), "0.5");
+    EXPECT_EQ(CsvNumber(1e6), "1000000");
+    EXPECT_EQ(CsvNumber(1e-300), "1e-300");
+    float back = 0;
+    const std::string text = CsvNumber(8.9e3f / 3);
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(back, 8.9e3f / 3);
+}
+
+TEST(ItemsCsv, ReadsWhatSpreadsheetsWrite)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        Rows rows;
+    } cases[] = {
+        {"plain", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+        {"LF and no final line end", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+        {"quoted comma and quote", "\"x, \"\"y\"\"\",z\n", {{"x, \"y\"", "z"}}},
+        {"line break inside quotes", "\"one\r\ntwo\",3\r\n", {{"one\r\ntwo", "3"}}},
+        {"empty fields", ",,\n", {{"", "", ""}}},
+        {"empty quoted field", "\"\",x\n", {{"", "x"}}},
+        {"byte-order mark", "\xEF\xBB\xBFindex\n", {{"index"}}},
+        {"blank line in between", "a\n\nb\n", {{"a"}, {""}, {"b"}}},
+        {"formula stays text", "=1+1,@SUM(A1)\n", {{"=1+1", "@SUM(A1)"}}},
+        {"empty text", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseCsv(c.text), c.rows) << c.name;
+}
+
+TEST(ItemsCsv, RefusesHostileTextNamingTheRow)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"NUL byte", std::string("a\nb\0c\n", 6), "Row 2: the file holds a NUL byte"},
+        {"unbalanced quote", "a\n\"open,b\nc\n", "Row 2: a quote is never closed"},
+        {"text after a closing quote", "\"a\"b\n", "Row 1: text after a closing quote"},
+        {"stray quote", "a\"b\n", "Row 1: a quote inside an unquoted field"},
+        {"too many columns", std::string(10000, ','), "Row 1: more than 64 columns"},
+        {"too large", std::string(kCsvMaxBytes + 1, 'a'), "The file is larger than 16 MB."},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCsv(c.text);
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const CsvError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(ItemsCsv, DimensionsReadBackAsTyped)
+{
+    const std::vector<std::pair<std::string, std::string>> dimensions = {
+        {"Width", "20"}, {"Thickness", " 1,5"}, {"Length", "1e3 "}};
+    const std::string text = DimensionsText(dimensions);
+    EXPECT_EQ(text, "Width=20; Thickness= 1,5; Length=1e3 ");
+    EXPECT_EQ(ParseDimensionsText(text), dimensions);
+    EXPECT_EQ(ParseDimensionsText("Width=20;Length=5"),
+              (std::vector<std::pair<std::string, std::string>>{{"Width", "20"}, {"Length", "5"}}));
+    EXPECT_TRUE(ParseDimensionsText(" ").empty());
+    EXPECT_THROW(ParseDimensionsText("Width=20; Length"), std::invalid_argument);
+}
+
+TEST(ItemsCsv, CaptionNamesTheItem)
+{
+    ItemInputs beam;
+    beam.shape = "I-Beam";
+    beam.family = "IJS";
+    beam.size = "100 x 50 x 5 x 7";
+    beam.dimensions = {{"Length", "6000"}};
+    beam.unit = "millimeter";
+    EXPECT_EQ(ItemCaption(beam), "I-Beam: 100 x 50 x 5 x 7 mm, 6000 mm, \xC3\x97" "1");
+
+    ItemInputs bar;
+    bar.shape = "Bar_Round";
+    bar.dimensions = {{"Diameter", "10"}, {"Length", "1"}};
+    bar.unit = "meter";
+    bar.quantity = 2;
+    EXPECT_EQ(ItemCaption(bar), "BAR(Round): Diameter = 10, Length = 1 m, \xC3\x97" "2");
+}
+
+TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
+{
+    ItemInputs plate;
+    plate.sign = '-';
+    plate.category = "User";
+    plate.material = "Alloy \"A\", cast";
+    plate.density = 2712.5f;
+    plate.shape = "Plate_Rectangular";
+    plate.dimensions = {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}};
+    plate.unit = "millimeter";
+    plate.quantity = 3;
+    const std::vector<ItemInputs> items{plate};
+    const std::vector<double> masses{0.0162750001};
+    const std::vector<double> volumes{0.000006};
+    const std::vector<std::string> rows =
+        ItemsCsvRows(items, masses, volumes, -0.0162750001, -0.000006, {"gram", 0.001, "liter", 0.001});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "index,sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity,"
+                       "volume_m3,mass_kg,volume,volume_unit,mass,mass_unit");
+    EXPECT_EQ(rows[1], "1,-,User,\"Alloy \"\"A\"\", cast\",2712.5,Plate_Rectangular,,,"
+                       "Width=20; Thickness=10; Length=1000,millimeter,3,0.000006,0.0162750001,0.006,liter,"
+                       "16.2750001,gram");
+    EXPECT_EQ(rows[2], "Total,,,,,,,,,,,-0.000006,-0.0162750001,-0.006,liter,-16.2750001,gram");
+
+    std::string text;
+    for (const std::string& row : rows)
+        text += row + "\r\n";
+    const Rows read = ParseCsv(text);
+    ASSERT_EQ(read.size(), 3u);
+    ASSERT_EQ(read[1].size(), ItemsCsvColumns().size());
+    EXPECT_EQ(read[1][3], plate.material);
+    EXPECT_EQ(ReadNumber(read[1][12]), masses[0]);
+    EXPECT_EQ(ReadNumber(read[2][12]), -masses[0]);
+}
+
+}  // namespace
+}  // namespace quillet

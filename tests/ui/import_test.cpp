@@ -1,0 +1,225 @@
+// Importing item lists in the window, and the same lists weighed on the command line without a display.
+#include "tests/ui/UiFixture.h"
+
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace quillet::ui::testing {
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString DataFile(const char* name)
+{
+    return QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+class ImportTest : public UiTest {
+public:
+    void BookCube()
+    {
+        ChooseShape(30);
+        Type("EditA1", QStringLiteral("100"));
+        Click("btnAddObject");
+    }
+
+    // Imports a file as the user does; the message at the end is answered OK.
+    void Import(const QString& path, std::function<bool(int, int)> progress = {})
+    {
+        Prompts::Handlers handlers;
+        handlers.ask = [this](const Prompt& prompt) {
+            asked.push_back(prompt);
+            return PromptButton::Ok;
+        };
+        handlers.saveFileName = [this](const SaveRequest& request) {
+            saveRequests.push_back(request);
+            return saveAnswer;
+        };
+        handlers.openFileName = [path](const SaveRequest&) { return path; };
+        handlers.progress = std::move(progress);
+        Prompts::SetHandlers(handlers);
+        asked.clear();
+        Action("ImportItems1")->trigger();
+    }
+
+    QByteArray SavedReport()
+    {
+        saveAnswer = folder.filePath(QStringLiteral("saved-report.txt"));
+        QFile::remove(saveAnswer);
+        Click("btnSave");
+        return ReadFile(saveAnswer);
+    }
+
+    QString WriteList(const QByteArray& text)
+    {
+        const QString path = folder.filePath(QStringLiteral("list.csv"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        return path;
+    }
+};
+
+TEST_F(ImportTest, FixtureListImportsToTheGoldenReport)
+{
+    Import(DataFile("items_import.csv"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("5 items added.\r\nUndo takes back the last of them only."));
+    EXPECT_EQ(form->Totals.ItemCount(), 5u);
+    EXPECT_EQ(Lines("MassListBox").size(), 7);
+    EXPECT_EQ(SavedReport(), ReadFile(DataFile("report_import.txt")));
+
+    // Undo takes back the tank only.
+    Click("btnUndo");
+    EXPECT_EQ(form->Totals.ItemCount(), 4u);
+    EXPECT_FALSE(Find<QWidget>("btnUndo")->isEnabled());
+    EXPECT_FALSE(SavedReport().contains("TANK"));
+}
+
+TEST_F(ImportTest, OneBadRowCommitsNothingAndNamesTheRow)
+{
+    BookCube();
+    const double total = form->Totals.TotalMass();
+    QByteArray text = ReadFile(DataFile("items_import.csv"));
+    text.replace("Length=2000", "Length=2OOO");
+    Import(WriteList(text));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Import Items"));
+    EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+    EXPECT_EQ(asked[0].text,
+              QStringLiteral("Row 5: 'Length' is not a valid number ('2OOO')\r\nNo item was added."));
+    EXPECT_EQ(form->Totals.ItemCount(), 1u);
+    EXPECT_EQ(form->Totals.TotalMass(), total);
+    EXPECT_TRUE(Find<QWidget>("btnUndo")->isEnabled()) << "the cube's Undo stays";
+}
+
+TEST_F(ImportTest, CancelCommitsNothing)
+{
+    QByteArray text = "shape,dimensions,unit,density_kg_m3\r\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "Cube,A=10,millimeter,7850\r\n";
+    int calls = 0;
+    Import(WriteList(text), [&](int, int total) {
+        EXPECT_EQ(total, 1000);
+        return ++calls < 2;
+    });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(form->Totals.ItemCount(), 0u);
+    EXPECT_FALSE(Find<QWidget>("btnSave")->isEnabled());
+}
+
+TEST_F(ImportTest, HostileFilesAreRefusedWithAMessage)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"NUL byte", QByteArray("shape,dimensions\r\nCube,A=\0\r\n", 26), "Row 2: the file holds a NUL byte"},
+        {"unbalanced quote", "shape,dimensions\r\n\"Cube,A=1\r\n", "Row 2: a quote is never closed"},
+        {"10,000 columns", "shape" + QByteArray(10000, ','), "Row 1: more than 64 columns"},
+        {"formula", "shape,dimensions,unit,material\r\nCube,A=1,meter,=1+1\r\n", "Row 2: unknown material '=1+1'"},
+    };
+    for (const auto& c : cases) {
+        Import(WriteList(c.text));
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_EQ(asked[0].text, QString::fromUtf8(c.message) + QStringLiteral("\r\nNo item was added.")) << c.name;
+    }
+
+    // 100 MB (a sparse file): only the first 16 MB and one byte are read.
+    const QString huge = folder.filePath(QStringLiteral("huge.csv"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(100 * 1024 * 1024));
+    }
+    Import(huge);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("The file is larger than 16 MB.\r\nNo item was added."));
+    EXPECT_EQ(form->Totals.ItemCount(), 0u);
+}
+
+TEST_F(ImportTest, ALongListRunsUnderTheRealProgressDialog)
+{
+    QByteArray text = "shape,dimensions,unit,density_kg_m3\r\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "Cube,A=10,millimeter,7850\r\n";
+    Import(WriteList(text));
+    EXPECT_EQ(form->Totals.ItemCount(), 1000u);
+    EXPECT_EQ(form->Totals.ItemMasses()[999], 1000 / 1e9 * static_cast<double>(7850.0f));
+    EXPECT_NEAR(form->Totals.TotalMass(), 7.85, 1e-9);
+}
+
+TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
+{
+    Import(DataFile("items_import.csv"));
+    ChooseShape(30);
+    Type("EditA1", QStringLiteral("3,3"));
+    Type("QuantityEdit", QStringLiteral("7"));
+    Click("btnAddAperture");
+    Choose("ComboBox11", QStringLiteral("inch"));
+    Click("btnAddObject");
+    Choose("MaterialType", 10);  // User defined, empty: no material selected
+    Click("btnAddObject");
+    const double mass = form->Totals.TotalMass();
+    const double volume = form->Totals.TotalVolume();
+    const QByteArray report = SavedReport();
+
+    saveAnswer = folder.filePath(QStringLiteral("round.csv"));
+    Action("ExportItems1")->trigger();
+    Click("SpeedButton1");  // Reset
+    Import(folder.filePath(QStringLiteral("round.csv")));
+    EXPECT_EQ(form->Totals.TotalMass(), mass);
+    EXPECT_EQ(form->Totals.TotalVolume(), volume);
+    EXPECT_EQ(SavedReport(), report);
+}
+
+TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillet");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const auto run = [&](const QStringList& arguments, const QByteArray& input = {}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return std::make_tuple(process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError());
+    };
+
+    const auto [status, out, err] = run({QStringLiteral("--weigh"), DataFile("items_import.csv")});
+    EXPECT_EQ(status, 0) << err.toStdString();
+    EXPECT_EQ(out, ReadFile(DataFile("report_import.txt")));
+
+    const auto [stdinStatus, stdinOut, stdinErr] =
+        run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--mass-unit"), QStringLiteral("kilogram"),
+             QStringLiteral("--volume-unit"), QStringLiteral("liter")},
+            ReadFile(DataFile("items_import.csv")));
+    EXPECT_EQ(stdinStatus, 0) << stdinErr.toStdString();
+    EXPECT_TRUE(stdinOut.contains("WEIGHT TOTAL: 870.20264410859 (kilogram)\r\n")) << stdinOut.toStdString();
+    EXPECT_TRUE(stdinOut.contains("Weight: 7850 (gram)") == false);
+
+    QByteArray bad = ReadFile(DataFile("items_import.csv"));
+    bad.replace("Tank_Round", "Tank_Square");
+    const auto [badStatus, badOut, badErr] = run({QStringLiteral("--weigh"), QStringLiteral("-")}, bad);
+    EXPECT_NE(badStatus, 0);
+    EXPECT_TRUE(badOut.isEmpty());
+    EXPECT_EQ(badErr, QByteArray("quillet: Row 7: unknown shape 'Tank_Square'\n"));
+
+    const auto [helpStatus, help, helpErr] = run({QStringLiteral("--help")});
+    EXPECT_EQ(helpStatus, 0);
+    EXPECT_TRUE(help.contains("--weigh <FILE>")) << help.toStdString();
+}
+
+}  // namespace
+}  // namespace quillet::ui::testing

@@ -1,0 +1,306 @@
+// Results leaving the window: the report on the clipboard, the item list as CSV, numbers out of the result lists,
+// the lists' tool tips, where the save dialogs start and the PDF route of Print.
+#include "tests/ui/UiFixture.h"
+
+#include "totals/ItemsCsv.h"
+
+#include <QClipboard>
+#include <QListView>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <charconv>
+
+namespace quillet::ui::testing {
+namespace {
+
+constexpr int kUserCategory = 10;
+
+class ResultsOutTest : public UiTest {
+public:
+    QByteArray ReadFile(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray Golden(const char* name)
+    {
+        QFile file(QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
+
+    void AddUserMaterial(const QString& name, const QString& density)
+    {
+        dialogAnswer = [&](QDialog* dialog) {
+            dialog->setResult(0);
+            dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
+            dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(density);
+            dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+            return dialog->result();
+        };
+        Click("btAdd");
+        dialogAnswer = nullptr;
+    }
+
+    // ADD, SUBTRACT and its Undo, a length-unit switch, a standard-size beam, a material whose name needs quoting,
+    // and the mass unit switched to kilogram at the end.
+    void BookSession()
+    {
+        AddUserMaterial(QStringLiteral("Alloy \"A\", cast"), QStringLiteral("2712.5"));
+        ChooseShape(30);  // Cube, keeps the category
+        Type("EditA1", QStringLiteral("100"));
+        Click("btnAddObject");
+        ChooseShape(3);  // Bar_Round, back to the first category
+        Type("EditP2", QStringLiteral("10"));
+        Type("EditPL", QStringLiteral("1000"));
+        Type("QuantityEdit", QStringLiteral("2"));
+        Click("btnAddAperture");
+        Click("btnUndo");
+        Choose("ComboBox11", QStringLiteral("centimeter"));
+        Type("EditPL", QStringLiteral("150"));
+        Type("EditP2", QStringLiteral("2,5"));
+        Click("btnAddAperture");
+        ChooseShape(9);  // I-Beam, first family and size
+        Type("EditLL", QStringLiteral("6000"));
+        Click("btnAddObject");
+        Choose("CommonUnitMass", QStringLiteral("kilogram"));
+    }
+
+    void BookCube()
+    {
+        ChooseShape(30);
+        Type("EditA1", QStringLiteral("100"));
+        Click("btnAddObject");
+    }
+
+    QString Documents() const { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+};
+
+TEST_F(ResultsOutTest, CopyReportPutsTheSavedBytesOnTheClipboard)
+{
+    EXPECT_FALSE(Action("CopyReport1")->isEnabled());
+    EXPECT_FALSE(Action("ExportItems1")->isEnabled());
+    BookSession();
+    EXPECT_TRUE(Action("CopyReport1")->isEnabled());
+    EXPECT_TRUE(Action("ExportItems1")->isEnabled());
+    Action("CopyReport1")->trigger();
+    EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0) << "the report buffer is emptied";
+    saveAnswer = folder.filePath(QStringLiteral("report.txt"));
+    Click("btnSave");
+    const QByteArray saved = ReadFile(saveAnswer);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), saved);
+
+    Click("SpeedButton1");  // Reset
+    EXPECT_FALSE(Action("CopyReport1")->isEnabled());
+    EXPECT_FALSE(Action("ExportItems1")->isEnabled());
+}
+
+TEST_F(ResultsOutTest, ExportMatchesTheGoldenFileAndReadsBackToTheSameNumbers)
+{
+    BookSession();
+    saveAnswer = folder.filePath(QStringLiteral("items.csv"));
+    Action("ExportItems1")->trigger();
+    ASSERT_EQ(saveRequests.size(), 1u);
+    EXPECT_EQ(saveRequests[0].filter, QStringLiteral("CSV files (*.csv)"));
+    EXPECT_EQ(saveRequests[0].defaultSuffix, QStringLiteral("csv"));
+    const QByteArray bytes = ReadFile(saveAnswer);
+    EXPECT_EQ(bytes, Golden("items_window_session.csv")) << bytes.toStdString();
+
+    const auto rows = ParseCsv(bytes.toStdString());
+    const Accumulator& totals = form->Totals;
+    ASSERT_EQ(rows.size(), totals.ItemCount() + 2);
+    const auto number = [](const std::string& text) {
+        double value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+        return value;
+    };
+    for (size_t i = 0; i < totals.ItemCount(); ++i) {
+        EXPECT_EQ(rows[i + 1][1], std::string(1, totals.MassSigns()[i]));
+        EXPECT_EQ(number(rows[i + 1][11]), totals.ItemVolumes()[i]) << "row " << i + 1;
+        EXPECT_EQ(number(rows[i + 1][12]), totals.ItemMasses()[i]) << "row " << i + 1;
+    }
+    EXPECT_EQ(number(rows.back()[11]), totals.TotalVolume());
+    EXPECT_EQ(number(rows.back()[12]), totals.TotalMass());
+    EXPECT_EQ(number(rows.back()[15]), form->TotalMassInUnit);
+    EXPECT_EQ(rows[1][3], "Alloy \"A\", cast");
+}
+
+TEST_F(ResultsOutTest, ExportAsksBeforeReplacingAndCancelWritesNothing)
+{
+    BookCube();
+    saveAnswer.clear();
+    Action("ExportItems1")->trigger();
+    EXPECT_TRUE(asked.empty());
+
+    WriteProgramFile(QStringLiteral("items.csv"), "old");
+    saveAnswer = ProgramFilePath(QStringLiteral("items.csv"));
+    answers = {PromptButton::No};
+    Action("ExportItems1")->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Confirm"));
+    EXPECT_EQ(ReadFile(saveAnswer), QByteArray("old"));
+    answers = {PromptButton::Yes};
+    Action("ExportItems1")->trigger();
+    EXPECT_TRUE(ReadFile(saveAnswer).startsWith("index,sign,"));
+}
+
+TEST_F(ResultsOutTest, SaveDialogsStartInTheLastFolderElseInDocuments)
+{
+    BookCube();
+    saveAnswer.clear();
+    Click("btnSave");
+    Action("ExportItems1")->trigger();
+    ASSERT_EQ(saveRequests.size(), 2u);
+    EXPECT_EQ(saveRequests[0].proposedPath, QDir(Documents()).filePath(QStringLiteral("report.txt")));
+    EXPECT_EQ(saveRequests[1].proposedPath, QDir(Documents()).filePath(QStringLiteral("items.csv")));
+
+    QDir(folder.path()).mkdir(QStringLiteral("out"));
+    saveAnswer = folder.filePath(QStringLiteral("out/mine.txt"));
+    Click("btnSave");
+    saveAnswer = folder.filePath(QStringLiteral("csv.csv"));
+    Action("ExportItems1")->trigger();
+    saveAnswer.clear();
+    Click("btnSave");
+    Action("ExportItems1")->trigger();
+    EXPECT_EQ(saveRequests[4].proposedPath, folder.filePath(QStringLiteral("out/report.txt")));
+    EXPECT_EQ(saveRequests[5].proposedPath, folder.filePath(QStringLiteral("items.csv")));
+}
+
+TEST_F(ResultsOutTest, CtrlCCopiesTheSelectedLinesAsNumbers)
+{
+    BookCube();
+    Type("EditA1", QStringLiteral("10"));
+    Click("btnAddAperture");
+    for (const char* name : {"MassListBox", "VolumeListBox"}) {
+        auto* view = Find<QListView>(name);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(view->selectionModel()->selectedRows().size(), 4) << name;
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = Lines(name);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  lines[0] + u'\n' + lines[1] + u'\n' + lines[3].mid(QStringLiteral("Total: ").size()))
+            << name;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("+1000000.00000\n-1000.00000\n999000.00000"));
+
+    auto* view = Find<QListView>("MassListBox");
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("-7.85000"));
+}
+
+TEST_F(ResultsOutTest, ListLinesNameTheirItem)
+{
+    BookSession();
+    const QStringList expected = {
+        QStringLiteral("CUBE: A = 100 mm, \u00D71"),
+        QStringLiteral("BAR(Round): Diameter = 2,5, Length = 150 cm, \u00D72"),
+        QStringLiteral("I-Beam: ") + Find<QComboBox>("ComboBox4")->currentText() +
+            QStringLiteral(" mm, 6000 cm, \u00D71"),
+    };
+    for (const char* name : {"MassListBox", "VolumeListBox"}) {
+        const QAbstractItemModel* model = Find<QAbstractItemView>(name)->model();
+        ASSERT_EQ(model->rowCount(), 5);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(model->data(model->index(row, 0), Qt::ToolTipRole).toString(), expected[row]) << name;
+        EXPECT_TRUE(model->data(model->index(4, 0), Qt::ToolTipRole).isNull()) << "the total names no item";
+    }
+}
+
+class PdfRouteTest : public ResultsOutTest {
+public:
+    void SetUp() override
+    {
+        ResultsOutTest::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+
+    // Prints with the given stand-in for the default printer; prompts are answered from the fixture's queue.
+    void PrintWith(std::function<std::unique_ptr<QPrinter>()> printer)
+    {
+        Prompts::Handlers handlers;
+        handlers.ask = [this](const Prompt& prompt) {
+            asked.push_back(prompt);
+            if (answers.empty())
+                return PromptButton::Ok;
+            const PromptButton answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+        handlers.saveFileName = [this](const SaveRequest& request) {
+            saveRequests.push_back(request);
+            return saveAnswer;
+        };
+        handlers.printer = std::move(printer);
+        Prompts::SetHandlers(handlers);
+        Click("btnPrint");
+    }
+
+    static QString PdfText(const QString& pdf)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(PdfRouteTest, NoPrinterOffersAPdfWithThePrintedPages)
+{
+    BookSession();
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    PrintWith([&] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return printer;
+    });
+    ASSERT_TRUE(asked.empty());
+
+    saveAnswer = folder.filePath(QStringLiteral("pages.pdf"));
+    answers = {PromptButton::Yes};
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, QStringLiteral("Print"));
+    EXPECT_EQ(asked[0].text,
+              QStringLiteral("There is no default printer.\r\nDo you want to save the pages as a PDF file?"));
+    ASSERT_EQ(saveRequests.size(), 1u);
+    EXPECT_EQ(saveRequests[0].filter, QStringLiteral("PDF files (*.pdf)"));
+    EXPECT_EQ(saveRequests[0].proposedPath, QDir(Documents()).filePath(QStringLiteral("report.pdf")));
+    EXPECT_TRUE(ReadFile(saveAnswer).startsWith("%PDF"));
+    const QString text = PdfText(saveAnswer);
+    EXPECT_TRUE(text.contains(QStringLiteral("WEIGHT TOTAL:"))) << text.toStdString();
+    EXPECT_EQ(text, PdfText(printed));
+    EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0);
+}
+
+TEST_F(PdfRouteTest, DecliningShowsTheOldErrorAndCancelWritesNothing)
+{
+    BookCube();
+    answers = {PromptButton::No, PromptButton::Ok};
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].caption, QStringLiteral("Quillet"));
+    EXPECT_EQ(asked[1].text, QStringLiteral("There is no default printer."));
+    EXPECT_TRUE(saveRequests.empty());
+
+    asked.clear();
+    saveAnswer.clear();
+    answers = {PromptButton::Yes};
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(saveRequests.size(), 1u);
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+}  // namespace
+}  // namespace quillet::ui::testing

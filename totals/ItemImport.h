@@ -1,0 +1,58 @@
+#pragma once
+
+#include "totals/Accumulator.h"
+#include "totals/ItemsCsv.h"
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet {
+
+// One row of an item list, computed and ready to be booked.
+struct ImportedItem {
+    ItemInputs inputs;
+    double cubicMetres = 0;
+    std::string densityLabel;             // the density as the material display would show it
+    int densityUnit = 0;                  // the unit of that label
+    std::vector<std::string> shapeLines;  // heading and dimension lines of the item block
+};
+
+// A list that cannot be booked: the message names the row (1 = the header) and the reason, e.g.
+// "Row 17: 'Width' is not a valid number ('2O')".
+class ImportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown when the progress callback asks to stop.
+class ImportCancelled : public std::runtime_error {
+public:
+    ImportCancelled() : std::runtime_error("The import was cancelled.") {}
+};
+
+struct ImportSettings {
+    // Path of the key file of a material category (0 .. 10), as the material lists read it.
+    std::function<std::string(int category)> categoryFile;
+    int densityUnit = 0;  // of the density label in the item blocks
+    // Called now and then with the rows done and the rows in all; false stops the import (ImportCancelled).
+    std::function<bool(std::size_t done, std::size_t total)> progress;
+};
+
+// Reads an item list in the export format (the header decides the columns, in any order; unknown columns are
+// ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT.
+// All or nothing: throws ImportError for the first bad row, CsvError for text that is not CSV.
+std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
+
+// Books one computed item as ADD or SUBTRACT does and appends its item block, mass and volume in the given units.
+void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits& units);
+
+// The whole list booked into an empty accumulator and the report that Save would write for it, totals in the named
+// units (mass units from the full list, volume units from the volume list). Throws ImportError for an unknown unit.
+std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
+                                       std::string_view massUnit, std::string_view volumeUnit);
+
+}  // namespace quillet

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillet {
+
+// Every input of one committed item, so that an item list written out can be booked again and give the same
+// numbers: the import reads these back and runs them through the same steps as ADD and SUBTRACT.
+struct ItemInputs {
+    char sign = '+';
+    std::string category;  // text of the category list
+    std::string material;  // empty when no material was selected
+    float density = 0;     // kg/m3: the working density the item's mass was computed with
+    std::string shape;     // the shape's name (its key)
+    std::string family;    // profile shapes only
+    std::string size;      // standard sizes only
+    // Caption without its " =" and the text exactly as typed, in panel order; a standard size has its length only.
+    std::vector<std::pair<std::string, std::string>> dimensions;
+    std::string unit;  // length unit name
+    int32_t quantity = 1;
+};
+
+// The input name of a dimension caption: "Width =" gives "Width".
+std::string DimensionName(std::string_view caption);
+
+// "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
+std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
+
+// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly. Throws
+// std::invalid_argument naming a part without "=".
+std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string_view text);
+
+// One line naming the item for the result lists' tool tips, e.g. "I-Beam: 200 x 100 x 5.6 x 8.5 mm, 6000 mm, ×1" or
+// "BAR(Round): Diameter = 10, Length = 1000 mm, ×2".
+std::string ItemCaption(const ItemInputs& item);
+
+// A number as a spreadsheet reads it whatever its language: "." as the decimal point, no grouping, the shortest text
+// that reads back as the same double (or float).
+std::string CsvNumber(double value);
+std::string CsvNumber(float value);
+
+// A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
+std::string CsvField(std::string_view text);
+
+// The column names of the item list, in order.
+std::span<const std::string_view> ItemsCsvColumns();
+
+struct ItemsCsvUnits {
+    std::string_view massUnit;  // selected mass unit name and its kg per unit
+    double massFactor = 1;
+    std::string_view volumeUnit;  // selected volume unit name and its m3 per unit
+    double volumeFactor = 1;
+};
+
+// The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
+// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
+// signed and in kg and m3.
+std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
+                                      std::span<const double> volumes, double totalMass, double totalVolume,
+                                      const ItemsCsvUnits& units);
+
+// A CSV text that cannot be read; the message names the row (1 = the first line) and the reason.
+class CsvError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Limits that keep a hostile file from taking the memory or the time of the program.
+inline constexpr std::size_t kCsvMaxBytes = 16u * 1024 * 1024;
+inline constexpr std::size_t kCsvMaxColumns = 64;
+inline constexpr std::size_t kCsvMaxRows = 1000000;
+
+// Splits CSV text (RFC 4180: "," between fields, "" for a quote inside quotes, CR LF or LF between rows, a line
+// break allowed inside quotes) into rows of fields. A UTF-8 byte-order mark at the start is skipped; a final line
+// end makes no empty row. Cells are text and nothing else: "=1+1" stays "=1+1". Throws CsvError for NUL bytes, a
+// quote that is never closed, text after a closing quote, more than kCsvMaxColumns fields in a row, more than
+// kCsvMaxRows rows or more than kCsvMaxBytes bytes.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
+
+}  // namespace quillet

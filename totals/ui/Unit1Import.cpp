@@ -1,0 +1,85 @@
+// Importing an item list: every row booked as ADD or SUBTRACT would book it, or none at all.
+#include "app/ui/Settings.h"
+#include "app/ui/Unit1.h"
+#include "common/ui/Prompts.h"
+#include "totals/ItemImport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quillet::ui {
+
+namespace {
+
+void ImportMessage(QWidget* parent, const QString& text, PromptIcon icon)
+{
+    Prompts::Ask(parent, {QStringLiteral("Import Items"), text, icon, {PromptButton::Ok}});
+}
+
+}  // namespace
+
+void TForm1::ImportItems1Click()
+{
+    const QString folder = LastImportFile.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(LastImportFile).absolutePath();
+    const QString path = Prompts::AskOpenFileName(
+        this, {folder, QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("csv")});
+    if (path.isEmpty())
+        return;
+    LastImportFile = path;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ImportMessage(this, QStringLiteral("Cannot read the file \"%1\": %2.").arg(QDir::toNativeSeparators(path),
+                                                                                   file.errorString()),
+                      PromptIcon::Error);
+        return;
+    }
+    // One byte beyond the limit is enough to tell a file that is too large.
+    const QByteArray text = file.read(static_cast<qint64>(kCsvMaxBytes) + 1);
+
+    ImportSettings settings;
+    settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
+    settings.densityUnit = ComboBox6->currentIndex();
+    std::unique_ptr<ProgressPrompt> progress;
+    settings.progress = [&](std::size_t done, std::size_t total) {
+        if (!progress)
+            progress = std::make_unique<ProgressPrompt>(this, QStringLiteral("Reading the items..."),
+                                                        static_cast<int>(total));
+        return progress->Update(static_cast<int>(done));
+    };
+    std::vector<ImportedItem> items;
+    try {
+        items = ReadItemList(std::string_view(text.constData(), static_cast<size_t>(text.size())), settings);
+    } catch (const ImportCancelled&) {
+        return;
+    } catch (const ImportError& error) {
+        progress.reset();
+        ImportMessage(this, QString::fromStdString(error.what()) + QStringLiteral("\r\nNo item was added."),
+                      PromptIcon::Error);
+        return;
+    }
+    progress.reset();
+
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    const std::string massUnit = SelectedMassUnitName().toStdString();
+    const std::string volumeUnit = ComboBox16->currentText().toStdString();
+    const ItemsCsvUnits units{massUnit, MassFactor, volumeUnit, VolumeFactor};
+    for (ImportedItem& item : items) {
+        BookItem(Totals, item, units);
+        RecordItem(std::move(item.inputs));
+    }
+    SetCommandStates();
+    MassUnitChange();
+    ComboBox16Change();
+    ImportMessage(this,
+                  QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(items.size()),
+                  PromptIcon::Information);
+}
+
+}  // namespace quillet::ui
