@@ -57,6 +57,8 @@ public:
     void CommitItem(double volume, Sign sign);
     void UpdateMassFactor();
     void UpdateVolumeFactor();
+    double SelectedMassFactor() const;
+    double SelectedVolumeFactor() const;
     void MassUnitChange();
     void ComboBox16Change();
     void CommonMassUnits1Click();
@@ -212,6 +214,7 @@ private:
     void SetCommandStates();
     QString SelectedMassUnitName() const;
     void ReloadUserMaterials();
+    void ShowUserList(const std::vector<std::string>& names);
 };
 
 }  // namespace quillet::ui
