@@ -130,6 +130,7 @@ void TForm1::ReloadUserMaterials()
     const auto file = KeyFile::LoadShared(QFile::encodeName(UserMaterialsFile()).toStdString());
     const std::vector<std::string> names = ReadMaterialNames(*file);
     UserDensities = ReadUserDensities(*file);
+    ListedFile.reset();
     for (const std::string& name : names)
         ComboBox1->addItem(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -19,6 +20,10 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+
+namespace quillet {
+class KeyFile;
+}
 
 namespace quillet::ui {
 
@@ -215,6 +220,12 @@ private:
     QString SelectedMassUnitName() const;
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
+
+    // The parsed key file whose names ComboBox1 lists, for which category and how many; reset by anything else that
+    // fills the list.
+    std::shared_ptr<const KeyFile> ListedFile;
+    int ListedCategory = -1;
+    int ListedCount = -1;
 };
 
 }  // namespace quillet::ui

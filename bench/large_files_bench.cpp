@@ -71,6 +71,18 @@ void AddPressWithLargeMetalFile(benchmark::State& state)
     DestroyWindows();
 }
 
+// Choosing the category again: the file is parsed already, the million names are listed anew.
+void CategoryChangeToLargeMetalFile(benchmark::State& state)
+{
+    TForm1* form = OpenWithMetal();
+    for (auto _ : state) {
+        form->MaterialType->setCurrentIndex(0);
+        form->MaterialTypeChange();
+        form->MaterialGroup->repaint();
+    }
+    DestroyWindows();
+}
+
 // Reading the unchanged file as a handler does: a stat and the parsed file kept from before.
 void ReadUnchangedLargeFile(benchmark::State& state)
 {
@@ -107,6 +119,7 @@ void AddToUserFileWithoutDensities(benchmark::State& state)
 }
 
 BENCHMARK(AddPressWithLargeMetalFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(CategoryChangeToLargeMetalFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ReadUnchangedLargeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ParseLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AddToUserFileWithoutDensities)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -60,6 +60,7 @@ struct BusyCursor {
 void TForm1::ShowUserList(const std::vector<std::string>& names)
 {
     ComboBox1->clear();
+    ListedFile.reset();
     QStringList items;
     items.reserve(static_cast<int>(names.size()));
     for (const std::string& name : names)
@@ -69,19 +70,30 @@ void TForm1::ShowUserList(const std::vector<std::string>& names)
 
 void TForm1::MaterialTypeChange()
 {
-    ComboBox1->clear();
     DensityLabel->setText(QStringLiteral("0"));
     const int category = MaterialType->currentIndex();
     if (category >= 0) {
         const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
-        const std::vector<std::string> names = ReadMaterialNames(*file);
-        QStringList items;
-        items.reserve(static_cast<int>(names.size()));
-        for (const std::string& name : names)
-            items << FromLocal(name);
-        ComboBox1->addItems(items);
+        // The file as it stands now is the one already listed (the parsed file is kept per content): the list would
+        // be rebuilt item for item. Start-up runs this two or three times, which with a category of a million
+        // entries is seconds.
+        if (file != ListedFile || category != ListedCategory || ComboBox1->count() != ListedCount) {
+            ComboBox1->clear();
+            const std::vector<std::string> names = ReadMaterialNames(*file);
+            QStringList items;
+            items.reserve(static_cast<int>(names.size()));
+            for (const std::string& name : names)
+                items << FromLocal(name);
+            ComboBox1->addItems(items);
+            ListedFile = file;
+            ListedCategory = category;
+            ListedCount = ComboBox1->count();
+        }
         const int defaultEntry = MaterialCategories()[category].defaultEntry;
         ComboBox1->setCurrentIndex(defaultEntry < ComboBox1->count() ? defaultEntry : -1);
+    } else {
+        ComboBox1->clear();
+        ListedFile.reset();
     }
     ComboBox1Change();
     MaterialType->setToolTip(MaterialType->currentText());
