@@ -13,6 +13,7 @@ enum class FaultKind {
     DivisionByZero,
     Overflow,          // a value beyond the range of a double
     FileWrite,         // a file that cannot be created or written
+    FileRead,          // a file that exists but cannot be read
 };
 
 class Fault : public std::runtime_error {

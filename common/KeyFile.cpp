@@ -1,17 +1,15 @@
 #include "common/KeyFile.h"
 
+#include "common/FileIO.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <mutex>
 
-#include <unistd.h>
+#include <time.h>
 
 namespace quillet {
 
@@ -67,6 +65,43 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     return !key.empty() && key.front() != ';';
 }
 
+void RefuseLineBreaks(std::string_view text)
+{
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        throw Fault(FaultKind::FileWrite, "A line break cannot be written into a key file.");
+}
+
+// Parsed files by path. Keeps few files: the category shown, user.ini and the start-up's others.
+struct ParsedFiles {
+    struct Entry {
+        FileIdentity identity;
+        // The file's timestamps have a coarse clock (a few milliseconds, seconds on some file systems): a file
+        // changed in place, at the same size, within that tick after it was read keeps its identity. So a file read
+        // while it was that young is read anew until it is older.
+        bool settled = false;
+        std::shared_ptr<const KeyFile> file;
+    };
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> entries;
+};
+
+ParsedFiles& Parsed()
+{
+    static ParsedFiles parsed;
+    return parsed;
+}
+
+constexpr long long kSettledSeconds = 2;
+
+long long NowSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
+constexpr size_t kMaxParsedFiles = 16;
+
 }  // namespace
 
 std::optional<int> ParseIniInteger(std::string_view text)
@@ -118,14 +153,54 @@ std::optional<int> ParseIniInteger(std::string_view text)
     return static_cast<int>(value);
 }
 
+std::shared_ptr<const KeyFile> KeyFile::LoadShared(const std::string& path)
+{
+    static const auto empty = std::make_shared<const KeyFile>();
+    ParsedFiles& parsed = Parsed();
+    {
+        const std::optional<FileIdentity> now = RegularFileIdentity(path);
+        if (!now)
+            return empty;
+        std::lock_guard lock(parsed.mutex);
+        const auto it = parsed.entries.find(path);
+        if (it != parsed.entries.end() && it->second.settled && it->second.identity == *now)
+            return it->second.file;
+    }
+    FileIdentity identity;
+    const long long readAt = NowSeconds();
+    FileReading reading = ReadRegularFile(path, kMaxReadBytes, &identity);
+    if (reading.status != FileReading::Status::Read)
+        return empty;
+    const bool settled = identity.changedSeconds + kSettledSeconds < readAt &&
+                         identity.modifiedSeconds + kSettledSeconds < readAt;
+    auto file = std::make_shared<const KeyFile>(FromText(reading.text));
+    std::lock_guard lock(parsed.mutex);
+    if (parsed.entries.size() >= kMaxParsedFiles && !parsed.entries.contains(path))
+        parsed.entries.clear();
+    parsed.entries[path] = ParsedFiles::Entry{identity, settled, file};
+    return file;
+}
+
 KeyFile KeyFile::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    return *LoadShared(path);
+}
+
+KeyFile KeyFile::LoadForUpdate(const std::string& path)
+{
+    const FileReading reading = ReadRegularFile(path);
+    switch (reading.status) {
+    case FileReading::Status::Read:
+        return FromText(reading.text);
+    case FileReading::Status::Missing:
         return {};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return FromText(buffer.str());
+    case FileReading::Status::Unusable:
+        throw Fault(FaultKind::FileRead, "Cannot read the file \"" + path + "\": not a plain file of a usable size.");
+    case FileReading::Status::Failed:
+    default:
+        throw Fault(FaultKind::FileRead,
+                    "Cannot read the file \"" + path + "\": " + std::strerror(reading.error) + ".");
+    }
 }
 
 KeyFile KeyFile::FromText(std::string_view text)
@@ -151,6 +226,13 @@ KeyFile KeyFile::FromText(std::string_view text)
                 line.ending = std::string(1, text[stop]);
         }
         start = stop + line.ending.size();
+        const auto index = static_cast<uint32_t>(file.lines_.size());
+        line.prev = file.last_;
+        if (file.last_ != kNone)
+            file.lines_[file.last_].next = index;
+        else
+            file.first_ = index;
+        file.last_ = index;
         file.lines_.push_back(std::move(line));
     }
     file.Reindex();
@@ -162,7 +244,7 @@ void KeyFile::Reindex()
     sections_.clear();
     Section* current = nullptr;
     bool currentIsFirst = false;
-    for (size_t i = 0; i < lines_.size(); ++i) {
+    for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
         const std::string_view text = lines_[i].text;
         if (const auto name = SectionName(text)) {
             const auto [it, inserted] = sections_.try_emplace(Lower(*name), Section{i, i, {}});
@@ -224,37 +306,92 @@ double KeyFile::ReadFloat(std::string_view section, std::string_view key, double
 
 std::string KeyFile::NewLineEnding() const
 {
-    for (const Line& line : lines_)
-        if (!line.ending.empty())
-            return line.ending;
+    for (uint32_t i = first_; i != kNone; i = lines_[i].next)
+        if (!lines_[i].ending.empty())
+            return lines_[i].ending;
     return "\r\n";
+}
+
+uint32_t KeyFile::InsertAfter(uint32_t at, Line line)
+{
+    const auto index = static_cast<uint32_t>(lines_.size());
+    line.prev = at;
+    line.next = at == kNone ? first_ : lines_[at].next;
+    if (line.next != kNone)
+        lines_[line.next].prev = index;
+    else
+        last_ = index;
+    if (at != kNone)
+        lines_[at].next = index;
+    else
+        first_ = index;
+    lines_.push_back(std::move(line));
+    return index;
+}
+
+void KeyFile::Unlink(uint32_t at)
+{
+    Line& line = lines_[at];
+    if (line.prev != kNone)
+        lines_[line.prev].next = line.next;
+    else
+        first_ = line.next;
+    if (line.next != kNone)
+        lines_[line.next].prev = line.prev;
+    else
+        last_ = line.prev;
+    // The slot stays (indices held by the key maps must not move); its text goes.
+    line = Line{};
 }
 
 void KeyFile::Write(std::string_view section, std::string_view key, std::string_view value)
 {
+    RefuseLineBreaks(section);
+    RefuseLineBreaks(key);
+    RefuseLineBreaks(value);
     const std::string text = std::string(key) + "=" + std::string(value);
-    if (const Section* s = FindSection(section)) {
-        const auto it = s->keys.find(Lower(key));
-        if (it != s->keys.end()) {
+    // A new line that reads back as a key of its section is indexed on the spot; anything unusual (a key that reads
+    // as a section header, a blank or commented key) is left to a full reindex, which is what reading the file back
+    // would make of it.
+    std::string_view newKey, newValue;
+    const bool plainKey = !SectionName(text) && SplitKey(text, newKey, newValue);
+    const auto found = sections_.find(Lower(section));
+    if (found != sections_.end()) {
+        Section& s = found->second;
+        const auto it = s.keys.find(Lower(key));
+        if (it != s.keys.end()) {
             lines_[it->second].text = text;
             return;
         }
-        const size_t at = s->lastKeyLine + 1;
+        const auto after = static_cast<uint32_t>(s.lastKeyLine);
         std::string ending = NewLineEnding();
-        if (lines_[at - 1].ending.empty())
-            lines_[at - 1].ending = ending;
-        if (ending == "\r" && at < lines_.size() && JoinedByLoneCr(lines_[at].text, lines_[at].ending))
+        if (lines_[after].ending.empty())
+            lines_[after].ending = ending;
+        const uint32_t next = lines_[after].next;
+        if (ending == "\r" && next != kNone && JoinedByLoneCr(lines_[next].text, lines_[next].ending))
             ending = "\r\n";
-        lines_.insert(lines_.begin() + static_cast<long>(at), Line{text, ending});
-        Reindex();
+        const uint32_t at = InsertAfter(after, Line{text, ending});
+        if (plainKey) {
+            s.keys.try_emplace(Lower(newKey), at);
+            s.lastKeyLine = at;
+        } else {
+            Reindex();
+        }
         return;
     }
     const std::string ending = NewLineEnding();
-    if (!lines_.empty() && lines_.back().ending.empty())
-        lines_.back().ending = ending;
-    lines_.push_back(Line{"[" + std::string(section) + "]", ending});
-    lines_.push_back(Line{text, ending});
-    Reindex();
+    if (last_ != kNone && lines_[last_].ending.empty())
+        lines_[last_].ending = ending;
+    const std::string headerText = "[" + std::string(section) + "]";
+    const uint32_t header = InsertAfter(last_, Line{headerText, ending});
+    const uint32_t at = InsertAfter(header, Line{text, ending});
+    const auto name = SectionName(headerText);
+    if (plainKey && name && !sections_.contains(Lower(*name))) {
+        Section& s = sections_.try_emplace(Lower(*name), Section{header, at, {}}).first->second;
+        s.keys.try_emplace(Lower(newKey), at);
+    } else {
+        Reindex();
+    }
 }
 
 void KeyFile::DeleteKey(std::string_view section, std::string_view key)
@@ -265,11 +402,13 @@ void KeyFile::DeleteKey(std::string_view section, std::string_view key)
     const auto it = s->keys.find(Lower(key));
     if (it == s->keys.end())
         return;
-    const size_t at = it->second;
-    lines_.erase(lines_.begin() + static_cast<long>(at));
-    if (at > 0 && at < lines_.size() && lines_[at - 1].ending == "\r" &&
-        JoinedByLoneCr(lines_[at].text, lines_[at].ending))
-        lines_[at - 1].ending = "\r\n";
+    const auto at = static_cast<uint32_t>(it->second);
+    const uint32_t prev = lines_[at].prev;
+    const uint32_t next = lines_[at].next;
+    Unlink(at);
+    if (prev != kNone && next != kNone && lines_[prev].ending == "\r" &&
+        JoinedByLoneCr(lines_[next].text, lines_[next].ending))
+        lines_[prev].ending = "\r\n";
     Reindex();
 }
 
@@ -292,45 +431,16 @@ long KeyFile::HighestNumberedKey(std::string_view section) const
 std::string KeyFile::Text() const
 {
     std::string out;
-    for (const Line& line : lines_) {
-        out += line.text;
-        out += line.ending;
+    for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
+        out += lines_[i].text;
+        out += lines_[i].ending;
     }
     return out;
 }
 
 void KeyFile::Save(const std::string& path) const
 {
-    const std::string aside = path + ".tmp";
-    const std::string text = Text();
-    bool created = false;
-    const auto fail = [&](int error) {
-        // Only what this call wrote is removed; a folder or file in the way is left as it was.
-        if (created)
-            std::remove(aside.c_str());
-        throw Fault(FaultKind::FileWrite, "Cannot write file " + path + ". " + std::strerror(error));
-    };
-    // Renaming over a read-only file would succeed; honour its protection as writing in place would.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        fail(EACCES);
-    std::FILE* out = std::fopen(aside.c_str(), "wb");
-    if (!out)
-        fail(errno);
-    created = true;
-    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    int error = ok ? 0 : errno;
-    if (ok && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)) {
-        ok = false;
-        error = errno;
-    }
-    if (std::fclose(out) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok)
-        fail(error ? error : EIO);
-    if (std::rename(aside.c_str(), path.c_str()) != 0)
-        fail(errno);
+    ReplaceFileContents(path, Text());
 }
 
 }  // namespace quillet

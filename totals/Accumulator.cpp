@@ -1,5 +1,8 @@
 #include "totals/Accumulator.h"
 
+#include "common/Fault.h"
+
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -17,7 +20,8 @@ void ReserveOneMore(std::vector<T>& v)
 
 }  // namespace
 
-void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity)
+void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity,
+                             const BookingCheck& checkBooking)
 {
     // The undo copy and the Undo command change before the density is read, so the material-selection step sees
     // them as they will be after the commit. Keep what they were to put them back if the step fails.
@@ -44,17 +48,24 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
             ReserveOneMore(itemVolumes_);
         }
 
+        // An infinite or undefined item or total would be booked for good (subtracting an infinite item leaves a
+        // total that no later item mends), so it is the arithmetic's fault and nothing is booked.
+        const double itemMass = volumeCubicMetres * static_cast<double>(density);
+        const double totalVolume =
+            sign == Sign::Add ? totalVolume_ + volumeCubicMetres : totalVolume_ - volumeCubicMetres;
+        const double totalMass = sign == Sign::Add ? totalMass_ + itemMass : totalMass_ - itemMass;
+        for (const double value : {volumeCubicMetres, itemMass, totalVolume, totalMass})
+            if (!std::isfinite(value))
+                ThrowFloatingFault(std::isnan(value) ? FaultKind::InvalidOperation : FaultKind::Overflow);
+        if (checkBooking)
+            checkBooking(itemMass, totalMass, volumeCubicMetres, totalVolume);
+
         reportUndoLineCount_ = reportLines_.size();
         itemVolume_ = volumeCubicMetres;
-        itemMass_ = volumeCubicMetres * static_cast<double>(density);
+        itemMass_ = itemMass;
         reportUndoValid_ = true;
-        if (sign == Sign::Add) {
-            totalVolume_ += itemVolume_;
-            totalMass_ += itemMass_;
-        } else {
-            totalVolume_ -= itemVolume_;
-            totalMass_ -= itemMass_;
-        }
+        totalVolume_ = totalVolume;
+        totalMass_ = totalMass;
         reportLines_.emplace_back(1, SignChar(sign));
         signs_.push_back(SignChar(sign));
         if (itemMasses_.size() < n) {

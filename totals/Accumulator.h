@@ -35,8 +35,14 @@ public:
     // material-selection step, which reads the density anew and returns the 32-bit working density in kg/m3. The
     // item's mass is the volume times that float's value.
     // If refreshDensity (or anything after it) throws, the accumulator is left exactly as before the call and the
-    // exception propagates: a handler ended by an error commits nothing.
-    void CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity);
+    // exception propagates: a handler ended by an error commits nothing. An item volume, item mass or total that
+    // would not be finite throws the matching floating-point fault (overflow for an infinity, invalid operation for
+    // an undefined value) in the same way. checkBooking, when given, sees the values about to be booked (item mass,
+    // total mass, item volume, total volume) and may throw to refuse them: the displays use it to refuse a commit
+    // whose values they could not show in the selected units.
+    using BookingCheck = std::function<void(double itemMass, double totalMass, double itemVolume, double totalVolume)>;
+    void CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity,
+                    const BookingCheck& checkBooking = {});
 
     // Appends a line of the item's block after the sign line that CommitItem wrote.
     void AppendReportLine(std::string line);

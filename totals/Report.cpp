@@ -1,13 +1,7 @@
 #include "totals/Report.h"
 
-#include "common/Fault.h"
+#include "common/FileIO.h"
 #include "common/NumberFormat.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quillet {
 
@@ -24,11 +18,6 @@ std::string TotalText(std::string_view caption, double totalInUnit, std::string_
     line += unit;
     line += ')';
     return line;
-}
-
-[[noreturn]] void ThrowWriteFault(const std::string& path, int error)
-{
-    throw Fault(FaultKind::FileWrite, "Cannot write the file \"" + path + "\": " + std::strerror(error) + ".");
 }
 
 }  // namespace
@@ -66,41 +55,7 @@ std::string ReportFileText(const std::vector<std::string>& lines)
 
 void SaveReportFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    const std::string text = ReportFileText(lines);
-    const std::string temporary = path + ".tmp";
-
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        ThrowWriteFault(path, errno);
-
-    auto fail = [&](int error) {
-        if (file)
-            std::fclose(file);
-        std::remove(temporary.c_str());
-        ThrowWriteFault(path, error);
-    };
-
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
-        fail(errno ? errno : EIO);
-    // On disk before the rename: otherwise a crash right after it could leave an empty report in place of the old.
-    if (fsync(fileno(file)) != 0)
-        fail(errno);
-    const int closed = std::fclose(file);
-    file = nullptr;
-    if (closed != 0)
-        fail(errno);
-
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) {
-        // A rename replaces the directory entry, so it would go through over a write-protected file.
-        if (access(path.c_str(), W_OK) != 0)
-            fail(errno);
-        // The replaced report keeps the permissions its owner gave it.
-        chmod(temporary.c_str(), existing.st_mode & 07777);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-        fail(errno);
+    WriteWholeTextFile(path, ReportFileText(lines));
 }
 
 }  // namespace quillet

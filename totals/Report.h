@@ -16,8 +16,8 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
 // The bytes of a report file: every line followed by CR LF, the last (empty) one included.
 std::string ReportFileText(const std::vector<std::string>& lines);
 
-// Writes the report file, replacing an existing one. The text goes to path + ".tmp" in the same folder first and is
-// renamed into place only when completely written, so a failed save leaves an existing file as it was. Throws
+// Writes the report file, replacing an existing one with WriteWholeTextFile: in one step, so a failed save leaves an
+// existing file as it was, or in place when only the file and not its folder can be written. Throws
 // Fault(FaultKind::FileWrite) naming the file and the system's reason; no temporary file is left behind then.
 void SaveReportFile(const std::string& path, const std::vector<std::string>& lines);
 

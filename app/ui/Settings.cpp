@@ -1,10 +1,14 @@
 #include "app/ui/Settings.h"
 
+#include "common/FileIO.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace quillet::ui {
@@ -61,6 +65,20 @@ QString UserMaterialsFile()
 
 std::unique_ptr<QSettings> OpenSettings()
 {
+    // QSettings reads its file as it opens it, and would wait for ever on a FIFO or read a device without end. A
+    // settings file that is not a plain file of a sane size is passed over as if missing: the settings read as their
+    // defaults and what is stored goes to a scratch file that is gone when the program ends.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList files = SettingsFileOverride().isEmpty()
+                                  ? QStringList{folder + QStringLiteral("/Korvel/Calc.ini"),
+                                                folder + QStringLiteral("/Korvel.ini")}
+                                  : QStringList{SettingsFileOverride()};
+    for (const QString& file : files) {
+        if (!IsMissingOrRegularFile(QFile::encodeName(file).toStdString())) {
+            static QTemporaryDir scratch;
+            return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        }
+    }
     if (!SettingsFileOverride().isEmpty())
         return std::make_unique<QSettings>(SettingsFileOverride(), QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvel"),

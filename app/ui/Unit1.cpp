@@ -136,9 +136,10 @@ void TForm1::FormCreate()
 
 void TForm1::ReloadUserMaterials()
 {
-    const KeyFile file = KeyFile::Load(QFile::encodeName(UserMaterialsFile()).toStdString());
-    const std::vector<std::string> names = ReadMaterialNames(file);
-    UserDensities = ReadUserDensities(file);
+    const auto file = KeyFile::LoadShared(QFile::encodeName(UserMaterialsFile()).toStdString());
+    const std::vector<std::string> names = ReadMaterialNames(*file);
+    UserDensities = ReadUserDensities(*file);
+    ListedFile.reset();
     for (const std::string& name : names)
         ComboBox1->addItem(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
 }

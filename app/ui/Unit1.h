@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -20,6 +21,10 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+
+namespace quillet {
+class KeyFile;
+}
 
 namespace quillet::ui {
 
@@ -60,6 +65,8 @@ public:
     void CommitItem(double volume, Sign sign);
     void UpdateMassFactor();
     void UpdateVolumeFactor();
+    double SelectedMassFactor() const;
+    double SelectedVolumeFactor() const;
     void MassUnitChange();
     void ComboBox16Change();
     void CommonMassUnits1Click();
@@ -239,6 +246,13 @@ private:
     // Books the inputs of the item CommitItem has just booked.
     void RecordItem(ItemInputs item);
     void ReloadUserMaterials();
+    void ShowUserList(const std::vector<std::string>& names);
+
+    // The parsed key file whose names ComboBox1 lists, for which category and how many; reset by anything else that
+    // fills the list.
+    std::shared_ptr<const KeyFile> ListedFile;
+    int ListedCategory = -1;
+    int ListedCount = -1;
 };
 
 }  // namespace quillet::ui

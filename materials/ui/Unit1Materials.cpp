@@ -8,6 +8,7 @@
 #include "common/ui/Prompts.h"
 #include "materials/Materials.h"
 #include "materials/ui/Unit2.h"
+#include "materials/UserMaterials.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,21 +57,43 @@ struct BusyCursor {
 
 }  // namespace
 
-void TForm1::MaterialTypeChange()
+void TForm1::ShowUserList(const std::vector<std::string>& names)
 {
     ComboBox1->clear();
+    ListedFile.reset();
+    QStringList items;
+    items.reserve(static_cast<int>(names.size()));
+    for (const std::string& name : names)
+        items << FromLocal(name);
+    ComboBox1->addItems(items);
+}
+
+void TForm1::MaterialTypeChange()
+{
     DensityLabel->setText(QStringLiteral("0"));
     const int category = MaterialType->currentIndex();
     if (category >= 0) {
-        const KeyFile file = KeyFile::Load(PathOf(CategoryFile(category)));
-        const std::vector<std::string> names = ReadMaterialNames(file);
-        QStringList items;
-        items.reserve(static_cast<int>(names.size()));
-        for (const std::string& name : names)
-            items << FromLocal(name);
-        ComboBox1->addItems(items);
+        const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
+        // The file as it stands now is the one already listed (the parsed file is kept per content): the list would
+        // be rebuilt item for item. Start-up runs this two or three times, which with a category of a million
+        // entries is seconds.
+        if (file != ListedFile || category != ListedCategory || ComboBox1->count() != ListedCount) {
+            ComboBox1->clear();
+            const std::vector<std::string> names = ReadMaterialNames(*file);
+            QStringList items;
+            items.reserve(static_cast<int>(names.size()));
+            for (const std::string& name : names)
+                items << FromLocal(name);
+            ComboBox1->addItems(items);
+            ListedFile = file;
+            ListedCategory = category;
+            ListedCount = ComboBox1->count();
+        }
         const int defaultEntry = MaterialCategories()[category].defaultEntry;
         ComboBox1->setCurrentIndex(defaultEntry < ComboBox1->count() ? defaultEntry : -1);
+    } else {
+        ComboBox1->clear();
+        ListedFile.reset();
     }
     ComboBox1Change();
     MaterialType->setToolTip(MaterialType->currentText());
@@ -83,8 +106,8 @@ void TForm1::ComboBox1Change()
     const int entry = ComboBox1->currentIndex();
     DensityReading reading;
     if (entry >= 0 && category >= 0) {
-        const KeyFile file = KeyFile::Load(PathOf(CategoryFile(category)));
-        reading = ReadMaterialDensity(file, category, entry, ComboBox6->currentIndex());
+        const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
+        reading = ReadMaterialDensity(*file, category, entry, ComboBox6->currentIndex());
         DensityLabel->setText(QString::fromStdString(reading.label));
     }
     ComboBox1->setToolTip(ComboBox1->currentText());
@@ -107,35 +130,21 @@ void TForm1::Add()
     if (Prompts::Exec(dialog) != QDialog::Accepted)
         return;
 
-    // The whole new content is built in memory and replaces user.ini in one step, so a failed write leaves the file
-    // as it was. Densities are rewritten from the file as it stands, not from what was loaded at start-up, so entries
-    // another program added meanwhile keep theirs.
-    const std::string path = PathOf(UserMaterialsFile());
-    KeyFile file = KeyFile::Load(path);
-    const int n = ComboBox1->count() + 1;
-    std::vector<double> densities;
-    densities.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n - 1; ++i)
-        densities.push_back(file.ReadFloat("Density", std::to_string(i), 1.0));
-    densities.push_back(NewMaterialDensity);
-    file.Write("Count", "Count", std::to_string(n));
-    for (int i = 0; i < n; ++i) {
-        const QString name = i < n - 1 ? ComboBox1->itemText(i) : NewMaterialName;
-        file.Write("Name", std::to_string(i), ToLocal(name));
-        file.Write("Density", std::to_string(i), FormatGeneral(densities[static_cast<size_t>(i)]));
-    }
+    // Written as user.ini stands now, under its lock: another instance may have changed it while the dialog was
+    // open, and its entries must stay. The list then shows the file as written.
+    UserMaterialList list;
     try {
-        file.Save(path);
+        list = AddUserMaterial(PathOf(UserMaterialsFile()), ToLocal(NewMaterialName), NewMaterialDensity);
     } catch (const Fault&) {
         ShowErrorBox(this, QStringLiteral("Error at addition of a material"));
         MaterialTypeChange();  // no phantom entry stays listed
         return;
     }
-    ComboBox1->addItem(NewMaterialName);
-    UserDensities = densities;
+    ShowUserList(list.names);
+    UserDensities = std::move(list.densities);
     ComboBox6->setCurrentIndex(dialog->ComboBox6->currentIndex());
 
-    ComboBox1->setCurrentIndex(n - 1);
+    ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
     ComboBox1Change();
 }
 
@@ -154,33 +163,28 @@ void TForm1::Remove()
     if (answer != PromptButton::Yes)
         return;
 
-    const int k = ComboBox1->currentIndex();
-    const int n = ComboBox1->count();
-    const std::string path = PathOf(UserMaterialsFile());
-    KeyFile file = KeyFile::Load(path);
-    file.Write("Count", "Count", std::to_string(n - 1));
-    for (int j = k; j <= n - 2; ++j) {
-        const std::string next = std::to_string(j + 1);
-        file.Write("Name", std::to_string(j), file.ReadString("Name", next, ""));
-        file.Write("Density", std::to_string(j), FormatGeneral(file.ReadFloat("Density", next, 0)));
-    }
-    file.DeleteKey("Name", std::to_string(n - 1));
-    file.DeleteKey("Density", std::to_string(n - 1));
+    // The entry the user selected, as user.ini stands now: another instance may have changed the file since the
+    // list was loaded, so the entry is found by its name and density, and nothing is removed if it is gone.
+    UserMaterialRemoval removal;
     try {
-        file.Save(path);
+        const QString shown = ComboBox1->currentText();
+        removal = RemoveUserMaterial(
+            PathOf(UserMaterialsFile()), [&](const std::string& name) { return FromLocal(name) == shown; },
+            CurrentDensity, ComboBox1->currentIndex());
     } catch (const Fault&) {
         ShowErrorBox(this, QStringLiteral("Error at removing of a material"));
         return;
     }
+    if (!removal.removed)
+        Prompts::Ask(this, {QStringLiteral("Information"),
+                            QStringLiteral("This material was changed or removed by another program meanwhile; "
+                                           "nothing was deleted."),
+                            PromptIcon::Information, {PromptButton::Ok}});
 
-    ComboBox1->clear();
-    const KeyFile saved = KeyFile::Load(path);
-    UserDensities = ReadUserDensities(saved);
-    QStringList items;
-    for (const std::string& name : ReadMaterialNames(saved))
-        items << FromLocal(name);
-    ComboBox1->addItems(items);
-    if (!items.isEmpty()) {
+    UserDensities = std::move(removal.list.densities);
+    ShowUserList(removal.list.names);
+    const bool any = ComboBox1->count() > 0;
+    if (any) {
         ComboBox1->setCurrentIndex(0);
         DensityLabel->setText(QString::fromStdString(UserDensityLabel(UserDensities[0], ComboBox6->currentIndex())));
         CurrentDensity = static_cast<float>(UserDensities[0]);

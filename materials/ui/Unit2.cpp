@@ -5,13 +5,17 @@
 #include "common/ui/ErrorDisplay.h"
 #include "common/NumberFormat.h"
 #include "common/ui/WindowLook.h"
+#include "common/ui/Prompts.h"
 #include "materials/Materials.h"
+#include "materials/UserMaterials.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace quillet::ui {
 
@@ -66,6 +70,16 @@ void TForm2::showEvent(QShowEvent* event)
 void TForm2::BitBtn1Click()
 {
     TForm1* main = AppWindows().Form1;
+    // A pasted name with a line break would write lines of its own into user.ini (a second [Density] section, a
+    // density nobody typed); the dialog stays open so the name can be mended.
+    const QString typed = Edit1->text();
+    if (std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.category() == QChar::Other_Control; }) ||
+        !IsStorableMaterialName(typed.toLocal8Bit().toStdString())) {
+        Prompts::Ask(this, {QStringLiteral("New material"),
+                            QStringLiteral("A material name cannot contain line breaks or other control characters."),
+                            PromptIcon::Error, {PromptButton::Ok}});
+        return;
+    }
     // An unreadable density keeps the dialog open with the error shown, so the user can correct it.
     const bool ok = RunGuarded(this, [&] {
         const QString name = Edit1->text();

@@ -1,9 +1,11 @@
 #include "totals/Accumulator.h"
+#include "common/Fault.h"
 #include "totals/ResultList.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -354,6 +356,98 @@ INSTANTIATE_TEST_SUITE_P(States, AccumulatorFailedDensity,
                          testing::Values(ThrowCase{"Fresh", ""}, ThrowCase{"AfterTwoCommits", "+-"},
                                          ThrowCase{"AfterUndo", "+-u"}, ThrowCase{"AfterReset", "+r"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An item or total that is no longer a finite number is the arithmetic's fault, reported as such; once booked it
+// would stay for good (an infinite item subtracted again leaves an undefined total).
+struct NonFiniteCase {
+    const char* name;
+    std::function<void(Accumulator&)> before;  // commits that still book
+    double volume;
+    Sign sign;
+    float density;
+    const char* message;
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AccumulatorNonFinite : public testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(AccumulatorNonFinite, IsTheFloatingPointFaultAndBooksNothing)
+{
+    const NonFiniteCase& c = GetParam();
+    Accumulator a;
+    c.before(a);
+    const State before = Capture(a);
+    try {
+        a.CommitItem(c.volume, c.sign, Density(c.density));
+        FAIL() << "booked: total mass " << a.TotalMass();
+    } catch (const Fault& fault) {
+        EXPECT_STREQ(fault.what(), c.message);
+    }
+    EXPECT_EQ(Capture(a), before);
+}
+
+// A steel cube of 5.6e102 m: 1.76e308 m3, 1.38e312 kg.
+constexpr double kHugeCube = 1.756e308;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr float kFloatInf = std::numeric_limits<float>::infinity();
+// 251 of these in steel still fit in a double, 252 do not.
+constexpr double kLargeCube = std::numeric_limits<double>::max() / 251.5 / 7850;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccumulatorNonFinite,
+    testing::Values(
+        NonFiniteCase{"ItemMassOverflows", [](Accumulator&) {}, kHugeCube, Sign::Add, kSteel, "Floating point overflow."},
+        NonFiniteCase{"SubtractedItemMassOverflows", [](Accumulator& a) { a.CommitItem(1, Sign::Add, Density(kSteel)); },
+                      kHugeCube, Sign::Subtract, kSteel, "Floating point overflow."},
+        // Each item is finite; the 252nd sum is not.
+        NonFiniteCase{"TotalMassOverflowsAfterManyItems",
+                      [](Accumulator& a) {
+                          for (int i = 0; i < 251; ++i)
+                              a.CommitItem(kLargeCube, Sign::Add, Density(kSteel));
+                      },
+                      kLargeCube, Sign::Add, kSteel, "Floating point overflow."},
+        NonFiniteCase{"TotalVolumeOverflows", [](Accumulator& a) { a.CommitItem(1.7e308, Sign::Add, Density(0)); },
+                      1.7e308, Sign::Add, 0.0f, "Floating point overflow."},
+        NonFiniteCase{"InfiniteDensity", [](Accumulator&) {}, 1, Sign::Add, kFloatInf, "Floating point overflow."},
+        NonFiniteCase{"NoVolumeTimesInfiniteDensity", [](Accumulator&) {}, 0, Sign::Add, kFloatInf,
+                      "Invalid floating point operation."},
+        NonFiniteCase{"InfiniteVolume", [](Accumulator&) {}, kInf, Sign::Subtract, kSteel,
+                      "Floating point overflow."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AccumulatorNonFinite, ARefusedCommitLeavesTheTotalsUsable)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, Density(kSteel));
+    EXPECT_THROW(a.CommitItem(kHugeCube, Sign::Add, Density(kSteel)), Fault);
+    EXPECT_THROW(a.CommitItem(kHugeCube, Sign::Subtract, Density(kSteel)), Fault);
+    a.CommitItem(0.001, Sign::Subtract, Density(kSteel));
+    EXPECT_EQ(a.TotalMass(), 0);
+    EXPECT_EQ(a.ItemCount(), 2u);
+    a.Undo();
+    EXPECT_EQ(a.TotalMass(), 0.001 * static_cast<double>(kSteel));
+}
+
+// The window refuses a commit whose values it could not show in the selected units; the refusal books nothing.
+TEST(AccumulatorNonFinite, BookingCheckSeesTheValuesAndCanRefuse)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, Density(kSteel));
+    const State before = Capture(a);
+    std::vector<double> seen;
+    EXPECT_THROW(a.CommitItem(0.002, Sign::Subtract, Density(kSteel),
+                              [&](double itemMass, double totalMass, double itemVolume, double totalVolume) {
+                                  seen = {itemMass, totalMass, itemVolume, totalVolume};
+                                  ThrowFloatingFault(FaultKind::Overflow);
+                              }),
+                 Fault);
+    EXPECT_EQ(seen, (std::vector<double>{0.002 * 7850, 0.001 * 7850 - 0.002 * 7850, 0.002, 0.001 - 0.002}));
+    EXPECT_EQ(Capture(a), before);
+}
 
 // Result-list lines: sign and the value in the selected unit, or the signed total.
 struct LineCase {

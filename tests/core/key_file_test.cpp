@@ -1,5 +1,6 @@
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "tests/core/ChildProcess.h"
 #include "common/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -178,18 +179,18 @@ TEST_F(KeyFileOnDisk, SaveCreatesAndReplacesWithoutLeavingATemporaryFile)
     file.Write("Count", "Count", "1");
     file.Save(path.string());
     EXPECT_EQ(Slurp(path), "[Count]\r\nCount=1\r\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "user.ini.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(KeyFileOnDisk, FailedSaveLeavesTheFileAndNamesIt)
 {
-    // A folder in the way of the temporary file makes the write fail for any user, root included.
+    // No file may grow: the write fails for any user, root included, after the temporary file was created.
     const auto path = folder / "user.ini";
     { std::ofstream(path, std::ios::binary) << "[Count]\nCount=2\n"; }
-    std::filesystem::create_directory(folder / "user.ini.tmp");
     KeyFile file = KeyFile::Load(path.string());
     file.Write("Count", "Count", "3");
     try {
+        test_support::FileSizeLimit noRoom(0);
         file.Save(path.string());
         FAIL() << "saved";
     } catch (const Fault& fault) {
@@ -197,6 +198,7 @@ TEST_F(KeyFileOnDisk, FailedSaveLeavesTheFileAndNamesIt)
         EXPECT_NE(std::string(fault.what()).find(path.string()), std::string::npos);
     }
     EXPECT_EQ(Slurp(path), "[Count]\nCount=2\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

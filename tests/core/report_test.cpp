@@ -1,4 +1,5 @@
 #include "totals/Report.h"
+#include "tests/core/ChildProcess.h"
 
 #include "common/Fault.h"
 #include "totals/Accumulator.h"
@@ -251,15 +252,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportFileBadPath,
 
 TEST_F(ReportFile, FailedSaveLeavesAnExistingFileByteIdentical)
 {
-    // The temporary file cannot be created where a folder of that name stands, whoever runs the test.
+    // No file may grow, whoever runs the test: the write fails after the temporary file was created.
     const fs::path target = dir_ / "report.txt";
     const std::string old = "old report\r\n";
     WriteBytes(target, old);
-    fs::create_directory(dir_ / "report.txt.tmp");
 
-    EXPECT_THROW(SaveReportFile(target.string(), BuildReport({"+"}, 1, "gram", 1, "liter")), Fault);
+    {
+        test_support::FileSizeLimit noRoom(0);
+        EXPECT_THROW(SaveReportFile(target.string(), BuildReport({"+"}, 1, "gram", 1, "liter")), Fault);
+    }
     EXPECT_EQ(ReadBytes(target), old);
-    EXPECT_TRUE(fs::is_directory(dir_ / "report.txt.tmp"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
 }
 
 TEST_F(ReportFile, ReadOnlyExistingFileIsNotReplaced)

@@ -9,6 +9,8 @@
 
 #include <random>
 
+#include <sys/stat.h>
+
 namespace quillet::ui::testing {
 namespace {
 
@@ -136,6 +138,34 @@ TEST_P(HostileFile, StartsShowsWhatItCanReadAndStaysResponsive)
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// A FIFO waits for a writer that never comes, a link to a device never ends: in place of a category file, user.ini
+// or the settings file, neither may hold up start-up or a category change. They list nothing, like missing files.
+TEST_F(UiTest, FifosAndDevicesInPlaceOfTheFilesListNothingAndHoldNothingUp)
+{
+    StopProgram();
+    for (const char* name : {"metal.ini", "user.ini", "settings.ini"}) {
+        const QByteArray path = QFile::encodeName(ProgramFilePath(QString::fromLatin1(name)));
+        QFile::remove(QString::fromLocal8Bit(path));
+        ASSERT_EQ(::mkfifo(path.constData(), 0644), 0) << name;
+    }
+    QFile::remove(ProgramFilePath(QStringLiteral("liquid.ini")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ProgramFilePath(QStringLiteral("liquid.ini"))));
+
+    StartProgram();
+    QApplication::processEvents();
+
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->count(), 0);
+    Choose("MaterialType", 2);  // liquids: the device
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->count(), 0);
+    Choose("MaterialType", kUserCategory);
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->count(), 0);
+    Choose("MaterialType", 1);
+    EXPECT_GT(Find<QComboBox>("ComboBox1")->count(), 0) << "the plain files still read";
+    StopProgram();  // writes the settings, which must not wait on the FIFO either
+}
 
 }  // namespace
 }  // namespace quillet::ui::testing

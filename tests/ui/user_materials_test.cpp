@@ -1,15 +1,23 @@
 #include "materials/ui/Unit2.h"
+#include "materials/UserMaterials.h"
+#include "tests/core/ChildProcess.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace quillet::ui::testing {
 namespace {
+
+using quillet::test_support::FileSizeLimit;
+using quillet::test_support::RunInChild;
 
 enum { kKgPerCubicMetre, kLbPerCubicInch, kLbPerCubicFoot, kLbPerCubicYard };
 constexpr int kUserDefined = 10;
@@ -83,8 +91,16 @@ protected:
 
     QStringList FileLines() const { return SplitLines(ReadProgramFile(QStringLiteral("user.ini"))); }
 
-    // Makes replacing user.ini fail whoever runs the test (root included): the new content cannot be written aside.
-    void BlockWritingAside() { ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("user.ini.tmp"))); }
+    // Makes replacing user.ini fail whoever runs the test (root included): no file can grow until the test ends.
+    void BlockWritingAside() { blockWrites.emplace(0); }
+
+    void TearDown() override
+    {
+        blockWrites.reset();
+        UiTest::TearDown();
+    }
+
+    std::optional<FileSizeLimit> blockWrites;
 };
 
 const QByteArray kThreeMaterials = "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=130.5\n2=30\n";
@@ -388,6 +404,125 @@ TEST_F(UserMaterialsTest, RemoveDoesNothingOutsideTheUserCategory)
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
     EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Steel, carbon"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ---- another instance changing user.ini meanwhile ----
+
+std::string UserIniPath(const QTemporaryDir& folder)
+{
+    return QFile::encodeName(folder.filePath(QStringLiteral("user.ini"))).toStdString();
+}
+
+TEST_F(UserMaterialsTest, EntryAddedByAnotherInstanceWhileTheDialogIsOpenStays)
+{
+    WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
+    dialogAnswer = [&](QDialog* dialog) {
+        // Another running Quillet adds its material now.
+        EXPECT_EQ(RunInChild([&] { return AddUserMaterial(UserIniPath(folder), "FromB", 5).names.size() == 4 ? 0 : 1; }),
+                  0);
+        dialog->setResult(0);
+        Dialog()->Edit1->setText(QStringLiteral("FromA"));
+        Dialog()->Edit2->setText(QStringLiteral("7"));
+        Dialog()->ComboBox6->setCurrentIndex(kKgPerCubicMetre);
+        Dialog()->BitBtn1->click();
+        return dialog->result();
+    };
+    Click("btAdd");
+
+    const QStringList all{QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam"),
+                          QStringLiteral("FromB"), QStringLiteral("FromA")};
+    EXPECT_EQ(ItemsOf(form->ComboBox1), all);
+    EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("FromA"));
+    EXPECT_EQ(Text("DensityLabel"), QStringLiteral("7"));
+    EXPECT_TRUE(FileLines().contains(QStringLiteral("3=FromB")));
+    EXPECT_TRUE(FileLines().contains(QStringLiteral("4=FromA")));
+    EXPECT_TRUE(FileLines().contains(QStringLiteral("3=5")));
+    EXPECT_EQ(form->UserDensities, (std::vector<double>{240, 130.5, 30, 5, 7}));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(UserMaterialsTest, RemovingAnEntryAnotherInstanceRemovedChangesNothingAndSaysSo)
+{
+    WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
+    SelectUserMaterial(1);  // Felt
+    ASSERT_EQ(RunInChild([&] { return RemoveUserMaterial(UserIniPath(folder), "Felt", 130.5f, 1).removed ? 0 : 1; }),
+              0);
+    const QByteArray afterOther = ReadProgramFile(QStringLiteral("user.ini"));
+    answers = {PromptButton::Yes, PromptButton::Ok};
+
+    Click("btRemove");
+
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].icon, PromptIcon::Information);
+    EXPECT_TRUE(asked[1].text.contains(QStringLiteral("nothing was deleted"))) << asked[1].text.toStdString();
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), afterOther) << "Foam, now entry 1, was removed instead";
+    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Foam")}));
+}
+
+TEST_F(UserMaterialsTest, RemoveFindsTheSelectedEntryAfterAnotherInstanceRemovedOneBefore)
+{
+    WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
+    SelectUserMaterial(1);  // Felt
+    ASSERT_EQ(RunInChild([&] { return RemoveUserMaterial(UserIniPath(folder), "Cork", 240, 0).removed ? 0 : 1; }), 0);
+    answers = {PromptButton::Yes};
+
+    Click("btRemove");
+
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList{QStringLiteral("Foam")});
+    EXPECT_EQ(FileLines(), QStringList({QStringLiteral("[Count]"), QStringLiteral("Count=1"), QStringLiteral("[Name]"),
+                                        QStringLiteral("0=Foam"), QStringLiteral("[Density]"),
+                                        QStringLiteral("0=30")}));
+}
+
+// A FIFO (or anything else that is not a plain file) in place of user.ini is neither read nor replaced.
+TEST_F(UserMaterialsTest, UserIniThatCannotBeReadStopsAddAndRemove)
+{
+    StopProgram();
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("user.ini")));
+    ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
+    StartProgram();
+    answers.push_back(PromptButton::Yes);
+
+    AddMaterial(QStringLiteral("Slate"), QStringLiteral("2800"), kKgPerCubicMetre);
+
+    ASSERT_EQ(asked.size(), 1u);
+    ExpectPrompt(asked[0], QStringLiteral("Error"), QStringLiteral("Error at addition of a material"),
+                 PromptIcon::Error, {PromptButton::Yes});
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+}
+
+// A name pasted with line breaks would write a [Density] section of its own; the dialog refuses it and stays open.
+TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
+{
+    WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
+    bool stayedOpen = false;
+    dialogAnswer = [&](QDialog* dialog) {
+        dialog->setResult(0);
+        dialog->show();
+        for (const QString& name : {QStringLiteral("Foam\r\n[Density]\r\n0=99999"), QStringLiteral("Fo\tam")}) {
+            Dialog()->Edit1->setText(name);
+            Dialog()->Edit2->setText(QStringLiteral("30"));
+            answers.push_back(PromptButton::Ok);
+            Dialog()->BitBtn1->click();
+            stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+            if (!stayedOpen)
+                break;
+        }
+        Dialog()->JvXPButton2->click();
+        return dialog->result();
+    };
+    Click("btAdd");
+
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("line break"))) << asked[0].text.toStdString();
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
+    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
 }
 
 // ---- reading the user's densities ----

@@ -1,5 +1,6 @@
 // Running totals and their displays in the selected units: the main window's handlers.
 #include "app/ui/Unit1.h"
+#include "common/Fault.h"
 #include "totals/ResultList.h"
 #include "totals/ui/ResultListModel.h"
 #include "totals/UnitTables.h"
@@ -27,14 +28,45 @@ double FactorAt(std::span<const UnitRow> table, int row)
     return table[static_cast<size_t>(row)].factor;
 }
 
+// A value held in kg or m3 shown in a unit: a finite value can still overflow in a tiny unit (a huge total in
+// "microgram"), which is the arithmetic's fault, not a number to show.
+double InUnit(double value, double factor)
+{
+    return Checked([&] { return value / factor; });
+}
+
 }  // namespace
+
+double TForm1::SelectedMassFactor() const
+{
+    return CommonMassUnits1->isChecked() ? FactorAt(CommonMassUnitTable(), CommonUnitMass->currentIndex())
+                                         : FactorAt(MassUnitTable(), AllUnitMass->currentIndex());
+}
+
+double TForm1::SelectedVolumeFactor() const
+{
+    return FactorAt(VolumeUnitTable(), ComboBox16->currentIndex());
+}
 
 void TForm1::CommitItem(double volume, Sign sign)
 {
-    Totals.CommitItem(volume, sign, [this] {
-        ComboBox1Change();
-        return CurrentDensity;
-    });
+    // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
+    // failed refresh never follows a commit.
+    const auto showable = [this](double itemMass, double totalMass, double itemVolume, double totalVolume) {
+        const double massFactor = SelectedMassFactor();
+        const double volumeFactor = SelectedVolumeFactor();
+        InUnit(itemMass, massFactor);
+        InUnit(totalMass, massFactor);
+        InUnit(itemVolume, volumeFactor);
+        InUnit(totalVolume, volumeFactor);
+    };
+    Totals.CommitItem(
+        volume, sign,
+        [this] {
+            ComboBox1Change();
+            return CurrentDensity;
+        },
+        showable);
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
@@ -76,11 +108,11 @@ void TForm1::SetCommandStates()
 
 void TForm1::UpdateMassFactor()
 {
-    const double factor = CommonMassUnits1->isChecked()
-                              ? FactorAt(CommonMassUnitTable(), CommonUnitMass->currentIndex())
-                              : FactorAt(MassUnitTable(), AllUnitMass->currentIndex());
-    ItemMassInUnit = Totals.ItemMass() / factor;
-    TotalMassInUnit = Totals.TotalMass() / factor;
+    const double factor = SelectedMassFactor();
+    const double item = InUnit(Totals.ItemMass(), factor);
+    const double total = InUnit(Totals.TotalMass(), factor);
+    ItemMassInUnit = item;
+    TotalMassInUnit = total;
     MassFactor = factor;
     AllUnitMass->setToolTip(AllUnitMass->currentText());
     CommonUnitMass->setToolTip(CommonUnitMass->currentText());
@@ -88,9 +120,11 @@ void TForm1::UpdateMassFactor()
 
 void TForm1::UpdateVolumeFactor()
 {
-    const double factor = FactorAt(VolumeUnitTable(), ComboBox16->currentIndex());
-    ItemVolumeInUnit = Totals.ItemVolume() / factor;
-    TotalVolumeInUnit = Totals.TotalVolume() / factor;
+    const double factor = SelectedVolumeFactor();
+    const double item = InUnit(Totals.ItemVolume(), factor);
+    const double total = InUnit(Totals.TotalVolume(), factor);
+    ItemVolumeInUnit = item;
+    TotalVolumeInUnit = total;
     VolumeFactor = factor;
     ComboBox16->setToolTip(ComboBox16->currentText());
 }

@@ -1,0 +1,150 @@
+// Large key files: an ADD press with a 1,000,000-entry metal.ini selected (36 MB), a category change back to it, the
+// cost of reading that file when it did not change, and an addition to a 10,000-entry user.ini whose density keys
+// are all missing (every one of them is appended). The first window with the large file is timed by
+// bench/large-files.sh with the start-up benchmark, in a fresh process.
+//
+//   quillet_large_files_bench FOLDER [benchmark options]
+//
+// FOLDER holds the program's data files with the large metal.ini, as bench/large-files.sh prepares it.
+#include "app/ui/Program.h"
+#include "app/ui/Settings.h"
+#include "app/ui/Unit1.h"
+#include "common/KeyFile.h"
+#include "common/NumberFormat.h"
+#include "common/ui/Prompts.h"
+#include "materials/UserMaterials.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace quillet::ui;
+
+QString gFolder;
+
+std::string MetalPath()
+{
+    return QFile::encodeName(QDir(gFolder).filePath(QStringLiteral("metal.ini"))).toStdString();
+}
+
+TForm1* OpenWithMetal()
+{
+    SetProgramFolder(gFolder);
+    CreateWindows();
+    TForm1* form = AppWindows().Form1;
+    form->show();
+    form->FormActivate();
+    ShapeIndex() = 30;  // cube
+    form->ShowShapeParameters();
+    form->MaterialType->setCurrentIndex(0);
+    form->MaterialTypeChange();
+    form->EditA1->setText(QStringLiteral("10"));
+    QApplication::processEvents();
+    return form;
+}
+
+void AddPressWithLargeMetalFile(benchmark::State& state)
+{
+    TForm1* form = OpenWithMetal();
+    state.SetLabel(std::to_string(form->ComboBox1->count()) + " metals listed");
+    for (auto _ : state) {
+        form->btnAddObject->click();
+        form->MassListBox->repaint();
+        form->VolumeListBox->repaint();
+        state.PauseTiming();
+        form->Undo();
+        state.ResumeTiming();
+    }
+    DestroyWindows();
+}
+
+// Choosing the category again: the file is parsed already, the million names are listed anew.
+void CategoryChangeToLargeMetalFile(benchmark::State& state)
+{
+    TForm1* form = OpenWithMetal();
+    for (auto _ : state) {
+        form->MaterialType->setCurrentIndex(0);
+        form->MaterialTypeChange();
+        form->MaterialGroup->repaint();
+    }
+    DestroyWindows();
+}
+
+// Reading the unchanged file as a handler does: a stat and the parsed file kept from before.
+void ReadUnchangedLargeFile(benchmark::State& state)
+{
+    const std::string path = MetalPath();
+    quillet::KeyFile::LoadShared(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quillet::KeyFile::LoadShared(path)->ReadInteger("Density", "999999", 0));
+}
+
+// Parsing the whole 36 MB once, as the first reading of a new or changed file does.
+void ParseLargeFile(benchmark::State& state)
+{
+    std::ifstream in(MetalPath(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quillet::KeyFile::FromText(text));
+}
+
+// An addition to a user.ini of `entries` names and no densities: each of them gets its density key appended.
+void AddToUserFileWithoutDensities(benchmark::State& state)
+{
+    const std::string path = QFile::encodeName(QDir(gFolder).filePath(QStringLiteral("bench-user.ini"))).toStdString();
+    std::string text = "[Count]\r\nCount=" + std::to_string(state.range(0)) + "\r\n[Name]\r\n";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += std::to_string(i) + "=Material " + std::to_string(i) + "\r\n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        state.ResumeTiming();
+        quillet::AddUserMaterial(path, "New", 1000);
+    }
+    std::remove(path.c_str());
+    std::remove((path + ".lock").c_str());
+}
+
+BENCHMARK(AddPressWithLargeMetalFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(CategoryChangeToLargeMetalFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReadUnchangedLargeFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParseLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AddToUserFileWithoutDensities)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: quillet_large_files_bench FOLDER [benchmark options]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    gFolder = QString::fromLocal8Bit(argv[1]);
+    InitialiseApplication();
+    quillet::SetDecimalSeparator(".");
+    Prompts::Handlers handlers;
+    handlers.ask = [](const Prompt&) { return PromptButton::Ok; };
+    Prompts::SetHandlers(handlers);
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

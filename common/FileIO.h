@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// Reading and replacing the program's own files (key files, user.ini, reports) safely in shared folders: nothing
+// here blocks on a FIFO, reads a device, follows a planted temporary-file symlink or leaves half a file behind.
+
+// Bigger than any real key file by far (the largest shipped one is a few kilobytes, a million-entry metal.ini is
+// 36 MB); a file beyond it is treated as unusable rather than read into memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
+struct FileReading {
+    enum class Status {
+        Read,     // text holds the whole file
+        Missing,  // no such file (or a path component is not a folder)
+        Unusable, // not a regular file, or larger than the bound
+        Failed,   // exists but cannot be read: error holds the reason
+    };
+    Status status = Status::Missing;
+    int error = 0;
+    std::string text;
+};
+
+// What tells one content of a file from another without reading it: a file replaced by a rename has a new inode,
+// one written in place a new size or modification time.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = -1;
+    long long modifiedSeconds = 0;
+    long long modifiedNanoseconds = 0;
+    long long changedSeconds = 0;
+    long long changedNanoseconds = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of the regular file at path (symlinks followed), or nullopt for anything else.
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
+
+// Reads a whole regular file of at most maxBytes. Opens without blocking, so a FIFO in its place returns at once.
+// identity, when given, receives the identity of the file that was read.
+FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes,
+                            FileIdentity* identity = nullptr);
+
+// True when the path names no file, or a regular file of at most maxBytes that can be opened: the check made before
+// handing a path to a reader that would block on a FIFO or read a device without end.
+bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
+
+// The one text of a file that cannot be written, naming the file and the system's reason.
+std::string FileWriteMessage(const std::string& path, int error);
+
+struct ReplaceOptions {
+    // When the folder does not let a temporary file be created but the existing file can be written, write the file
+    // in place instead. Only for files that can be rebuilt (the report): a failure half-way leaves a torn file.
+    bool inPlaceWhenFolderIsReadOnly = false;
+};
+
+// Replaces the contents of the file at path with text in one step. The text goes to a new file of an unpredictable
+// name in the target's folder (created exclusively, never through a symlink), is flushed to disk, gets the mode,
+// group and, where the process may, the owner of the file it replaces, and is renamed over it; then the folder is
+// flushed. A target that is a symlink stays one: the file it points to is replaced. A write-protected target is
+// refused, as writing it in place would be. On any failure only the temporary file is removed, the old bytes stay,
+// and Fault(FaultKind::FileWrite) is thrown with FileWriteMessage.
+void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options = {});
+
+// Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that
+// works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage.
+void WriteWholeTextFile(const std::string& path, std::string_view text);
+
+// An exclusive advisory lock held on a lock file (created if needed, never through a symlink) for the lifetime of
+// the object. Cooperating processes that take the same lock run their read-modify-write of a file one after the
+// other. Waits up to timeoutMs for another holder; throws Fault(FaultKind::FileWrite) when it cannot be taken.
+class FileLock {
+public:
+    explicit FileLock(const std::string& lockPath, int timeoutMs = 10000);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace quillet

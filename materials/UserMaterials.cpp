@@ -1,0 +1,109 @@
+#include "materials/UserMaterials.h"
+
+#include "common/FileIO.h"
+#include "common/KeyFile.h"
+#include "common/NumberFormat.h"
+#include "materials/Materials.h"
+
+#include <cmath>
+
+namespace quillet {
+
+namespace {
+
+std::string LockPath(const std::string& path)
+{
+    return path + ".lock";
+}
+
+UserMaterialList ListOf(const KeyFile& file)
+{
+    return {ReadMaterialNames(file), ReadUserDensities(file)};
+}
+
+bool SameDensity(double inFile, float shown)
+{
+    const auto value = static_cast<float>(inFile);
+    return value == shown || (std::isnan(value) && std::isnan(shown));
+}
+
+// Whether entry i of the file is the one shown as name and shownDensity. Selecting an entry reads a missing density
+// as 0, the list kept after a removal as 1: either is what the user saw.
+bool IsShownEntry(const KeyFile& file, const UserMaterialList& list, size_t i,
+                  const std::function<bool(const std::string&)>& isShownName, float shownDensity)
+{
+    if (!isShownName(list.names[i]))
+        return false;
+    const std::string key = std::to_string(i);
+    return SameDensity(file.ReadFloat("Density", key, 0), shownDensity) ||
+           SameDensity(list.densities[i], shownDensity);
+}
+
+}  // namespace
+
+bool IsStorableMaterialName(std::string_view name)
+{
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre)
+{
+    const FileLock lock(LockPath(path));
+    KeyFile file = KeyFile::LoadForUpdate(path);
+    UserMaterialList list = ListOf(file);
+    list.names.emplace_back(name);
+    list.densities.push_back(kgPerCubicMetre);
+    const size_t n = list.names.size();
+    file.Write("Count", "Count", std::to_string(n));
+    for (size_t i = 0; i < n; ++i) {
+        const std::string key = std::to_string(i);
+        file.Write("Name", key, list.names[i]);
+        file.Write("Density", key, FormatGeneral(list.densities[i]));
+    }
+    file.Save(path);
+    return list;
+}
+
+UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view name, float shownDensity,
+                                       int selectedIndex)
+{
+    return RemoveUserMaterial(
+        path, [name](const std::string& candidate) { return candidate == name; }, shownDensity, selectedIndex);
+}
+
+UserMaterialRemoval RemoveUserMaterial(const std::string& path,
+                                       const std::function<bool(const std::string&)>& name, float shownDensity,
+                                       int selectedIndex)
+{
+    const FileLock lock(LockPath(path));
+    KeyFile file = KeyFile::LoadForUpdate(path);
+    const UserMaterialList before = ListOf(file);
+    size_t k = before.names.size();
+    if (selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < before.names.size() &&
+        IsShownEntry(file, before, static_cast<size_t>(selectedIndex), name, shownDensity)) {
+        k = static_cast<size_t>(selectedIndex);
+    } else {
+        for (size_t i = 0; i < before.names.size() && k == before.names.size(); ++i)
+            if (IsShownEntry(file, before, i, name, shownDensity))
+                k = i;
+    }
+    if (k == before.names.size())
+        return {false, before};
+
+    const size_t n = before.names.size();
+    file.Write("Count", "Count", std::to_string(n - 1));
+    for (size_t j = k; j + 2 <= n; ++j) {
+        const std::string next = std::to_string(j + 1);
+        file.Write("Name", std::to_string(j), file.ReadString("Name", next, ""));
+        file.Write("Density", std::to_string(j), FormatGeneral(file.ReadFloat("Density", next, 0)));
+    }
+    file.DeleteKey("Name", std::to_string(n - 1));
+    file.DeleteKey("Density", std::to_string(n - 1));
+    file.Save(path);
+    return {true, ListOf(file)};
+}
+
+}  // namespace quillet

@@ -1,0 +1,189 @@
+// user.ini changed by several running instances: each change is made to the file as it stands, under its lock.
+
+#include "common/Fault.h"
+#include "common/KeyFile.h"
+#include "common/NumberFormat.h"
+#include "materials/Materials.h"
+#include "materials/UserMaterials.h"
+#include "tests/core/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UserMaterialsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator(".");
+        dir = fs::temp_directory_path() /
+              ("quillet-user-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "user.ini").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void WriteFile(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string FileText() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    UserMaterialList Listed() const
+    {
+        const KeyFile file = KeyFile::LoadForUpdate(path);
+        return {ReadMaterialNames(file), ReadUserDensities(file)};
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+const std::string kThree = "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=130.5\n2=30\n";
+
+TEST_F(UserMaterialsFile, TwoProcessesAddingAtOnceLoseNoEntry)
+{
+    WriteFile(kThree);
+    constexpr int kEach = 25;
+    const auto addMany = [&](const std::string& prefix) {
+        for (int i = 0; i < kEach; ++i)
+            AddUserMaterial(path, prefix + std::to_string(i), i);
+        return 0;
+    };
+    test_support::Child other([&] { return addMany("B"); });
+    addMany("A");
+    ASSERT_EQ(other.Wait(), 0);
+
+    const UserMaterialList list = Listed();
+    ASSERT_EQ(list.names.size(), 3u + 2 * kEach);
+    for (const char* prefix : {"A", "B"})
+        for (int i = 0; i < kEach; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            const auto at = std::find(list.names.begin(), list.names.end(), name);
+            ASSERT_NE(at, list.names.end()) << name << " was lost";
+            EXPECT_EQ(list.densities[static_cast<size_t>(at - list.names.begin())], i);
+        }
+    EXPECT_EQ(std::vector<std::string>(list.names.begin(), list.names.begin() + 3),
+              (std::vector<std::string>{"Cork", "Felt", "Foam"}));
+}
+
+TEST_F(UserMaterialsFile, AddKeepsEntriesWrittenSinceTheListWasLoaded)
+{
+    WriteFile(kThree);
+    ASSERT_EQ(test_support::RunInChild([&] { return AddUserMaterial(path, "FromB", 5).names.size() == 4 ? 0 : 1; }), 0);
+
+    const UserMaterialList list = AddUserMaterial(path, "FromA", 7);
+
+    EXPECT_EQ(list.names, (std::vector<std::string>{"Cork", "Felt", "Foam", "FromB", "FromA"}));
+    EXPECT_EQ(list.densities, (std::vector<double>{240, 130.5, 30, 5, 7}));
+    EXPECT_EQ(Listed().names, list.names);
+}
+
+struct RemoveCase {
+    const char* id;
+    std::string before;  // user.ini when the removal runs
+    const char* name;    // the entry the user selected (shown density 130.5 unless said)
+    float shown;
+    int selected;
+    bool removed;
+    std::vector<std::string> after;
+};
+
+void PrintTo(const RemoveCase& c, std::ostream* os)
+{
+    *os << c.id;
+}
+
+const RemoveCase kRemoveCases[] = {
+    {"AsListed", kThree, "Felt", 130.5f, 1, true, {"Cork", "Foam"}},
+    // Another instance removed Cork meanwhile: Felt is now entry 0, and Foam must not go in its place.
+    {"ShiftedByAnotherRemoval", "[Count]\nCount=2\n[Name]\n0=Felt\n1=Foam\n[Density]\n0=130.5\n1=30\n", "Felt",
+     130.5f, 1, true, {"Foam"}},
+    {"Vanished", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Foam\n[Density]\n0=240\n1=30\n", "Felt", 130.5f, 1, false,
+     {"Cork", "Foam"}},
+    {"DensityChanged", "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=99\n2=30\n", "Felt",
+     130.5f, 1, false, {"Cork", "Felt", "Foam"}},
+    // Same name twice: the selected one goes.
+    {"SameNameTwice", "[Count]\nCount=3\n[Name]\n0=Felt\n1=Felt\n2=Foam\n[Density]\n0=1\n1=130.5\n2=30\n", "Felt",
+     130.5f, 1, true, {"Felt", "Foam"}},
+    // A missing density reads as 0 when the entry is selected.
+    {"MissingDensity", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Felt\n[Density]\n0=240\n", "Felt", 0.0f, 1, true,
+     {"Cork"}},
+};
+
+class UserMaterialsRemove : public UserMaterialsFile, public ::testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(UserMaterialsRemove, RemovesTheSelectedEntryAsTheFileNowStands)
+{
+    const RemoveCase& c = GetParam();
+    WriteFile(c.before);
+
+    const UserMaterialRemoval removal = RemoveUserMaterial(path, c.name, c.shown, c.selected);
+
+    EXPECT_EQ(removal.removed, c.removed);
+    EXPECT_EQ(removal.list.names, c.after);
+    EXPECT_EQ(Listed().names, c.after);
+    if (!c.removed) {
+        EXPECT_EQ(FileText(), c.before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserMaterialsRemove, ::testing::ValuesIn(kRemoveCases),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+// A user.ini that exists but cannot be read must not be replaced by the one new entry.
+TEST_F(UserMaterialsFile, UnreadableFileStopsAddAndRemove)
+{
+    const std::optional<test_support::Account> user = test_support::UnprivilegedAccount();
+    if (!user)
+        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom permission bits apply";
+    WriteFile(kThree);
+    ASSERT_EQ(::chown(dir.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chown(path.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+
+    const int code = test_support::RunInChild(
+        [&] {
+            int failures = 0;
+            for (const auto& change : std::vector<std::function<void()>>{
+                     [&] { AddUserMaterial(path, "New", 1); }, [&] { RemoveUserMaterial(path, "Felt", 130.5f, 1); }}) {
+                try {
+                    change();
+                } catch (const Fault& fault) {
+                    failures += fault.kind() == FaultKind::FileRead;
+                }
+            }
+            return failures == 2 ? 0 : 1;
+        },
+        user);
+
+    EXPECT_EQ(code, 0);
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(FileText(), kThree);
+}
+
+TEST(UserMaterialName, ControlCharactersCannotBeStored)
+{
+    for (const char* name : {"Foam", "", "Stahl 1.4301 (V2A)", "Mousse \xC3\xA0 raser"})
+        EXPECT_TRUE(IsStorableMaterialName(name)) << name;
+    for (const char* name : {"Foam\r\n[Density]\r\n0=99999", "Foam\n", "\rFoam", "Fo\tam", "Foam\x7F", "\x1B[31m"})
+        EXPECT_FALSE(IsStorableMaterialName(name)) << name;
+}
+
+}  // namespace
+}  // namespace quillet
