@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "app/about.h"
 #include "common/NumberFormat.h"
@@ -55,6 +56,9 @@ void DestroyWindows()
 
 int RunProgram(int argc, char** argv)
 {
+    // --help and --version answer before the window system starts, so they work without a display.
+    if (int exitCode = 0; HandleCommandLine(argc, argv, exitCode))
+        return exitCode;
     QApplication app(argc, argv);
     InitialiseApplication();
     CreateWindows();
