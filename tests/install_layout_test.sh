@@ -37,7 +37,7 @@ zcat "$prefix/share/doc/quillet/changelog.gz" | head -1 | grep -qF "quillet ($ve
     fail "the changelog's first entry is not version $version"
 grep -qF "<release version=\"$version\"" "${metainfo[0]}" || fail "the AppStream release is not version $version"
 # No address that leads nowhere.
-if grep -rlI 'example\.org' "$prefix"; then fail "installed files name example.org"; fi
+if grep -rlaE 'example\.(org|com|net)' "$prefix"; then fail "installed files name a placeholder address"; fi
 [ -f "$prefix/share/icons/hicolor/scalable/apps/quillet.svg" ] || fail "no scalable icon"
 for size in 16 24 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/quillet.png"
