@@ -34,7 +34,17 @@ quillet_ensure_deps() {
     fi
     echo "Installing ${missing[*]} ..." >&2
     local apt=(apt-get -o "DPkg::Lock::Timeout=$quillet_apt_lock_timeout" -y -qq)
-    DEBIAN_FRONTEND=noninteractive "${apt[@]}" update >&2
+    # apt-get waits for dpkg's lock by itself, but "update" gives up at once on the lock of the package lists.
+    local waited=0 said
+    until said="$(DEBIAN_FRONTEND=noninteractive "${apt[@]}" update 2>&1)"; do
+        if ! grep -q "Could not get lock" <<<"$said" || [ "$waited" -ge "$quillet_apt_lock_timeout" ]; then
+            echo "$said" >&2
+            return 1
+        fi
+        [ "$waited" -gt 0 ] || echo "Waiting for another package manager to finish ..." >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
     DEBIAN_FRONTEND=noninteractive "${apt[@]}" install --no-install-recommends "${missing[@]}" >&2
 }
 

@@ -15,10 +15,17 @@ cat >"$work/bin/dpkg-query" <<'STUB'
 for name; do :; done
 if grep -qx "$name" "$STUB_DIR/installed"; then printf installed; else printf not-installed; fi
 STUB
-# apt-get: records its arguments; "install" installs what it is given.
+# apt-get: records its arguments; "install" installs what it is given. "update" fails once on a held lock while
+# $STUB_DIR/locked exists, and for good while $STUB_DIR/offline exists.
 cat >"$work/bin/apt-get" <<'STUB'
 #!/bin/sh
 echo "$*" >>"$STUB_DIR/apt.log"
+case " $* " in *" update "*)
+    if [ -e "$STUB_DIR/locked" ]; then
+        rm "$STUB_DIR/locked"; echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1" >&2; exit 100
+    fi
+    if [ -e "$STUB_DIR/offline" ]; then echo "W: Temporary failure resolving 'deb.debian.org'" >&2; exit 100; fi;;
+esac
 case " $* " in *" install "*) for a; do case "$a" in -*|install) ;; *) echo "$a" >>"$STUB_DIR/installed";; esac; done;; esac
 STUB
 cat >"$work/bin/id" <<'STUB'
@@ -66,6 +73,21 @@ expect "$(cat "$work/apt.log")" \
 (PATH="$work/bin:$PATH" STUB_DIR="$work" STUB_UID=0 quillet_ensure_deps "${quillet_test_packages[@]}") 2>/dev/null ||
     fail "second run after installing failed"
 expect "$(cat "$work/apt.log")" "" "apt-get calls of the second run"
+
+touch "$work/locked"
+run_case "root, another package manager holds the lists" 0 qt6-svg-dev
+expect "$status" 0 "status"
+expect "$(cat "$work/apt.log")" \
+    "-o DPkg::Lock::Timeout=600 -y -qq update
+-o DPkg::Lock::Timeout=600 -y -qq update
+-o DPkg::Lock::Timeout=600 -y -qq install --no-install-recommends qt6-svg-dev" "apt-get calls"
+
+touch "$work/offline"
+run_case "root, no network" 0 qt6-svg-dev
+rm "$work/offline"
+expect "$status" 1 "status"
+expect "$(cat "$work/apt.log")" "-o DPkg::Lock::Timeout=600 -y -qq update" "apt-get calls"
+grep -q "Temporary failure resolving" "$work/err" || fail "$current: apt-get's message was not passed on"
 
 # No virtual names: each one is a package dpkg reports as installed or apt knows by that name, neither of which a
 # virtual name ever is.
