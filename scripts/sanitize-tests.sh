@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/ensure-deps.sh
-quillet_ensure_deps
+quillet_ensure_deps "${quillet_test_packages[@]}"
 build=build-sanitize
 started=$(date +%s)
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks the layout, then starts the installed program through its
-# launcher (offscreen) and waits for it to be ready.
+# Installs the build into a temporary prefix and checks the layout and what a Debian system reads from it (the
+# desktop entry and the AppStream data through their validators, the manual page, copyright and changelog), asks the
+# installed program for --version and --help without a display, then starts it through its launcher (offscreen) and
+# waits for it to be ready.
 set -euo pipefail
 build_dir="$1"
+version="$2"  # the build's one version number
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
@@ -16,12 +19,39 @@ for f in metal.ini non-metal.ini liquid.ini gas.ini stone.ini wood.ini construct
 done
 [ -f "$prefix/share/applications/quillet.desktop" ] || fail "no desktop entry"
 grep -q '^Exec=quillet$' "$prefix/share/applications/quillet.desktop" || fail "desktop entry does not start quillet"
+desktop-file-validate "$prefix/share/applications/quillet.desktop" || fail "desktop-file-validate"
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "no single AppStream file in share/metainfo"
+appstreamcli validate --no-net "${metainfo[0]}" >"$prefix/appstream.log" 2>&1 ||
+    { cat "$prefix/appstream.log" >&2; fail "appstreamcli validate"; }
+grep -q '<launchable type="desktop-id">quillet.desktop</launchable>' "${metainfo[0]}" ||
+    fail "the AppStream data does not name the desktop entry"
+[ -f "$prefix/share/doc/quillet/copyright" ] || fail "no copyright file"
+gzip -t "$prefix/share/doc/quillet/changelog.gz" || fail "no changelog.gz"
+gzip -t "$prefix/share/man/man1/quillet.1.gz" || fail "no manual page"
+if command -v man >/dev/null; then
+    warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/quillet.1.gz" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "manual page: $warnings"
+fi
+zcat "$prefix/share/doc/quillet/changelog.gz" | head -1 | grep -qF "quillet ($version)" ||
+    fail "the changelog's first entry is not version $version"
+grep -qF "<release version=\"$version\"" "${metainfo[0]}" || fail "the AppStream release is not version $version"
+# No address that leads nowhere.
+if grep -rlaE 'example\.(org|com|net)' "$prefix"; then fail "installed files name a placeholder address"; fi
 [ -f "$prefix/share/icons/hicolor/scalable/apps/quillet.svg" ] || fail "no scalable icon"
 for size in 16 24 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/quillet.png"
     [ -f "$png" ] || fail "no ${size}px icon"
     file "$png" 2>/dev/null | grep -q "$size x $size" || [ ! -x /usr/bin/file ] || fail "$png is not ${size}x${size}"
 done
+
+# --help and --version print and end without a display (nor a platform plugin to fall back on).
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/bin/quillet" --version)" ||
+    fail "quillet --version failed"
+[ "$out" = "Quillet $version" ] || fail "quillet --version printed [$out]"
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/bin/quillet" --help)" ||
+    fail "quillet --help failed"
+grep -q -- '--version' <<<"$out" || fail "quillet --help printed [$out]"
 
 # Started from the launcher in another working folder, it must find its data beside itself.
 cd "$prefix"

@@ -2,6 +2,7 @@
 
 #include "app/ui/Unit1.h"
 #include "app/ui/about.h"
+#include "app/ui/CommandLine.h"
 #include "common/NumberFormat.h"
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
@@ -55,6 +56,9 @@ void DestroyWindows()
 
 int RunProgram(int argc, char** argv)
 {
+    // --help and --version answer before the window system starts, so they work without a display.
+    if (int exitCode = 0; HandleCommandLine(argc, argv, exitCode))
+        return exitCode;
     QApplication app(argc, argv);
     InitialiseApplication();
     CreateWindows();

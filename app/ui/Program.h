@@ -31,7 +31,8 @@ void InitialiseApplication();
 void CreateWindows();
 void DestroyWindows();
 
-// The program entry: no arguments are read; returns when the main window closes.
+// The program entry: --help and --version print and return at once (app/CommandLine.h); otherwise the calculator
+// reads no arguments and this returns when the main window closes.
 int RunProgram(int argc, char** argv);
 
 }  // namespace quillet::ui

@@ -2,6 +2,9 @@
 
 #include "common/FileIO.h"
 
+#include "app/Addresses.h"
+#include "common/LinkAddress.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,30 @@ QString& SettingsFileOverride()
 {
     static QString path;
     return path;
+}
+
+struct BuiltInAddresses {
+    QString homePage = QString::fromUtf8(kBuiltInHomePage);
+    QString supportMail = QString::fromUtf8(kBuiltInSupportMail);
+};
+
+BuiltInAddresses& BuiltIn()
+{
+    static BuiltInAddresses addresses;
+    return addresses;
+}
+
+// The settings value when it passes the check, otherwise the build's value when that does, otherwise empty.
+QString CheckedAddress(const QString& key, const QString& builtIn,
+                       std::optional<std::string> (*check)(std::string_view))
+{
+    const QVariant stored = OpenSettings()->value(key);
+    if (stored.isValid())
+        if (const auto address = check(stored.toString().toStdString()))
+            return QString::fromStdString(*address);
+    if (const auto address = check(builtIn.toStdString()))
+        return QString::fromStdString(*address);
+    return {};
 }
 
 bool FolderIsWritable(const QString& folder)
@@ -92,14 +119,17 @@ void SetSettingsFile(const QString& path)
 
 QString HomePageAddress()
 {
-    return OpenSettings()->value(QStringLiteral("Links/HomePage"), QStringLiteral("https://quillet.example.org/"))
-        .toString();
+    return CheckedAddress(QStringLiteral("Links/HomePage"), BuiltIn().homePage, &WebAddress);
 }
 
 QString SupportMailAddress()
 {
-    return OpenSettings()->value(QStringLiteral("Links/SupportMail"), QStringLiteral("support@quillet.example.org"))
-        .toString();
+    return CheckedAddress(QStringLiteral("Links/SupportMail"), BuiltIn().supportMail, &MailAddress);
+}
+
+void SetBuiltInAddresses(const QString& homePage, const QString& supportMail)
+{
+    BuiltIn() = {homePage, supportMail};
 }
 
 }  // namespace quillet::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Version.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,14 +22,18 @@ QString UserMaterialsFile();
 // The key file of a material category (0 .. 10): a category file beside the program, or user.ini.
 QString CategoryFile(int category);
 
-// The per-user settings store, an INI file keeping the key path "Software\\Korvel\\Calc\\7.2.1". Tests point it at a
-// temporary file.
+// The per-user settings store, an INI file keeping the key path "Software\\Korvel\\Calc\\" and the version. Tests
+// point it at a temporary file.
 std::unique_ptr<QSettings> OpenSettings();
 void SetSettingsFile(const QString& path);
-inline constexpr const char* kDensityUnitsValue = "7.2.1/Options/DensityUnits";
+inline constexpr const char* kDensityUnitsValue = QUILLET_VERSION "/Options/DensityUnits";
 
-// The maker's addresses, settings of the program with their defaults here.
+// The maker's addresses: the settings values "Links/HomePage" and "Links/SupportMail" where they hold an http(s) URL
+// and a plain mail address, otherwise the ones the build was configured with, otherwise empty (nothing to show or
+// open). Whatever else the settings file holds never reaches the desktop opener.
 QString HomePageAddress();
 QString SupportMailAddress();
+// The build's addresses; tests replace them (an empty text: none configured).
+void SetBuiltInAddresses(const QString& homePage, const QString& supportMail);
 
 }  // namespace quillet::ui

@@ -4,6 +4,7 @@
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/WindowLook.h"
+#include "app/Version.h"
 #include "materials/Materials.h"
 #include "totals/ui/ResultListModel.h"
 
@@ -33,13 +34,17 @@ namespace quillet::ui {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quillet 7.2.1"));
+    setWindowTitle(QStringLiteral("Quillet " QUILLET_VERSION));
     // Fixed size, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
     BuildMenu();
+    // Without an address there is nothing to show or open: the link and the two commands stay out of the way.
     Label24->setText(HomePageAddress());
+    Label24->setVisible(!Label24->text().isEmpty());
+    Webpage1->setEnabled(!Label24->text().isEmpty());
+    Feedback1->setEnabled(!SupportMailAddress().isEmpty());
     Label24->installEventFilter(this);
     MassListBox->installEventFilter(this);
     VolumeListBox->installEventFilter(this);

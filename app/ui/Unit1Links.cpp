@@ -22,7 +22,9 @@ const char* const kFeedbackQuery =
 
 void OpenHomePage()
 {
-    Prompts::Open(QUrl(HomePageAddress(), QUrl::TolerantMode));
+    const QString address = HomePageAddress();
+    if (!address.isEmpty())
+        Prompts::Open(QUrl(address, QUrl::TolerantMode));
 }
 
 }  // namespace
@@ -49,8 +51,9 @@ void TForm1::Label24Click()
 
 void TForm1::Feedback1Click()
 {
-    Prompts::Open(QUrl(QStringLiteral("mailto:") + SupportMailAddress() + QString::fromLatin1(kFeedbackQuery),
-                       QUrl::TolerantMode));
+    const QString address = SupportMailAddress();
+    if (!address.isEmpty())
+        Prompts::Open(QUrl(QStringLiteral("mailto:") + address + QString::fromLatin1(kFeedbackQuery), QUrl::TolerantMode));
 }
 
 void TForm1::About()

@@ -4,6 +4,7 @@
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/WindowLook.h"
+#include "app/Version.h"
 
 #include <QEvent>
 #include <QFile>
@@ -71,7 +72,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon = MakeLabel(this, "ProgramIcon", QString(), 12, 20, 128, 128, Qt::AlignCenter);
     ProgramIcon->setPixmap(ProgramPicture(128, devicePixelRatioF()));
 
-    ProductName = MakeLabel(this, "ProductName", QStringLiteral("Quillet 7.2.1"), 150, 28, 270, 32, Qt::AlignCenter);
+    ProductName = MakeLabel(this, "ProductName", QStringLiteral("Quillet " QUILLET_VERSION), 150, 28, 270, 32, Qt::AlignCenter);
     {
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(19);
@@ -87,7 +88,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     Label23 = MakeLabel(this, "Label23", QStringLiteral("Home Page:"), 150, 128, 88, 20);
     Label23->setFont(bold);
-    Label24 = MakeLabel(this, "Label24", HomePageAddress(), 240, 128, 185, 20);
+    const QString home = HomePageAddress();
+    Label24 = MakeLabel(this, "Label24", home, 240, 128, 185, 20);
     MakeLink(Label24);
     Label25 = MakeLabel(this, "Label25", QStringLiteral("E-mail:"), 150, 156, 88, 20);
     Label25->setFont(bold);
@@ -95,6 +97,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     Label26 = MakeLabel(this, "Label26", mail, 240, 156, 185, 20);
     MakeLink(Label26);
     Label26->setToolTip(QStringLiteral("mailto: ") + mail);
+    // A build without addresses shows neither a caption nor an empty link.
+    Label23->setVisible(!home.isEmpty());
+    Label24->setVisible(!home.isEmpty());
+    Label25->setVisible(!mail.isEmpty());
+    Label26->setVisible(!mail.isEmpty());
 
     Label24->installEventFilter(this);
     Label26->installEventFilter(this);
@@ -106,13 +113,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
 void TAboutBox::Label24Click()
 {
-    Prompts::Open(QUrl(HomePageAddress(), QUrl::TolerantMode));
+    const QString address = HomePageAddress();
+    if (!address.isEmpty())
+        Prompts::Open(QUrl(address, QUrl::TolerantMode));
 }
 
 void TAboutBox::Label26Click()
 {
-    Prompts::Open(QUrl(QStringLiteral("mailto:") + SupportMailAddress() + QStringLiteral("?subject=Information request"),
-                       QUrl::TolerantMode));
+    const QString address = SupportMailAddress();
+    if (!address.isEmpty())
+        Prompts::Open(QUrl(QStringLiteral("mailto:") + address + QStringLiteral("?subject=Information request"),
+                           QUrl::TolerantMode));
 }
 
 void TAboutBox::showEvent(QShowEvent* event)
