@@ -1,8 +1,10 @@
 #include "app/ui/CommandLine.h"
 
 #include "app/Version.h"
+#include "app/ui/Weigh.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -21,8 +23,18 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
+    const QCommandLineOption weigh(
+        QStringLiteral("weigh"),
+        QStringLiteral("Weigh the item list FILE (CSV as Edit > Export Items writes it; - reads standard input) and "
+                       "print the report to standard output, as Save would write it. Needs no display."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption massUnit(QStringLiteral("mass-unit"),
+                                      QStringLiteral("With --weigh: unit of the weight total (default: gram)."),
+                                      QStringLiteral("NAME"), QStringLiteral("gram"));
+    const QCommandLineOption volumeUnit(
+        QStringLiteral("volume-unit"), QStringLiteral("With --weigh: unit of the volume total (default: cubic millimeter)."),
+        QStringLiteral("NAME"), QStringLiteral("cubic millimeter"));
+    parser.addOptions({help, version, weigh, massUnit, volumeUnit});
     // Unknown options are not an error: Qt's own (-platform, -style, ...) are handled when the window system starts.
     parser.parse(arguments);
 
@@ -38,6 +50,12 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     } else if (parser.isSet(version)) {
         result.startProgram = false;
         result.output = QStringLiteral("Quillet " QUILLET_VERSION "\n");
+    } else if (parser.isSet(weigh)) {
+        result.startProgram = false;
+        result.weigh = true;
+        result.weighFile = parser.value(weigh);
+        result.massUnit = parser.value(massUnit);
+        result.volumeUnit = parser.value(volumeUnit);
     }
     return result;
 }
@@ -50,6 +68,12 @@ bool HandleCommandLine(int argc, char** argv, int& exitCode)
     const CommandLine line = ReadCommandLine(arguments);
     if (line.startProgram)
         return false;
+    if (line.weigh) {
+        // The program's folder (where the category files are) comes from the application object.
+        QCoreApplication app(argc, argv);
+        exitCode = RunWeigh(line.weighFile, line.massUnit, line.volumeUnit);
+        return true;
+    }
     std::fputs(line.output.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     exitCode = line.exitCode;
