@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QListView>
@@ -79,9 +79,7 @@ void CoreImport(benchmark::State& state)
 {
     const std::string text = ItemList(static_cast<int>(state.range(0)));
     ImportSettings settings;
-    settings.categoryFile = [](int category) {
-        return QFile::encodeName(CategoryFile(category)).toStdString();
-    };
+    settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
     const ItemsCsvUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
     for (auto _ : state) {
         Accumulator totals;

@@ -119,8 +119,7 @@ void MaterialCategoryChange(benchmark::State& state)
     Close(state);
 }
 
-#define QUILLET_INTERACTION(name) \
-    BENCHMARK(name)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
+#define QUILLET_INTERACTION(name) BENCHMARK(name)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 QUILLET_INTERACTION(AddPress);
 QUILLET_INTERACTION(VolumeConversionKeystroke);

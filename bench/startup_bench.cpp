@@ -30,7 +30,7 @@ extern char** environ;
 namespace {
 
 struct Sample {
-    double milliseconds = 0;  // wall time to the stamp
+    double milliseconds = 0;     // wall time to the stamp
     double cpuMilliseconds = 0;  // user + system time until killed just after the stamp
     double megabytes = 0;
 };

@@ -11,9 +11,9 @@ enum class FaultKind {
     Conversion,        // a text that is not a number
     InvalidOperation,  // e.g. square root of a negative number, 0/0
     DivisionByZero,
-    Overflow,          // a value beyond the range of a double
-    FileWrite,         // a file that cannot be created or written
-    FileRead,          // a file that exists but cannot be read
+    Overflow,   // a value beyond the range of a double
+    FileWrite,  // a file that cannot be created or written
+    FileRead,   // a file that exists but cannot be read
 };
 
 class Fault : public std::runtime_error {

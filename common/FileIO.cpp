@@ -138,8 +138,7 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
         ThrowWriteFault(path, errno);
     if (!S_ISREG(st.st_mode))
         ThrowWriteFault(path, EINVAL);
-    if (!WriteAll(out.fd, text) || ::ftruncate(out.fd, static_cast<off_t>(text.size())) != 0 ||
-        ::fsync(out.fd) != 0)
+    if (!WriteAll(out.fd, text) || ::ftruncate(out.fd, static_cast<off_t>(text.size())) != 0 || ::fsync(out.fd) != 0)
         ThrowWriteFault(path, errno);
     if (::close(out.Release()) != 0)
         ThrowWriteFault(path, errno);
@@ -172,8 +171,8 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
 {
     FileReading reading;
     const auto failed = [&](int error) {
-        reading.status = error == ENOENT || error == ENOTDIR ? FileReading::Status::Missing
-                                                             : FileReading::Status::Failed;
+        reading.status =
+            error == ENOENT || error == ENOTDIR ? FileReading::Status::Missing : FileReading::Status::Failed;
         reading.error = error;
         reading.text.clear();
         return reading;

@@ -16,10 +16,10 @@ inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
 struct FileReading {
     enum class Status {
-        Read,     // text holds the whole file
-        Missing,  // no such file (or a path component is not a folder)
-        Unusable, // not a regular file, or larger than the bound
-        Failed,   // exists but cannot be read: error holds the reason
+        Read,      // text holds the whole file
+        Missing,   // no such file (or a path component is not a folder)
+        Unusable,  // not a regular file, or larger than the bound
+        Failed,    // exists but cannot be read: error holds the reason
     };
     Status status = Status::Missing;
     int error = 0;

@@ -1,7 +1,7 @@
 #include "common/KeyFile.h"
 
-#include "common/FileIO.h"
 #include "common/Fault.h"
+#include "common/FileIO.h"
 #include "common/NumberFormat.h"
 
 #include <algorithm>
@@ -171,8 +171,8 @@ std::shared_ptr<const KeyFile> KeyFile::LoadShared(const std::string& path)
     FileReading reading = ReadRegularFile(path, kMaxReadBytes, &identity);
     if (reading.status != FileReading::Status::Read)
         return empty;
-    const bool settled = identity.changedSeconds + kSettledSeconds < readAt &&
-                         identity.modifiedSeconds + kSettledSeconds < readAt;
+    const bool settled =
+        identity.changedSeconds + kSettledSeconds < readAt && identity.modifiedSeconds + kSettledSeconds < readAt;
     auto file = std::make_shared<const KeyFile>(FromText(reading.text));
     std::lock_guard lock(parsed.mutex);
     if (parsed.entries.size() >= kMaxParsedFiles && !parsed.entries.contains(path))

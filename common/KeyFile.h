@@ -63,8 +63,8 @@ private:
         uint32_t next = kNone;
     };
     struct Section {
-        size_t header;                                  // index of the "[name]" line
-        size_t lastKeyLine;                             // where a new key goes after
+        size_t header;                                 // index of the "[name]" line
+        size_t lastKeyLine;                            // where a new key goes after
         std::unordered_map<std::string, size_t> keys;  // lower-case key -> line index
     };
 

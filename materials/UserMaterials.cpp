@@ -35,8 +35,7 @@ bool IsShownEntry(const KeyFile& file, const UserMaterialList& list, size_t i,
     if (!isShownName(list.names[i]))
         return false;
     const std::string key = std::to_string(i);
-    return SameDensity(file.ReadFloat("Density", key, 0), shownDensity) ||
-           SameDensity(list.densities[i], shownDensity);
+    return SameDensity(file.ReadFloat("Density", key, 0), shownDensity) || SameDensity(list.densities[i], shownDensity);
 }
 
 }  // namespace
@@ -74,9 +73,8 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
         path, [name](const std::string& candidate) { return candidate == name; }, shownDensity, selectedIndex);
 }
 
-UserMaterialRemoval RemoveUserMaterial(const std::string& path,
-                                       const std::function<bool(const std::string&)>& name, float shownDensity,
-                                       int selectedIndex)
+UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::function<bool(const std::string&)>& name,
+                                       float shownDensity, int selectedIndex)
 {
     const FileLock lock(LockPath(path));
     KeyFile file = KeyFile::LoadForUpdate(path);

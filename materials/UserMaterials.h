@@ -40,7 +40,7 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
 // The same with the name compared by the caller: a list shows names converted from the file's bytes, and a name
 // that does not convert back exactly must still be found.
 UserMaterialRemoval RemoveUserMaterial(const std::string& path,
-                                       const std::function<bool(const std::string&)>& isShownName,
-                                       float shownDensity, int selectedIndex);
+                                       const std::function<bool(const std::string&)>& isShownName, float shownDensity,
+                                       int selectedIndex);
 
 }  // namespace quillet

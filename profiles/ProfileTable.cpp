@@ -11,9 +11,8 @@ namespace {
 constexpr std::string_view kAngleFamilies[] = {"Equal", "Un-Equal", "Free-Size"};
 constexpr std::string_view kTeeBarFamilies[] = {"Standard", "Free-Size"};
 constexpr std::string_view kUChannelFamilies[] = {"UAP", "UJS", "UPE", "UPN", "Free-Size"};
-constexpr std::string_view kHBeamFamilies[] = {
-    "HD", "HEA", "HEAA", "HEB", "HEM", "HJS", "HP", "UB", "UC", "All types", "Free-Size"
-};
+constexpr std::string_view kHBeamFamilies[] = {"HD", "HEA", "HEAA", "HEB",       "HEM",      "HJS",
+                                               "HP", "UB",  "UC",   "All types", "Free-Size"};
 constexpr std::string_view kIBeamFamilies[] = {"IJS", "IPE", "IPEA", "IPEAA", "IPESA", "IPN", "Free-Size"};
 
 struct ProfileShape {

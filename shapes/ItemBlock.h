@@ -14,11 +14,11 @@ int32_t ParseQuantity(std::string_view text);
 
 // What the report block of one committed item is made of.
 struct ItemBlockParts {
-    std::string materialName;                  // empty when no material is selected
-    std::string densityLabel;                  // the density as displayed
-    int densityUnit = 0;                       // selected density unit, -1 for none (then no material line)
-    std::vector<std::string> shapeLines;       // heading and dimension lines
-    std::string quantityText;                  // already normalised
+    std::string materialName;             // empty when no material is selected
+    std::string densityLabel;             // the density as displayed
+    int densityUnit = 0;                  // selected density unit, -1 for none (then no material line)
+    std::vector<std::string> shapeLines;  // heading and dimension lines
+    std::string quantityText;             // already normalised
     double massInUnit = 0;
     std::string massUnit;
     double volumeInUnit = 0;

@@ -21,8 +21,8 @@ PanelItem CalculatePanel(const PanelState& panel)
         if (panel.lengthText.empty())
             return item;
         const double length = ParseDecimal(panel.lengthText);
-        item.volume = StandardSizeVolume(ProfileUnitWeight(panel.shapeName, panel.size), length, panel.unit,
-                                         panel.quantity);
+        item.volume =
+            StandardSizeVolume(ProfileUnitWeight(panel.shapeName, panel.size), length, panel.unit, panel.quantity);
         item.status = VolumeOutcome::Status::Computed;
         item.shapeLines = StandardSizeLines(shape->name, panel.size, panel.lengthText, panel.unitName);
         item.inputs.size = panel.size;

@@ -16,15 +16,15 @@ inline constexpr std::string_view kMissingDimensions =
 
 // What the dimension panel holds when ADD or SUBTRACT is pressed.
 struct PanelState {
-    std::string shapeName;   // the shape caption
-    std::string family;      // selected item of the family list (profile shapes)
-    std::string size;        // selected standard size
+    std::string shapeName;      // the shape caption
+    std::string family;         // selected item of the family list (profile shapes)
+    std::string size;           // selected standard size
     std::string lengthCaption;  // caption of the standard-size length field
-    std::string lengthText;  // text of the standard-size length field
-    FieldText text;          // texts of the dimension edits
-    int unit = 0;            // length unit index and name
+    std::string lengthText;     // text of the standard-size length field
+    FieldText text;             // texts of the dimension edits
+    int unit = 0;               // length unit index and name
     std::string unitName;
-    int32_t quantity = 1;    // already normalised
+    int32_t quantity = 1;  // already normalised
 };
 
 // The panel's item before it is booked.

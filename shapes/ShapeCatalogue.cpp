@@ -19,6 +19,7 @@ constexpr PanelRow kProfileThreeRows[] = {
     {F::PL, "Length =", "Length = "},
 };
 
+// clang-format off
 constexpr PanelRow kProfileFourRows[] = {
     {F::P1, "Height =", "Height = "},
     {F::P2, "Width =", "Width = "},
@@ -26,6 +27,7 @@ constexpr PanelRow kProfileFourRows[] = {
     {F::P4, "Wt =", "Wt = "},
     {F::PL, "Length =", "Length = "},
 };
+// clang-format on
 
 // Rectangular bars and wires, rectangular plates and sheets, hexagonal and square pipes.
 constexpr PanelRow kWidthThicknessLengthRows[] = {
@@ -45,6 +47,7 @@ constexpr PanelRow kBarDiameterRows[] = {
     {F::PL, "Length =", "Length = "},
 };
 
+// clang-format off
 constexpr PanelRow kCChannelRows[] = {
     {F::A1, "Height =", "Height = "},
     {F::B1, "Width =", "Width = "},
@@ -52,6 +55,7 @@ constexpr PanelRow kCChannelRows[] = {
     {F::D1, "C =", "C = "},
     {F::L1, "Length =", "Length = "},
 };
+// clang-format on
 
 constexpr PanelRow kPipeRectangularRows[] = {
     {F::P1, "Width =", "Width = "},
@@ -137,6 +141,7 @@ constexpr PanelRow kTriangularPyramidRows[] = {
     {F::C1, "Height (h) =", "Height(h)= "},
 };
 
+// clang-format off
 constexpr PanelRow kFrustumOfPyramidRows[] = {
     {F::A1, "a =", "a= "},
     {F::B1, "b =", "b= "},
@@ -144,6 +149,7 @@ constexpr PanelRow kFrustumOfPyramidRows[] = {
     {F::D1, "B =", "B= "},
     {F::L1, "h =", "h= "},
 };
+// clang-format on
 
 constexpr PanelRow kSphereRows[] = {
     {F::A1, "Diameter (D) =", "Diameter(D)= "},
@@ -221,9 +227,9 @@ constexpr PanelRow kTrapezoidalTankRows[] = {
     {F::L1, "Level (h) =", "Level(h)= "},
 };
 
-constexpr bool kResets = true;     // choosing the shape selects "Metal & Alloy" again
-constexpr bool kKeeps = false;     // the material selection stays
-constexpr bool kNoLength = true;   // LabelPL/EditPL hidden
+constexpr bool kResets = true;    // choosing the shape selects "Metal & Alloy" again
+constexpr bool kKeeps = false;    // the material selection stays
+constexpr bool kNoLength = true;  // LabelPL/EditPL hidden
 constexpr bool kLength = false;
 constexpr bool kDegrees = true;
 
@@ -253,16 +259,16 @@ constexpr ShapeInfo kShapes[] = {
     {16, "90° Elbow", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow:", kElbowRows, kKeeps},
     {17, "90° Elbow (internal space)", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow (internal space):", kElbowRows,
      kKeeps},
-    {18, "Plate_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize, "PLATE(Rectangular):",
-     kWidthThicknessLengthRows, kResets},
+    {18, "Plate_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize,
+     "PLATE(Rectangular):", kWidthThicknessLengthRows, kResets},
     {19, "Plate_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "PLATE(Hexagonal):", kPlateWidthRows, kResets,
      kNoLength},
     {20, "Plate_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "PLATE(Round):", kPlateDiameterRows, kResets,
      kNoLength},
     {21, "Plate_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "PLATE(Square):", kPlateWidthRows, kResets,
      kNoLength},
-    {22, "Sheet_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize, "SHEET(Rectangular):",
-     kWidthThicknessLengthRows, kResets},
+    {22, "Sheet_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize,
+     "SHEET(Rectangular):", kWidthThicknessLengthRows, kResets},
     {23, "Sheet_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "SHEET(Hexagonal):", kPlateWidthRows, kResets,
      kNoLength},
     {24, "Sheet_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "SHEET(Round):", kPlateDiameterRows, kResets,
@@ -277,12 +283,12 @@ constexpr ShapeInfo kShapes[] = {
     {30, "Cube", "_CUBE", "_CUBE_2", K::Plain, "CUBE:", kCubeRows, kKeeps},
     {31, "Rectangular Prism", "_PRISMRECT", "_PRISMRECT_2", K::Plain, "RECTANGULAR PRISM:", kRectangularPrismRows,
      kKeeps},
-    {32, "Triangular Prism 1", "_PRISMTRIANGLE1", "_PRISMTRIANGLE1_2", K::Plain, "TRIANGULAR PRISM 1:",
-     kABLengthRows, kKeeps},
-    {33, "Triangular Prism 2", "_PRISMTRIANGLE2", "_PRISMTRIANGLE2_2", K::Plain, "TRIANGULAR PRISM 2:",
-     kABLengthRows, kKeeps},
-    {34, "Pentagonal Prism", "_PRISMPENTAGONAL", "_PRISMPENTAGONAL_2", K::Plain, "PENTAGONAL PRISM:",
-     kSideHeightRows, kKeeps},
+    {32, "Triangular Prism 1", "_PRISMTRIANGLE1", "_PRISMTRIANGLE1_2", K::Plain, "TRIANGULAR PRISM 1:", kABLengthRows,
+     kKeeps},
+    {33, "Triangular Prism 2", "_PRISMTRIANGLE2", "_PRISMTRIANGLE2_2", K::Plain, "TRIANGULAR PRISM 2:", kABLengthRows,
+     kKeeps},
+    {34, "Pentagonal Prism", "_PRISMPENTAGONAL", "_PRISMPENTAGONAL_2", K::Plain, "PENTAGONAL PRISM:", kSideHeightRows,
+     kKeeps},
     {35, "Hexagonal Prism", "_PRISMHEXAGONAL", "_PRISMHEXAGONAL_2", K::Plain, "HEXAGONAL PRISM:", kSideHeightRows,
      kKeeps},
     {36, "Octagonal Prism", "_PRISMOCTAGONAL", "_PRISMOCTAGONAL_2", K::Plain, "OCTAGONAL PRISM:", kSideHeightRows,
@@ -291,39 +297,36 @@ constexpr ShapeInfo kShapes[] = {
     {38, "Trapezoid", "_TRAPEZOID", "_TRAPEZOID_2", K::Plain, "TRAPEZOID:", kTrapezoidRows, kKeeps},
     {39, "Cylinder", "_CYLINDER", "_CYLINDER_2", K::Plain, "CYLINDER:", kCylinderRows, kKeeps},
     {40, "Arch", "_ARCH", "_ARCH_2", K::Plain, "Arch:", kArchRows, kKeeps},
-    {41, "Regular Pyramid", "_PYRAMIDREGULAR", "_PYRAMIDREGULAR_2", K::Plain, "REGULAR PYRAMID:",
-     kRegularPyramidRows, kKeeps},
-    {42, "Triangular Pyramid", "_PYRAMIDTRIANGULAR", "_PYRAMIDTRIANGULAR_2", K::Plain, "TRIANGULAR PYRAMID:",
-     kTriangularPyramidRows, kKeeps},
+    {41, "Regular Pyramid", "_PYRAMIDREGULAR", "_PYRAMIDREGULAR_2", K::Plain, "REGULAR PYRAMID:", kRegularPyramidRows,
+     kKeeps},
+    {42, "Triangular Pyramid", "_PYRAMIDTRIANGULAR", "_PYRAMIDTRIANGULAR_2", K::Plain,
+     "TRIANGULAR PYRAMID:", kTriangularPyramidRows, kKeeps},
     {43, "Pentagonal Pyramid", "_PYRAMIDPENTA", "_PYRAMIDPENTA_2", K::Plain, "PENTAGONAL PYRAMID:", kSideHeightRows,
      kKeeps},
-    {44, "Hexagonal Pyramid", "_PYRAMIDHEX", "_PYRAMIDHEX_2", K::Plain, "HEXAGONAL PYRAMID:", kSideHeightRows,
-     kKeeps},
-    {45, "Octagonal Pyramid", "_PYRAMIDOCTAGONAL", "_PYRAMIDOCTAGONAL_2", K::Plain, "OCTAGONAL PYRAMID:",
-     kSideHeightRows, kKeeps},
-    {46, "Frustum of Pyramid", "_PYRAMIDFRUSTUM", "_PYRAMIDFRUSTUM_2", K::Plain, "FRUSTUM OF PYRAMID:",
-     kFrustumOfPyramidRows, kKeeps},
+    {44, "Hexagonal Pyramid", "_PYRAMIDHEX", "_PYRAMIDHEX_2", K::Plain, "HEXAGONAL PYRAMID:", kSideHeightRows, kKeeps},
+    {45, "Octagonal Pyramid", "_PYRAMIDOCTAGONAL", "_PYRAMIDOCTAGONAL_2", K::Plain,
+     "OCTAGONAL PYRAMID:", kSideHeightRows, kKeeps},
+    {46, "Frustum of Pyramid", "_PYRAMIDFRUSTUM", "_PYRAMIDFRUSTUM_2", K::Plain,
+     "FRUSTUM OF PYRAMID:", kFrustumOfPyramidRows, kKeeps},
     {47, "Sphere", "_SPHERE", "_SPHERE_2", K::Plain, "SPHERE:", kSphereRows, kKeeps},
     {48, "Ellipsoid (Spheroid)", "_ELLIPSOID", "_ELLIPSOID_2", K::Plain, "Ellipsoid (Spheroid):", kEllipsoidRows,
      kKeeps},
-    {49, "Spherical Segment", "_SPHERICALSEGMENT", "_SPHERICALSEGMENT_2", K::Plain, "SPHERICAL SEGMENT:",
-     kHeightRadiusRows, kKeeps},
-    {50, "Spherical Sector", "_SPHERICALSECTOR", "_SPHERICALSECTOR_2", K::Plain, "SPHERICAL SECTOR:",
-     kHeightRadiusRows, kKeeps},
-    {51, "Spherical Wedge", "_SPHERICALWEDGE", "_SPHERICALWEDGE_2", K::Plain, "SPHERICAL WEDGE:",
-     kSphericalWedgeRows, kKeeps, kLength, kDegrees},
+    {49, "Spherical Segment", "_SPHERICALSEGMENT", "_SPHERICALSEGMENT_2", K::Plain,
+     "SPHERICAL SEGMENT:", kHeightRadiusRows, kKeeps},
+    {50, "Spherical Sector", "_SPHERICALSECTOR", "_SPHERICALSECTOR_2", K::Plain, "SPHERICAL SECTOR:", kHeightRadiusRows,
+     kKeeps},
+    {51, "Spherical Wedge", "_SPHERICALWEDGE", "_SPHERICALWEDGE_2", K::Plain, "SPHERICAL WEDGE:", kSphericalWedgeRows,
+     kKeeps, kLength, kDegrees},
     {52, "Hollow Sphere", "_HOLLOWSPHERE", "_HOLLOWSPHERE_2", K::Plain, "HOLLOW SPHERE:", kHollowSphereRows, kKeeps},
     {53, "Torus", "_TORUS", "_TORUS_2", K::Plain, "Torus:", kTorusRows, kKeeps},
     {54, "Cone", "_CONE", "_CONE_2", K::Plain, "CONE:", kConeRows, kKeeps},
-    {55, "Frustum of Cone", "_CONEFRUSTUM", "_CONEFRUSTUM_2", K::Plain, "FRUSTUM OF CONE:", kFrustumOfConeRows,
-     kKeeps},
+    {55, "Frustum of Cone", "_CONEFRUSTUM", "_CONEFRUSTUM_2", K::Plain, "FRUSTUM OF CONE:", kFrustumOfConeRows, kKeeps},
     {56, "Barrel", "_BARREL", "_BARREL_2", K::Plain, "BARREL:", kBarrelRows, kKeeps},
     {57, "Oblong 1", "_OBLONG1", "_OBLONG1_2", K::Plain, "OBLONG1:", kOblongRows, kKeeps},
     {58, "Oblong 2", "_OBLONG2", "_OBLONG2_2", K::Plain, "OBLONG2:", kOblongRows, kKeeps},
     {59, "Tank_Round", "_TANKROUND", "_TANKROUND_2", K::Plain, "TANK (ROUND):", kTankRoundRows, kKeeps},
     {60, "Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", K::Plain, "TANK (MILK TANK):", kMilkTankRows, kKeeps},
-    {61, "Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", K::Plain, "TANK (trapezoidal):", kTrapezoidalTankRows,
-     kKeeps},
+    {61, "Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", K::Plain, "TANK (trapezoidal):", kTrapezoidalTankRows, kKeeps},
 };
 
 static_assert(std::size(kShapes) == 62);

@@ -26,12 +26,12 @@ struct ShapeInfo {
     std::string_view picture;    // bitmap resource of the main window's picture
     std::string_view thumbnail;  // bitmap resource of the picker's thumbnail
     PanelKind kind;
-    std::string_view heading;    // first shape line of the item's report block
+    std::string_view heading;  // first shape line of the item's report block
     // Shown inputs in panel and report order; for the profile shapes those of the family "Free-Size".
     std::span<const PanelRow> rows;
-    bool categoryReset;          // choosing the shape selects the first material category again
-    bool hideLength = false;     // LabelPL/EditPL hidden (hexagonal, round and square plates and sheets)
-    bool showDegrees = false;    // LabelDegrees "degrees" beside EditA1
+    bool categoryReset;        // choosing the shape selects the first material category again
+    bool hideLength = false;   // LabelPL/EditPL hidden (hexagonal, round and square plates and sheets)
+    bool showDegrees = false;  // LabelDegrees "degrees" beside EditA1
 };
 
 // All 62 shapes in picker order; Shapes()[i].index == i.

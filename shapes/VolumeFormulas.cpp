@@ -136,12 +136,18 @@ constexpr Evaluator kOblong = [](const Values& v, double q) {
 // operations: users check items against figures worked with these very numbers, so neither is to be "improved".
 constexpr Formula kFormulas[] = {
     // Profiles with the family "Free-Size".
-    {"Angle", {F::P1, F::P2, F::P3, F::PL}, kAllAtOnce, kNoCheck,
+    {"Angle",
+     {F::P1, F::P2, F::P3, F::PL},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double H = v[0], W = v[1], T = v[2], L = v[3];
          return (H * T + (W - T) * T) * L * q;
      }},
-    {"Tee Bar", {F::P1, F::P2, F::P3, F::PL}, kAllAtOnce, kNoCheck,
+    {"Tee Bar",
+     {F::P1, F::P2, F::P3, F::PL},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double H = v[0], W = v[1], T = v[2], L = v[3];
          return (W * T + (H - T) * T) * L * q;
@@ -171,27 +177,42 @@ constexpr Formula kFormulas[] = {
     {"Sheet_Square", {F::P1, F::P2}, kAllAtOnce, kNoCheck, kSquarePlate},
 
     // Pipes (the round pipe alone uses 3.1416) and the channel.
-    {"Pipe_Rectangular", {F::P1, F::P2, F::P3, F::PL}, kAllAtOnce, kNoCheck,
+    {"Pipe_Rectangular",
+     {F::P1, F::P2, F::P3, F::PL},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double W = v[0], H = v[1], T = v[2], L = v[3];
          return (W * H - (W - 2 * T) * (H - 2 * T)) * L * q;
      }},
-    {"Pipe_Hexagonal", {F::P1, F::P2, F::PL}, kAllAtOnce, kNoCheck,
+    {"Pipe_Hexagonal",
+     {F::P1, F::P2, F::PL},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double W = v[0], T = v[1], L = v[2];
          return 3.4641 * T * (W - T) * L * q;
      }},
-    {"Pipe_Round", {F::P1, F::P2, F::PL}, kAllAtOnce, kNoCheck,
+    {"Pipe_Round",
+     {F::P1, F::P2, F::PL},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double D = v[0], T = v[1], L = v[2];
          return 3.1416 * T * (D - T) * L * q;
      }},
-    {"Pipe_Square", {F::P1, F::P2, F::PL}, kAllAtOnce, kNoCheck,
+    {"Pipe_Square",
+     {F::P1, F::P2, F::PL},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double W = v[0], T = v[1], L = v[2];
          return 4 * T * (W - T) * L * q;
      }},
-    {"C-Channel", {F::A1, F::B1, F::C1, F::D1, F::L1}, kAllAtOnce, kNoCheck,
+    {"C-Channel",
+     {F::A1, F::B1, F::C1, F::D1, F::L1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double H = v[0], W = v[1], T = v[2], C = v[3], L = v[4];
          return (2 * C + H + 2 * W - 4 * T) * T * L * q;
@@ -204,141 +225,222 @@ constexpr Formula kFormulas[] = {
     {"90° Elbow (internal space)", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck, kElbow90Bore},
 
     // Prisms.
-    {"Cube", {F::A1}, kAllAtOnce, kNoCheck,
+    {"Cube",
+     {F::A1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double A = v[0];
          return A * A * A * q;
      }},
-    {"Rectangular Prism", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,
+    {"Rectangular Prism",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double A = v[0], B = v[1], L = v[2];
          return A * B * L * q;
      }},
-    {"Triangular Prism 1", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,  // right triangle, legs a and b
+    {"Triangular Prism 1",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,  // right triangle, legs a and b
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], L = v[2];
          return 0.5 * a * b * L * q;
      }},
-    {"Triangular Prism 2", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,  // isosceles triangle, base a, sides b
+    {"Triangular Prism 2",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,  // isosceles triangle, base a, sides b
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], L = v[2];
          return std::sqrt(b * b - a * a / 4) * (0.5 * a) * L * q;
      }},
-    {"Pentagonal Prism", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Pentagonal Prism",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double s = v[0], h = v[1];
          return 1.72 * s * s * h * q;
      }},
-    {"Hexagonal Prism", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Hexagonal Prism",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double s = v[0], h = v[1];
          return 2.598 * s * s * h * q;
      }},
-    {"Octagonal Prism", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Octagonal Prism",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double s = v[0], h = v[1];
          return 4.828 * s * s * h * q;
      }},
-    {"Elliptic Prism", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,  // a and b are the full axes
+    {"Elliptic Prism",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,  // a and b are the full axes
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], L = v[2];
          return 3.14159 * a * b * L * q / 4;
      }},
-    {"Trapezoid", {F::A1, F::B1, F::C1, F::D1}, kAllAtOnce, kNoCheck,
+    {"Trapezoid",
+     {F::A1, F::B1, F::C1, F::D1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], h = v[2], L = v[3];
          return (a + b) * 0.5 * h * L * q;
      }},
-    {"Cylinder", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Cylinder",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double D = v[0], L = v[1];
          return D * D / 4 * 3.14159 * L * q;
      }},
-    {"Arch", {F::A1, F::B1, F::C1, F::D1}, kAllAtOnce, kNoCheck,  // A in degrees
+    {"Arch",
+     {F::A1, F::B1, F::C1, F::D1},
+     kAllAtOnce,
+     kNoCheck,  // A in degrees
      [](const Values& v, double q) {
          const double R1 = v[0], R2 = v[1], A = v[2], L = v[3];
          return (R1 * R1 - R2 * R2) * 3.14159 * (A / 360) * L * q;
      }},
 
     // Pyramids.
-    {"Regular Pyramid", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,
+    {"Regular Pyramid",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], h = v[2];
          return a * b * h * q / 3;
      }},
-    {"Triangular Pyramid", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,
+    {"Triangular Pyramid",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], h = v[2];
          return a * b * h * q / 6;
      }},
-    {"Pentagonal Pyramid", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Pentagonal Pyramid",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double s = v[0], h = v[1];
          return 1.72 * s * s * h * q / 3;
      }},
-    {"Hexagonal Pyramid", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Hexagonal Pyramid",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double s = v[0], h = v[1];
          return 2.598 * s * s * h * q / 3;
      }},
-    {"Octagonal Pyramid", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Octagonal Pyramid",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double s = v[0], h = v[1];
          return 4.828 * s * s * h * q / 3;
      }},
-    {"Frustum of Pyramid", {F::A1, F::B1, F::C1, F::D1, F::L1}, kAllAtOnce, kNoCheck,  // a, b top; A, B bottom
+    {"Frustum of Pyramid",
+     {F::A1, F::B1, F::C1, F::D1, F::L1},
+     kAllAtOnce,
+     kNoCheck,  // a, b top; A, B bottom
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], A = v[2], B = v[3], h = v[4];
          return ((2 * A + a) * B + (2 * a + A) * b) * (h / 6) * q;
      }},
 
     // Spheres and round solids.
-    {"Sphere", {F::A1}, kAllAtOnce, kNoCheck,
+    {"Sphere",
+     {F::A1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double D = v[0];
          return 3.14159 * D * D * D * q / 6;
      }},
-    {"Ellipsoid (Spheroid)", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,  // radii
+    {"Ellipsoid (Spheroid)",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,  // radii
      [](const Values& v, double q) {
          const double X = v[0], Y = v[1], Z = v[2];
          return 12.56636 * X * Y * Z * q / 3;
      }},
-    {"Spherical Segment", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Spherical Segment",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double h = v[0], r = v[1];
          return 3.14159 * h * h / 6 * (6 * r - 2 * h) * q;
      }},
-    {"Spherical Sector", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Spherical Sector",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double h = v[0], r = v[1];
          return 2.0944 * r * r * h * q;
      }},
-    {"Spherical Wedge", {F::A1, F::B1}, kAllAtOnce, kNoCheck,  // a in degrees
+    {"Spherical Wedge",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,  // a in degrees
      [](const Values& v, double q) {
          const double a = v[0], r = v[1];
          return 0.0116 * a * r * r * r * q;
      }},
-    {"Hollow Sphere", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Hollow Sphere",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double D = v[0], d = v[1];
          return (D * D * D - d * d * d) * 3.14159 * q / 6;
      }},
-    {"Torus", {F::A1, F::B1}, kAllAtOnce, kNoCheck,  // d tube, D centre line
+    {"Torus",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,  // d tube, D centre line
      [](const Values& v, double q) {
          const double d = v[0], D = v[1];
          return 2.4674 * D * d * d * q;
      }},
-    {"Cone", {F::A1, F::B1}, kAllAtOnce, kNoCheck,
+    {"Cone",
+     {F::A1, F::B1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double D = v[0], h = v[1];
          return 3.14159 * D * D * h / 12 * q;
      }},
-    {"Frustum of Cone", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,
+    {"Frustum of Cone",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,
      [](const Values& v, double q) {
          const double D = v[0], d = v[1], h = v[2];
          return (D * D + d * d + D * d) * 3.14159 * h * q / 12;
      }},
-    {"Barrel", {F::A1, F::B1, F::C1}, kAllAtOnce, kNoCheck,  // d ends, D middle
+    {"Barrel",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     kNoCheck,  // d ends, D middle
      [](const Values& v, double q) {
          const double d = v[0], D = v[1], h = v[2];
          return 0.26 * h * (2 * D * D + d * d) * q;
@@ -347,19 +449,28 @@ constexpr Formula kFormulas[] = {
     {"Oblong 2", {F::A1, F::B1, F::C1, F::D1}, kAllAtOnce, kNoCheck, kOblong},
 
     // Tanks: the contents up to the level h measured from the bottom.
-    {"Tank_Round", {F::A1, F::B1, F::C1}, kAllAtOnce, {2, 0, kWarningDimensions},  // h within D
+    {"Tank_Round",
+     {F::A1, F::B1, F::C1},
+     kAllAtOnce,
+     {2, 0, kWarningDimensions},  // h within D
      [](const Values& v, double q) {
          const double D = v[0], L = v[1], h = v[2];
          const double S = StripArea(h, [D](double y) { return std::sqrt(D * y - y * y); });
          return S * L * q;
      }},
-    {"Tank_Milk tank", {F::A1, F::B1, F::C1, F::D1}, kAllAtOnce, {3, 1, kWarningData},  // h within b
+    {"Tank_Milk tank",
+     {F::A1, F::B1, F::C1, F::D1},
+     kAllAtOnce,
+     {3, 1, kWarningData},  // h within b
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], L = v[2], h = v[3];
          const double S = StripArea(h, [a, b](double y) { return std::sqrt(b * y - y * y) * (a / b); });
          return S * L * q;
      }},
-    {"Tank_Trapezoidal", {F::A1, F::B1, F::C1, F::D1, F::L1}, kAllAtOnce, {4, 2, kWarningData},  // h within H
+    {"Tank_Trapezoidal",
+     {F::A1, F::B1, F::C1, F::D1, F::L1},
+     kAllAtOnce,
+     {4, 2, kWarningData},  // h within H
      [](const Values& v, double q) {
          const double a = v[0], b = v[1], H = v[2], L = v[3], h = v[4];
          const double w = (b - a) * h / H + a;  // width at the level

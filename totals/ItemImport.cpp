@@ -22,11 +22,23 @@ namespace quillet {
 
 namespace {
 
-enum Column { kIndex, kSign, kCategory, kMaterial, kDensity, kShape, kFamily, kSize, kDimensions, kUnit, kQuantity,
-              kColumnCount };
-constexpr std::array<std::string_view, kColumnCount> kInputColumns = {
-    "index", "sign", "category", "material", "density_kg_m3", "shape", "family", "size", "dimensions", "unit",
-    "quantity"};
+enum Column {
+    kIndex,
+    kSign,
+    kCategory,
+    kMaterial,
+    kDensity,
+    kShape,
+    kFamily,
+    kSize,
+    kDimensions,
+    kUnit,
+    kQuantity,
+    kColumnCount
+};
+constexpr std::array<std::string_view, kColumnCount> kInputColumns = {"index",         "sign",  "category", "material",
+                                                                      "density_kg_m3", "shape", "family",   "size",
+                                                                      "dimensions",    "unit",  "quantity"};
 
 std::string_view Trim(std::string_view text)
 {
@@ -105,9 +117,7 @@ int CategoryIndex(std::string_view text)
 
 class RowReader {
 public:
-    RowReader(const ImportSettings& settings, MaterialFiles& materials) : settings_(settings), materials_(materials)
-    {
-    }
+    RowReader(const ImportSettings& settings, MaterialFiles& materials) : settings_(settings), materials_(materials) {}
 
     ImportedItem Read(const std::vector<std::string>& row, const std::array<int, kColumnCount>& columns)
     {
@@ -271,7 +281,6 @@ private:
 
     const ImportSettings& settings_;
     MaterialFiles& materials_;
-
 };
 
 }  // namespace

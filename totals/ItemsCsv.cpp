@@ -12,8 +12,8 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view kColumns[] = {
-    "index", "sign",      "category", "material", "density_kg_m3", "shape",  "family",      "size", "dimensions",
-    "unit",  "quantity",  "volume_m3", "mass_kg", "volume",        "volume_unit", "mass",   "mass_unit",
+    "index", "sign",     "category",  "material", "density_kg_m3", "shape",       "family", "size",      "dimensions",
+    "unit",  "quantity", "volume_m3", "mass_kg",  "volume",        "volume_unit", "mass",   "mass_unit",
 };
 
 constexpr std::array<std::string_view, 6> kUnitSymbols = {"mm", "cm", "m", "in", "ft", "yd"};
@@ -183,17 +183,17 @@ std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::sp
         // Divided as the result lists divide, so the two show the same value.
         const double volumeInUnit = volumes[i] / units.volumeFactor;
         const double massInUnit = masses[i] / units.massFactor;
-        rows.push_back(RowText({std::to_string(i + 1), std::string(1, item.sign), item.category, item.material,
-                                CsvNumber(item.density), item.shape, item.family, item.size,
-                                DimensionsText(item.dimensions), item.unit, std::to_string(item.quantity),
-                                CsvNumber(volumes[i]), CsvNumber(masses[i]), CsvNumber(volumeInUnit), volumeUnit,
-                                CsvNumber(massInUnit), massUnit}));
+        rows.push_back(
+            RowText({std::to_string(i + 1), std::string(1, item.sign), item.category, item.material,
+                     CsvNumber(item.density), item.shape, item.family, item.size, DimensionsText(item.dimensions),
+                     item.unit, std::to_string(item.quantity), CsvNumber(volumes[i]), CsvNumber(masses[i]),
+                     CsvNumber(volumeInUnit), volumeUnit, CsvNumber(massInUnit), massUnit}));
     }
     const double totalVolumeInUnit = totalVolume / units.volumeFactor;
     const double totalMassInUnit = totalMass / units.massFactor;
-    rows.push_back(RowText({"Total", "", "", "", "", "", "", "", "", "", "", CsvNumber(totalVolume),
-                            CsvNumber(totalMass), CsvNumber(totalVolumeInUnit), volumeUnit,
-                            CsvNumber(totalMassInUnit), massUnit}));
+    rows.push_back(
+        RowText({"Total", "", "", "", "", "", "", "", "", "", "", CsvNumber(totalVolume), CsvNumber(totalMass),
+                 CsvNumber(totalVolumeInUnit), volumeUnit, CsvNumber(totalMassInUnit), massUnit}));
     return rows;
 }
 
@@ -207,8 +207,8 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text)
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> row;
     std::string field;
-    std::size_t line = 1;      // line of the text, for messages
-    std::size_t rowLine = 1;   // line the current row started on
+    std::size_t line = 1;     // line of the text, for messages
+    std::size_t rowLine = 1;  // line the current row started on
     const auto fail = [&](const std::string& reason) {
         throw CsvError("Row " + std::to_string(rowLine) + ": " + reason);
     };

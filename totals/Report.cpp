@@ -23,8 +23,7 @@ std::string TotalText(std::string_view caption, double totalInUnit, std::string_
 }  // namespace
 
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
-                                     std::string_view massUnit, double totalVolumeInUnit,
-                                     std::string_view volumeUnit)
+                                     std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit)
 {
     std::vector<std::string> report;
     report.reserve(reportLines.size() + 7);

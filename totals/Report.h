@@ -10,8 +10,7 @@ namespace quillet {
 // units selected now. The item blocks keep the units of their own commit; only the footer follows the selection.
 // Totals are already divided by the selected unit's factor.
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
-                                     std::string_view massUnit, double totalVolumeInUnit,
-                                     std::string_view volumeUnit);
+                                     std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit);
 
 // The bytes of a report file: every line followed by CR LF, the last (empty) one included.
 std::string ReportFileText(const std::vector<std::string>& lines);

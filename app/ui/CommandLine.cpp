@@ -32,8 +32,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                                       QStringLiteral("With --weigh: unit of the weight total (default: gram)."),
                                       QStringLiteral("NAME"), QStringLiteral("gram"));
     const QCommandLineOption volumeUnit(
-        QStringLiteral("volume-unit"), QStringLiteral("With --weigh: unit of the volume total (default: cubic millimeter)."),
-        QStringLiteral("NAME"), QStringLiteral("cubic millimeter"));
+        QStringLiteral("volume-unit"),
+        QStringLiteral("With --weigh: unit of the volume total (default: cubic millimeter)."), QStringLiteral("NAME"),
+        QStringLiteral("cubic millimeter"));
     parser.addOptions({help, version, weigh, massUnit, volumeUnit});
     // Unknown options are not an error: Qt's own (-platform, -style, ...) are handled when the window system starts.
     parser.parse(arguments);

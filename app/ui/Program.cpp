@@ -1,8 +1,8 @@
 #include "app/ui/Program.h"
 
+#include "app/ui/CommandLine.h"
 #include "app/ui/Unit1.h"
 #include "app/ui/about.h"
-#include "app/ui/CommandLine.h"
 #include "common/NumberFormat.h"
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
-
 
 namespace quillet::ui {
 

@@ -96,10 +96,10 @@ std::unique_ptr<QSettings> OpenSettings()
     // settings file that is not a plain file of a sane size is passed over as if missing: the settings read as their
     // defaults and what is stored goes to a scratch file that is gone when the program ends.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QStringList files = SettingsFileOverride().isEmpty()
-                                  ? QStringList{folder + QStringLiteral("/Korvel/Calc.ini"),
-                                                folder + QStringLiteral("/Korvel.ini")}
-                                  : QStringList{SettingsFileOverride()};
+    const QStringList files =
+        SettingsFileOverride().isEmpty()
+            ? QStringList{folder + QStringLiteral("/Korvel/Calc.ini"), folder + QStringLiteral("/Korvel.ini")}
+            : QStringList{SettingsFileOverride()};
     for (const QString& file : files) {
         if (!IsMissingOrRegularFile(QFile::encodeName(file).toStdString())) {
             static QTemporaryDir scratch;

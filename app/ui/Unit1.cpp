@@ -1,22 +1,22 @@
 #include "app/ui/Unit1.h"
 
+#include "app/Version.h"
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/WindowLook.h"
-#include "app/Version.h"
 #include "materials/Materials.h"
 #include "totals/ui/ResultListModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -162,8 +162,7 @@ void TForm1::FormActivate()
     QuantityEdit->selectAll();  // the window may get its focus only later, when the window system activates it
     // Start-up benchmarks ask for the moment the window is ready for work.
     if (qEnvironmentVariableIsSet("QUILLET_STARTUP_STAMP"))
-        std::fprintf(stderr, "quillet: ready %lld\n",
-                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fprintf(stderr, "quillet: ready %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TForm1::FormCloseQuery()

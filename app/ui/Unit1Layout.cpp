@@ -1,18 +1,18 @@
 // The main window's controls: fixed positions in a fixed-size window, as the window was designed.
 #include "app/ui/Unit1.h"
 
-#include "common/ui/FocusFrameView.h"
 #include "app/ui/Program.h"
+#include "common/ui/FocusFrameView.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/ShapeCatalogue.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/ui/Pictures.h"
+#include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/PanelFields.h"
+#include "shapes/ui/Pictures.h"
 #include "sizecalc/SizeCalculation.h"
-#include "totals/ui/ResultListModel.h"
 #include "totals/UnitTables.h"
+#include "totals/ui/ResultListModel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -273,8 +273,8 @@ void TForm1::BuildControls()
     PageControl2->addWidget(TabSheet3);
     Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
-    Label17 = MakeLabel(TabSheet3, "Label17", QStringLiteral("Length ="), 4, 60, 70, 24,
-                        Qt::AlignRight | Qt::AlignVCenter);
+    Label17 =
+        MakeLabel(TabSheet3, "Label17", QStringLiteral("Length ="), 4, 60, 70, 24, Qt::AlignRight | Qt::AlignVCenter);
     EditLL = MakeEdit(TabSheet3, "EditLL", 80, 60, 90, 24);
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
@@ -288,14 +288,16 @@ void TForm1::BuildControls()
         int x, y, labelWidth;
     };
     // The captions take most of the width: "Thickness =" is the longest, the values are short.
+    // clang-format off
     const FreeField freeFields[] = {
         {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8, 78},    {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40, 78},
         {&LabelP3, &EditP3, "LabelP3", "EditP3", 146, 8, 80},  {&LabelP4, &EditP4, "LabelP4", "EditP4", 146, 40, 80},
         {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72, 78},
     };
+    // clang-format on
     for (const FreeField& f : freeFields) {
-        *f.label = MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, f.labelWidth, 24,
-                             Qt::AlignRight | Qt::AlignVCenter);
+        *f.label =
+            MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, f.labelWidth, 24, Qt::AlignRight | Qt::AlignVCenter);
         *f.edit = MakeEdit(TabSheet4, f.editName, f.x + f.labelWidth + 3, f.y, 62, 24);
     }
     LabelPL->setText(QStringLiteral("Length ="));
@@ -365,9 +367,11 @@ void TForm1::BuildControls()
     CubePicture->setAlignment(Qt::AlignCenter);
     BarPicture = Make<QLabel>(ShapeTypeBar, "BarPicture", 10, 4, 260, 150);
     BarPicture->setAlignment(Qt::AlignCenter);
-    Label8 = MakeLabel(ShapeTypeBar, "Label8", QStringLiteral("A ="), 10, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Label8 =
+        MakeLabel(ShapeTypeBar, "Label8", QStringLiteral("A ="), 10, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 80, 24);
-    Label9 = MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Label9 =
+        MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
 
     Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
@@ -384,7 +388,8 @@ void TForm1::BuildControls()
     ComboBox7->setToolTip(QStringLiteral("Unit"));
     btnCalcL = Make<QPushButton>(sizePage, "btnCalcL", 310, 120, 120, 26);
     btnCalcL->setText(QStringLiteral("CALCULATE"));
-    Label12 = MakeLabel(sizePage, "Label12", QStringLiteral("A ="), 310, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Label12 =
+        MakeLabel(sizePage, "Label12", QStringLiteral("A ="), 310, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit4 = MakeResultBox(sizePage, "Edit4", 344, 160, 222, 24);
     btnReset = Make<QPushButton>(sizePage, "btnReset", 310, 200, 120, 26);
     btnReset->setText(QStringLiteral("Reset"));
@@ -431,13 +436,14 @@ void TForm1::BuildControls()
     fit->AddTexts(ComboBox3, families);
     fit->AddTexts(ComboBox4, sizes);
     fit->AddTexts(ComboBox5, ToQStrings([] {
-        std::vector<std::string_view> names;
-        for (const SizeSourceUnit& unit : SizeVolumeUnits())
-            names.push_back(unit.name);
-        return names;
-    }()));
+                      std::vector<std::string_view> names;
+                      for (const SizeSourceUnit& unit : SizeVolumeUnits())
+                          names.push_back(unit.name);
+                      return names;
+                  }()));
     fit->IgnoreItems(ComboBox1);
-    new ScreenFollower(this, [this, scroller, client, fit] { FitClientToScreen(this, scroller, client, fit->Needed()); });
+    new ScreenFollower(this,
+                       [this, scroller, client, fit] { FitClientToScreen(this, scroller, client, fit->Needed()); });
 }
 
 void TForm1::BuildMenu()

@@ -53,7 +53,8 @@ void TForm1::Feedback1Click()
 {
     const QString address = SupportMailAddress();
     if (!address.isEmpty())
-        Prompts::Open(QUrl(QStringLiteral("mailto:") + address + QString::fromLatin1(kFeedbackQuery), QUrl::TolerantMode));
+        Prompts::Open(
+            QUrl(QStringLiteral("mailto:") + address + QString::fromLatin1(kFeedbackQuery), QUrl::TolerantMode));
 }
 
 void TForm1::About()

@@ -58,8 +58,8 @@ int RunWeigh(const QString& file, const QString& massUnit, const QString& volume
     ImportSettings settings;
     settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
     try {
-        const std::vector<std::string> report = WeighItemList(text, settings, massUnit.toStdString(),
-                                                              volumeUnit.toStdString());
+        const std::vector<std::string> report =
+            WeighItemList(text, settings, massUnit.toStdString(), volumeUnit.toStdString());
         const std::string bytes = ReportFileText(report);
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
             return Fail("Cannot write the report to standard output.");

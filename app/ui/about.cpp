@@ -1,10 +1,10 @@
 #include "app/ui/about.h"
 
+#include "app/Version.h"
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/WindowLook.h"
-#include "app/Version.h"
 
 #include <QEvent>
 #include <QFile>
@@ -72,7 +72,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon = MakeLabel(this, "ProgramIcon", QString(), 12, 20, 128, 128, Qt::AlignCenter);
     ProgramIcon->setPixmap(ProgramPicture(128, devicePixelRatioF()));
 
-    ProductName = MakeLabel(this, "ProductName", QStringLiteral("Quillet " QUILLET_VERSION), 150, 28, 270, 32, Qt::AlignCenter);
+    ProductName =
+        MakeLabel(this, "ProductName", QStringLiteral("Quillet " QUILLET_VERSION), 150, 28, 270, 32, Qt::AlignCenter);
     {
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(19);
@@ -81,8 +82,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                      [](const QPalette&) { return QColor(0x00, 0x00, 0x80); });  // navy
     }
     // Short enough for its 270 pixels at the usual desktop fonts; larger fonts widen the box.
-    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 the Quillet developers"), 150, 66,
-                          270, 20, Qt::AlignCenter);
+    Copyright = MakeLabel(this, "Copyright", QStringLiteral("Copyright \u00A9 the Quillet developers"), 150, 66, 270,
+                          20, Qt::AlignCenter);
 
     QFont bold = font();
     bold.setBold(true);

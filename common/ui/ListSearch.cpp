@@ -17,11 +17,7 @@ namespace {
 
 class TypeToFindFilter : public QObject {
 public:
-    explicit TypeToFindFilter(QComboBox* list)
-        : QObject(list)
-        , list_(list)
-    {
-    }
+    explicit TypeToFindFilter(QComboBox* list) : QObject(list), list_(list) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -29,8 +25,8 @@ public:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        const bool typing = !text.isEmpty() && text.at(0).isPrint()
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (!typing) {
             typed_.clear();
             return false;

@@ -6,11 +6,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QVBoxLayout>
 
 namespace quillet::ui {
 

@@ -249,7 +249,8 @@ QSize TextFit::OwnNeed(QWidget* control) const
         if (label->wordWrap() || !label->pixmap().isNull())
             return drawn;
         texts << label->text();
-        const QSize frame = label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
+        const QSize frame =
+            label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
         // The blanks that end a left-aligned caption ("Result: ") take no room that shows.
         const bool left = !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter));
         int widest = 0;
@@ -340,8 +341,8 @@ QSize TextFit::FitChildren(QWidget* container)
     for (const auto& [a, b] : sameWidth_) {
         if (!grow.contains(a) || !grow.contains(b))
             continue;
-        const int width = std::max(placed_[a].drawn.width() + grow[a].width(),
-                                   placed_[b].drawn.width() + grow[b].width());
+        const int width =
+            std::max(placed_[a].drawn.width() + grow[a].width(), placed_[b].drawn.width() + grow[b].width());
         grow[a].setWidth(width - placed_[a].drawn.width());
         grow[b].setWidth(width - placed_[b].drawn.width());
     }

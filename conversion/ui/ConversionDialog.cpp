@@ -1,9 +1,9 @@
 #include "conversion/ui/ConversionDialog.h"
 
+#include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/SelectOnFocus.h"
-#include "common/TextSearch.h"
 #include "common/ui/WindowLook.h"
 #include "conversion/Conversion.h"
 
@@ -25,15 +25,14 @@ namespace quillet::ui {
 
 namespace {
 
-const char* const kInformation =
-    "This is the result of your conversion, suitable for copy and paste as needed.\r\n"
-    "Select the text you wish to copy and press Ctrl-C to copy then press Ctrl-V to\r\n"
-    "paste it into the application of your choice.\r\n"
-    "The format used follows the international standard called the SI standard.\r\n"
-    "Digits are separated by spaces in groups of three, this makes them easier to\r\n"
-    "read. Some countries use the comma as a separator which may be confused\r\n"
-    "with the period so the SI standard is preferred.\r\n"
-    "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.";
+const char* const kInformation = "This is the result of your conversion, suitable for copy and paste as needed.\r\n"
+                                 "Select the text you wish to copy and press Ctrl-C to copy then press Ctrl-V to\r\n"
+                                 "paste it into the application of your choice.\r\n"
+                                 "The format used follows the international standard called the SI standard.\r\n"
+                                 "Digits are separated by spaces in groups of three, this makes them easier to\r\n"
+                                 "read. Some countries use the comma as a separator which may be confused\r\n"
+                                 "with the period so the SI standard is preferred.\r\n"
+                                 "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.";
 
 QString FromView(std::string_view text)
 {

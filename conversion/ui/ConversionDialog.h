@@ -23,8 +23,8 @@ class ConversionDialog : public QDialog {
 public:
     // table: the main window's unit table whose names fill both lists and whose factors convert; initialRow: the row
     // both lists start at. infoButtonName: the object name of the button that shows the information message.
-    ConversionDialog(QWidget* parent, const QString& objectName, const QString& caption,
-                     std::span<const UnitRow> table, int initialRow, const QString& infoButtonName);
+    ConversionDialog(QWidget* parent, const QString& objectName, const QString& caption, std::span<const UnitRow> table,
+                     int initialRow, const QString& infoButtonName);
 
     // The conversion, run on every change of the quantity and of either list. Writes the result line into Edit2 and
     // its tool tip; an unreadable quantity or an overflow goes to the general error display and leaves Edit2 as it

@@ -9,8 +9,8 @@ constexpr int kCubicMeterRow = 24;
 }
 
 TfrmVolumeConv::TfrmVolumeConv(QWidget* parent)
-    : ConversionDialog(parent, QStringLiteral("frmVolumeConv"), QStringLiteral("Volume Conversion "),
-                       VolumeUnitTable(), kCubicMeterRow, QStringLiteral("SpeedButton1"))
+    : ConversionDialog(parent, QStringLiteral("frmVolumeConv"), QStringLiteral("Volume Conversion "), VolumeUnitTable(),
+                       kCubicMeterRow, QStringLiteral("SpeedButton1"))
 {
     SpeedButton1 = InfoButton;
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });

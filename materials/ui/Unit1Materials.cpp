@@ -2,13 +2,13 @@
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
-#include "common/ui/ErrorDisplay.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
+#include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "materials/Materials.h"
-#include "materials/ui/Unit2.h"
 #include "materials/UserMaterials.h"
+#include "materials/ui/Unit2.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -157,9 +157,10 @@ void TForm1::Remove()
         return;
     if (ComboBox1->count() == 0)
         return;
-    const PromptButton answer =
-        Prompts::Ask(this, {QStringLiteral("Confirm"), QStringLiteral("This material will be deleted. Are you sure?"),
-                            PromptIcon::Question, {PromptButton::Yes, PromptButton::No}});
+    const PromptButton answer = Prompts::Ask(this, {QStringLiteral("Confirm"),
+                                                    QStringLiteral("This material will be deleted. Are you sure?"),
+                                                    PromptIcon::Question,
+                                                    {PromptButton::Yes, PromptButton::No}});
     if (answer != PromptButton::Yes)
         return;
 
@@ -179,7 +180,8 @@ void TForm1::Remove()
         Prompts::Ask(this, {QStringLiteral("Information"),
                             QStringLiteral("This material was changed or removed by another program meanwhile; "
                                            "nothing was deleted."),
-                            PromptIcon::Information, {PromptButton::Ok}});
+                            PromptIcon::Information,
+                            {PromptButton::Ok}});
 
     UserDensities = std::move(removal.list.densities);
     ShowUserList(removal.list.names);

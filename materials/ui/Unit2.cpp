@@ -2,10 +2,10 @@
 
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
-#include "common/ui/ErrorDisplay.h"
 #include "common/NumberFormat.h"
-#include "common/ui/WindowLook.h"
+#include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
 
@@ -77,7 +77,8 @@ void TForm2::BitBtn1Click()
         !IsStorableMaterialName(typed.toLocal8Bit().toStdString())) {
         Prompts::Ask(this, {QStringLiteral("New material"),
                             QStringLiteral("A material name cannot contain line breaks or other control characters."),
-                            PromptIcon::Error, {PromptButton::Ok}});
+                            PromptIcon::Error,
+                            {PromptButton::Ok}});
         return;
     }
     // An unreadable density keeps the dialog open with the error shown, so the user can correct it.

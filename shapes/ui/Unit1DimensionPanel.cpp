@@ -19,7 +19,7 @@ namespace {
 void ResetFreeSizeFields(const TForm1& form)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{form.LabelP1, form.LabelP2, form.LabelP3, form.LabelP4,
-                                                       form.EditP1, form.EditP2, form.EditP3, form.EditP4})
+                                                      form.EditP1, form.EditP2, form.EditP3, form.EditP4})
         w->hide();
     form.LabelPL->show();
     form.EditPL->show();
@@ -49,7 +49,7 @@ void TForm1::ShowShapeParameters()
     for (QLineEdit* edit : {EditA1, EditB1, EditC1, EditD1, EditL1})
         edit->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{LabelB1, EditB1, LabelC1, EditC1, LabelD1, EditD1, LabelL1,
-                                                       EditL1, LabelDegrees})
+                                                      EditL1, LabelDegrees})
         w->hide();
     ResetFreeSizeFields(*this);
     ComboBox3->hide();

@@ -3,9 +3,9 @@
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
 #include "common/ui/ErrorDisplay.h"
-#include "shapes/ui/Pictures.h"
 #include "common/ui/WindowLook.h"
 #include "shapes/ShapeCatalogue.h"
+#include "shapes/ui/Pictures.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -47,7 +47,7 @@ private:
     int pending_ = 0;
 };
 
-const int kButtonGap = 23;         // from the view's bottom to the buttons
+const int kButtonGap = 23;  // from the view's bottom to the buttons
 const int kLeastViewHeight = 2 * kCell.height();
 
 // The dialog as large as its texts need, but on a screen too low for it the thumbnail view gives up height (it
@@ -67,10 +67,11 @@ void FitToScreen(TfrmShape* dialog, QSize need)
 void FrameSelection(QListWidget* view)
 {
     const QColor frame = ReadableOn(QColor(0x00, 0x00, 0x80), view->palette().color(QPalette::Base));
-    const QString sheet = QStringLiteral(
-        "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
-        "QListWidget::item:selected { background: transparent; color: palette(text); border: 1px solid %1; }")
-                              .arg(frame.name());
+    const QString sheet =
+        QStringLiteral(
+            "QListWidget::item { padding-top: 5px; border: 1px solid transparent; }"
+            "QListWidget::item:selected { background: transparent; color: palette(text); border: 1px solid %1; }")
+            .arg(frame.name());
     if (view->styleSheet() != sheet)
         view->setStyleSheet(sheet);
 }

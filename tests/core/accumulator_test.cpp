@@ -1,5 +1,5 @@
-#include "totals/Accumulator.h"
 #include "common/Fault.h"
+#include "totals/Accumulator.h"
 #include "totals/ResultList.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 namespace quillet {
 namespace {
 
-constexpr double kGram = 0.001;                // kg per gram
-constexpr double kKilogram = 1;                // kg per kilogram
+constexpr double kGram = 0.001;                   // kg per gram
+constexpr double kKilogram = 1;                   // kg per kilogram
 constexpr double kCubicMillimetre = 0.000000001;  // m3 per cubic millimetre
 
 constexpr float kSteel = 7850.0f;
@@ -89,12 +89,12 @@ std::vector<std::string> VolumeList(const Accumulator& a, double factor)
     return lines;
 }
 
-const std::vector<std::string> kBlockA = {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)",
-                                          "Quantity: 1", "Weight: 7850 (gram)",
-                                          "Volume: 1000000 (cubic millimeter)"};
-const std::vector<std::string> kBlockB = {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)",
-                                          "Quantity: 2", "Weight: 1962.5 (gram)",
-                                          "Volume: 250000 (cubic millimeter)"};
+const std::vector<std::string> kBlockA = {
+    "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)", "Quantity: 1", "Weight: 7850 (gram)",
+    "Volume: 1000000 (cubic millimeter)"};
+const std::vector<std::string> kBlockB = {
+    "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)", "Quantity: 2", "Weight: 1962.5 (gram)",
+    "Volume: 250000 (cubic millimeter)"};
 
 TEST(Accumulator, StartsEmptyWithEveryCommandDisabled)
 {
@@ -226,8 +226,8 @@ TEST(Accumulator, ResetClearsEverythingAndDisablesAllCommands)
     EXPECT_TRUE(a.ReportUndoLines().empty());
     EXPECT_EQ(a.ItemCount(), 0u);
     EXPECT_FALSE(a.ReportUndoValid());
-    for (double v : {a.ItemMass(), a.ItemVolume(), a.TotalMass(), a.TotalVolume(), a.UndoItemMass(),
-                     a.UndoItemVolume(), a.UndoTotalMass(), a.UndoTotalVolume()})
+    for (double v : {a.ItemMass(), a.ItemVolume(), a.TotalMass(), a.TotalVolume(), a.UndoItemMass(), a.UndoItemVolume(),
+                     a.UndoTotalMass(), a.UndoTotalVolume()})
         EXPECT_EQ(v, 0.0);
 
     const State afterReset = Capture(a);
@@ -238,8 +238,8 @@ TEST(Accumulator, ResetClearsEverythingAndDisablesAllCommands)
 TEST(Accumulator, CommitAfterUndoOverwritesTheLeftBehindEntry)
 {
     Accumulator a;
-    a.CommitItem(0.001, Sign::Add, Density(kSteel));   // A
-    a.CommitItem(0.002, Sign::Add, Density(kSteel));   // B
+    a.CommitItem(0.001, Sign::Add, Density(kSteel));  // A
+    a.CommitItem(0.002, Sign::Add, Density(kSteel));  // B
     const double totalA = 0.001 * static_cast<double>(kSteel);
     a.Undo();
 
@@ -293,10 +293,18 @@ TEST_P(AccumulatorCommands, EnabledStates)
     Accumulator a;
     for (char action : GetParam().actions) {
         switch (action) {
-        case '+': a.CommitItem(0.001, Sign::Add, Density(kSteel)); break;
-        case '-': a.CommitItem(0.001, Sign::Subtract, Density(kSteel)); break;
-        case 'u': a.Undo(); break;
-        case 'r': a.Reset(); break;
+        case '+':
+            a.CommitItem(0.001, Sign::Add, Density(kSteel));
+            break;
+        case '-':
+            a.CommitItem(0.001, Sign::Subtract, Density(kSteel));
+            break;
+        case 'u':
+            a.Undo();
+            break;
+        case 'r':
+            a.Reset();
+            break;
         }
     }
     EXPECT_EQ(a.Commands(), GetParam().expected);
@@ -306,18 +314,15 @@ constexpr CommandStates kNone{};
 constexpr CommandStates kAll{.undo = true, .reset = true, .save = true, .print = true};
 constexpr CommandStates kAllButUndo{.undo = false, .reset = true, .save = true, .print = true};
 
-INSTANTIATE_TEST_SUITE_P(Sequences, AccumulatorCommands,
-                         testing::Values(CommandCase{"AtStart", "", kNone},
-                                         CommandCase{"AfterAdd", "+", kAll},
-                                         CommandCase{"AfterSubtract", "-", kAll},
-                                         CommandCase{"AfterUndo", "+u", kAllButUndo},
-                                         CommandCase{"AfterUndoOfLastOfTwo", "+-u", kAllButUndo},
-                                         CommandCase{"CommitAfterUndo", "+u+", kAll},
-                                         CommandCase{"AfterReset", "++r", kNone},
-                                         CommandCase{"ResetAfterUndo", "+ur", kNone},
-                                         CommandCase{"UndoAfterReset", "+ru", kNone},
-                                         CommandCase{"CommitAfterReset", "+r-", kAll}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, AccumulatorCommands,
+    testing::Values(CommandCase{"AtStart", "", kNone}, CommandCase{"AfterAdd", "+", kAll},
+                    CommandCase{"AfterSubtract", "-", kAll}, CommandCase{"AfterUndo", "+u", kAllButUndo},
+                    CommandCase{"AfterUndoOfLastOfTwo", "+-u", kAllButUndo},
+                    CommandCase{"CommitAfterUndo", "+u+", kAll}, CommandCase{"AfterReset", "++r", kNone},
+                    CommandCase{"ResetAfterUndo", "+ur", kNone}, CommandCase{"UndoAfterReset", "+ru", kNone},
+                    CommandCase{"CommitAfterReset", "+r-", kAll}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A density read that fails must leave no trace: the undo copy and Undo are set before the read.
 struct ThrowCase {
@@ -337,16 +342,24 @@ TEST_P(AccumulatorFailedDensity, LeavesEverythingAsBefore)
     Accumulator a;
     for (char action : GetParam().before) {
         switch (action) {
-        case '+': Book(a, 0.001, Sign::Add, kSteel, kBlockA); break;
-        case '-': Book(a, 0.00025, Sign::Subtract, kSteel, kBlockB); break;
-        case 'u': a.Undo(); break;
-        case 'r': a.Reset(); break;
+        case '+':
+            Book(a, 0.001, Sign::Add, kSteel, kBlockA);
+            break;
+        case '-':
+            Book(a, 0.00025, Sign::Subtract, kSteel, kBlockB);
+            break;
+        case 'u':
+            a.Undo();
+            break;
+        case 'r':
+            a.Reset();
+            break;
         }
     }
     const State before = Capture(a);
 
     for (Sign sign : {Sign::Add, Sign::Subtract}) {
-        EXPECT_THROW(a.CommitItem(0.5, sign, [] () -> float { throw std::runtime_error("key file unreadable"); }),
+        EXPECT_THROW(a.CommitItem(0.5, sign, []() -> float { throw std::runtime_error("key file unreadable"); }),
                      std::runtime_error);
         EXPECT_EQ(Capture(a), before);
     }
@@ -400,9 +413,11 @@ constexpr double kLargeCube = std::numeric_limits<double>::max() / 251.5 / 7850;
 INSTANTIATE_TEST_SUITE_P(
     Cases, AccumulatorNonFinite,
     testing::Values(
-        NonFiniteCase{"ItemMassOverflows", [](Accumulator&) {}, kHugeCube, Sign::Add, kSteel, "Floating point overflow."},
-        NonFiniteCase{"SubtractedItemMassOverflows", [](Accumulator& a) { a.CommitItem(1, Sign::Add, Density(kSteel)); },
-                      kHugeCube, Sign::Subtract, kSteel, "Floating point overflow."},
+        NonFiniteCase{"ItemMassOverflows", [](Accumulator&) {}, kHugeCube, Sign::Add, kSteel,
+                      "Floating point overflow."},
+        NonFiniteCase{"SubtractedItemMassOverflows",
+                      [](Accumulator& a) { a.CommitItem(1, Sign::Add, Density(kSteel)); }, kHugeCube, Sign::Subtract,
+                      kSteel, "Floating point overflow."},
         // Each item is finite; the 252nd sum is not.
         NonFiniteCase{"TotalMassOverflowsAfterManyItems",
                       [](Accumulator& a) {
@@ -415,8 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{"InfiniteDensity", [](Accumulator&) {}, 1, Sign::Add, kFloatInf, "Floating point overflow."},
         NonFiniteCase{"NoVolumeTimesInfiniteDensity", [](Accumulator&) {}, 0, Sign::Add, kFloatInf,
                       "Invalid floating point operation."},
-        NonFiniteCase{"InfiniteVolume", [](Accumulator&) {}, kInf, Sign::Subtract, kSteel,
-                      "Floating point overflow."}),
+        NonFiniteCase{"InfiniteVolume", [](Accumulator&) {}, kInf, Sign::Subtract, kSteel, "Floating point overflow."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AccumulatorNonFinite, ARefusedCommitLeavesTheTotalsUsable)
@@ -501,15 +515,14 @@ TEST_P(TotalLineFormat, Text)
     EXPECT_EQ(TotalLine(GetParam().totalInUnit), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TotalLineFormat,
-    testing::Values(TotalCase{"SteelCubeInGram", kSteelCubeMass / kGram, "Total: 7850.00000"},
-                    TotalCase{"SteelCubeInKilogram", kSteelCubeMass / kKilogram, "Total: 7.85000"},
-                    TotalCase{"MillionKilogramsInMilligram", 1000000 / 0.000001, "Total: 1E12"},
-                    TotalCase{"HalfGramInMetricTon", 0.0005 / 1000, "Total: 0.00000"},
-                    TotalCase{"Negative", -7850, "Total: -7850.00000"},
-                    TotalCase{"Zero", 0, "Total: 0.00000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TotalLineFormat,
+                         testing::Values(TotalCase{"SteelCubeInGram", kSteelCubeMass / kGram, "Total: 7850.00000"},
+                                         TotalCase{"SteelCubeInKilogram", kSteelCubeMass / kKilogram, "Total: 7.85000"},
+                                         TotalCase{"MillionKilogramsInMilligram", 1000000 / 0.000001, "Total: 1E12"},
+                                         TotalCase{"HalfGramInMetricTon", 0.0005 / 1000, "Total: 0.00000"},
+                                         TotalCase{"Negative", -7850, "Total: -7850.00000"},
+                                         TotalCase{"Zero", 0, "Total: 0.00000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultList, UnitChangeRewritesTheSameBooking)
 {

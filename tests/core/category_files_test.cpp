@@ -41,6 +41,7 @@ void PrintTo(const CategoryFile& category, std::ostream* out)
 }
 
 // Gas densities are stored in thousandths of kg/m3, all other categories in kg/m3.
+// clang-format off
 const CategoryFile kCategoryFiles[] = {
     {"metal.ini", 89, "carbon", 7850, 500, 23000},
     {"non-metal.ini", 0, "ABS", 0, 500, 16000},
@@ -53,6 +54,7 @@ const CategoryFile kCategoryFiles[] = {
     {"food.ini", 7, "flour", 0, 300, 2000},
     {"other.ini", 11, "paper", 0, 50, 2500},
 };
+// clang-format on
 
 std::string Lower(std::string_view text)
 {
@@ -155,9 +157,9 @@ protected:
         std::vector<std::string> values(static_cast<size_t>(count_));
         std::vector<bool> present(static_cast<size_t>(count_), false);
         for (const auto& [key, value] : parsed_.sections.at(section)) {
-            const bool canonical = !key.empty() && key.size() <= 6 && (key == "0" || key.front() != '0') &&
-                                   std::all_of(key.begin(), key.end(),
-                                               [](unsigned char c) { return std::isdigit(c) != 0; });
+            const bool canonical =
+                !key.empty() && key.size() <= 6 && (key == "0" || key.front() != '0') &&
+                std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
             if (!canonical) {
                 ADD_FAILURE() << "[" << section << "] key '" << key << "' is not an entry number";
                 continue;

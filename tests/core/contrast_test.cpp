@@ -22,10 +22,16 @@ TEST(Contrast, RatiosOfKnownPairs)
         Rgb a, b;
         double ratio;
     } cases[] = {
-        {kBlack, kWhite, 21.0},          {kWhite, kBlack, 21.0},  // order does not matter
-        {kWhite, kWhite, 1.0},           {kRed, kWhite, 4.00},     {kBlue, kWhite, 8.59},
-        {kNavy, kWhite, 16.01},          {{0x77, 0x77, 0x77}, kWhite, 4.48},  // the usual "just too light" grey
-        {kBlue, kDarkWindow, 1.43},      {kRed, kDarkBase, 3.59},  {kNavy, kDarkWindow, 1.31},
+        {kBlack, kWhite, 21.0},
+        {kWhite, kBlack, 21.0},  // order does not matter
+        {kWhite, kWhite, 1.0},
+        {kRed, kWhite, 4.00},
+        {kBlue, kWhite, 8.59},
+        {kNavy, kWhite, 16.01},
+        {{0x77, 0x77, 0x77}, kWhite, 4.48},  // the usual "just too light" grey
+        {kBlue, kDarkWindow, 1.43},
+        {kRed, kDarkBase, 3.59},
+        {kNavy, kDarkWindow, 1.31},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.a) + " on " + ::testing::PrintToString(c.b));
@@ -42,10 +48,17 @@ TEST(Contrast, ReadableColourKeepsHueAndReachesTheMinimum)
         Rgb wanted, background;
         bool unchanged;
     } cases[] = {
-        {kNavy, kWhite, true},         {kBlue, kLightWindow, true},  {kWhite, kDarkBase, true},
-        {kRed, kWhite, false},         {kRed, kLightWindow, false},  {kRed, kDarkBase, false},
-        {kBlue, kDarkWindow, false},   {kNavy, kDarkWindow, false},  {kNavy, kBlack, false},
-        {kBlack, kBlack, false},       {kWhite, kWhite, false},
+        {kNavy, kWhite, true},
+        {kBlue, kLightWindow, true},
+        {kWhite, kDarkBase, true},
+        {kRed, kWhite, false},
+        {kRed, kLightWindow, false},
+        {kRed, kDarkBase, false},
+        {kBlue, kDarkWindow, false},
+        {kNavy, kDarkWindow, false},
+        {kNavy, kBlack, false},
+        {kBlack, kBlack, false},
+        {kWhite, kWhite, false},
         // a mid grey, the hardest background: only near-black or near-white text reaches 4.5
         {kRed, {0x76, 0x76, 0x76}, false},
     };

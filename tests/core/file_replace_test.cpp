@@ -1,8 +1,8 @@
 // Replacing user.ini and reports in folders others can write to: planted symlinks, two writers at once, permissions
 // and links the user set, folders that only allow writing the file itself, and failures half-way.
 
-#include "common/FileIO.h"
 #include "common/Fault.h"
+#include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "tests/core/ChildProcess.h"
 #include "totals/Report.h"

@@ -54,6 +54,7 @@ void PrintTo(const HostileCase& c, std::ostream* out)
 
 const std::string kLongName(100 * 1024, 'x');
 
+// clang-format off
 const HostileCase kCases[] = {
     {"HundredThousandEntries", [] { return Entries(100000, "\r\n", "100000"); }, 100000,
      {{0, "Material 0"}, {99999, "Material 99999"}}, {{0, 1000}, {99999, 1999}}},
@@ -85,6 +86,7 @@ const HostileCase kCases[] = {
     {"NulBytesInsideAName", [] { return std::string("[Count]\nCount=1\n[Name]\n0=A\0B\n", 29); }, 1,
      {{0, std::string("A\0B", 3)}}, {}},
 };
+// clang-format on
 
 class HostileMaterialFile : public ::testing::TestWithParam<HostileCase> {
 protected:

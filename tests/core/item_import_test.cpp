@@ -113,8 +113,8 @@ TEST(ItemImport, ExportedItemsReadBackToTheSameTotalsAndBlocks)
         inputs.push_back(item.inputs);
     }
     std::string csv;
-    for (const std::string& row : ItemsCsvRows(inputs, first.ItemMasses(), first.ItemVolumes(), first.TotalMass(),
-                                               first.TotalVolume(), units))
+    for (const std::string& row :
+         ItemsCsvRows(inputs, first.ItemMasses(), first.ItemVolumes(), first.TotalMass(), first.TotalVolume(), units))
         csv += row + "\r\n";
     Accumulator second;
     for (const ImportedItem& item : ReadItemList(csv, Settings()))

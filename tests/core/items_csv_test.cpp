@@ -119,14 +119,16 @@ TEST(ItemsCsv, CaptionNamesTheItem)
     beam.size = "100 x 50 x 5 x 7";
     beam.dimensions = {{"Length", "6000"}};
     beam.unit = "millimeter";
-    EXPECT_EQ(ItemCaption(beam), "I-Beam: 100 x 50 x 5 x 7 mm, 6000 mm, \xC3\x97" "1");
+    EXPECT_EQ(ItemCaption(beam), "I-Beam: 100 x 50 x 5 x 7 mm, 6000 mm, \xC3\x97"
+                                 "1");
 
     ItemInputs bar;
     bar.shape = "Bar_Round";
     bar.dimensions = {{"Diameter", "10"}, {"Length", "1"}};
     bar.unit = "meter";
     bar.quantity = 2;
-    EXPECT_EQ(ItemCaption(bar), "BAR(Round): Diameter = 10, Length = 1 m, \xC3\x97" "2");
+    EXPECT_EQ(ItemCaption(bar), "BAR(Round): Diameter = 10, Length = 1 m, \xC3\x97"
+                                "2");
 }
 
 TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)

@@ -1,8 +1,8 @@
 // What a key file is read from (FIFOs, devices, folders, huge or unreadable files), the parse kept per content, and
 // what the writer refuses to put into a file.
 
-#include "common/FileIO.h"
 #include "common/Fault.h"
+#include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "tests/core/ChildProcess.h"
 
@@ -238,7 +238,8 @@ TEST(KeyFileWrite, ReadsAsItsTextAfterAnyMixOfWritesAndDeletions)
             for (const std::string& s : sections)
                 for (const std::string& k : keys)
                     ASSERT_EQ(file.Read(s, k), reread.Read(s, k))
-                        << "step " << step << " [" << s << "] " << k << " in\n" << file.Text();
+                        << "step " << step << " [" << s << "] " << k << " in\n"
+                        << file.Text();
             ASSERT_EQ(file.HighestNumberedKey("Name"), reread.HighestNumberedKey("Name"));
         }
     }

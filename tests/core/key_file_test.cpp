@@ -1,7 +1,7 @@
 #include "common/Fault.h"
 #include "common/KeyFile.h"
-#include "tests/core/ChildProcess.h"
 #include "common/NumberFormat.h"
+#include "tests/core/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +13,25 @@
 namespace quillet {
 namespace {
 
-const char* const kSample =
-    "; a comment line\r\n"
-    "[Count]\r\n"
-    "Count=3\r\n"
-    "\r\n"
-    "[name]\r\n"
-    "0 = Steel \r\n"
-    "1=\"Quoted\"\r\n"
-    "NAME=shadowed section key\r\n"
-    "[Density]\r\n"
-    "0=7850\r\n"
-    "1=$1F\r\n"
-    "2=0x10\r\n"
-    "3=-12\r\n"
-    "4=7850.5\r\n"
-    "5=2.5\r\n"
-    "6=\r\n"
-    "7=99999999999\r\n"
-    "[NAME]\r\n"
-    "2=second section of the same name is ignored\r\n";
+const char* const kSample = "; a comment line\r\n"
+                            "[Count]\r\n"
+                            "Count=3\r\n"
+                            "\r\n"
+                            "[name]\r\n"
+                            "0 = Steel \r\n"
+                            "1=\"Quoted\"\r\n"
+                            "NAME=shadowed section key\r\n"
+                            "[Density]\r\n"
+                            "0=7850\r\n"
+                            "1=$1F\r\n"
+                            "2=0x10\r\n"
+                            "3=-12\r\n"
+                            "4=7850.5\r\n"
+                            "5=2.5\r\n"
+                            "6=\r\n"
+                            "7=99999999999\r\n"
+                            "[NAME]\r\n"
+                            "2=second section of the same name is ignored\r\n";
 
 TEST(KeyFileRead, SectionsAndKeysMatchRegardlessOfCase)
 {
@@ -50,8 +49,7 @@ TEST(KeyFileRead, IntegerRules)
     const struct {
         const char* key;
         int expected;
-    } cases[] = {{"0", 7850}, {"1", 31}, {"2", 16}, {"3", -12}, {"4", -1}, {"5", -1}, {"6", -1}, {"7", -1},
-                 {"99", -1}};
+    } cases[] = {{"0", 7850}, {"1", 31}, {"2", 16}, {"3", -12}, {"4", -1}, {"5", -1}, {"6", -1}, {"7", -1}, {"99", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(file.ReadInteger("Density", c.key, -1), c.expected) << "key " << c.key;
 }
@@ -186,7 +184,9 @@ TEST_F(KeyFileOnDisk, FailedSaveLeavesTheFileAndNamesIt)
 {
     // No file may grow: the write fails for any user, root included, after the temporary file was created.
     const auto path = folder / "user.ini";
-    { std::ofstream(path, std::ios::binary) << "[Count]\nCount=2\n"; }
+    {
+        std::ofstream(path, std::ios::binary) << "[Count]\nCount=2\n";
+    }
     KeyFile file = KeyFile::Load(path.string());
     file.Write("Count", "Count", "3");
     try {

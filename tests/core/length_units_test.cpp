@@ -72,28 +72,28 @@ INSTANTIATE_TEST_SUITE_P(
                        12.5 * 0.764554857984}),
     [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
 
-INSTANTIATE_TEST_SUITE_P(
-    CubicMetresToCubicUnit, LengthUnitConversion,
-    testing::Values(
-        ConversionCase{"Millimeter", CubicMetresToCubicUnit, kMillimeter, 0.7, 0.7 * 1000000000, 0.7 / 1e-9},
-        ConversionCase{"Centimeter", CubicMetresToCubicUnit, kCentimeter, 0.1, 0.1 * 1000000, 0.1 / 1e-6},
-        ConversionCase{"Meter", CubicMetresToCubicUnit, kMeter, 0.7, 0.7, kNone},
-        ConversionCase{"Inch", CubicMetresToCubicUnit, kInch, 12.5, 12.5 / 1.6387064e-5,
-                       12.5 / 0.0254 / 0.0254 / 0.0254},
-        ConversionCase{"Foot", CubicMetresToCubicUnit, kFoot, 12.5, 12.5 / 0.028316846592,
-                       12.5 / 0.3048 / 0.3048 / 0.3048},
-        ConversionCase{"Yard", CubicMetresToCubicUnit, kYard, 3, 3 / 0.764554857984, 3 / 0.9144 / 0.9144 / 0.9144}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(CubicMetresToCubicUnit, LengthUnitConversion,
+                         testing::Values(ConversionCase{"Millimeter", CubicMetresToCubicUnit, kMillimeter, 0.7,
+                                                        0.7 * 1000000000, 0.7 / 1e-9},
+                                         ConversionCase{"Centimeter", CubicMetresToCubicUnit, kCentimeter, 0.1,
+                                                        0.1 * 1000000, 0.1 / 1e-6},
+                                         ConversionCase{"Meter", CubicMetresToCubicUnit, kMeter, 0.7, 0.7, kNone},
+                                         ConversionCase{"Inch", CubicMetresToCubicUnit, kInch, 12.5,
+                                                        12.5 / 1.6387064e-5, 12.5 / 0.0254 / 0.0254 / 0.0254},
+                                         ConversionCase{"Foot", CubicMetresToCubicUnit, kFoot, 12.5,
+                                                        12.5 / 0.028316846592, 12.5 / 0.3048 / 0.3048 / 0.3048},
+                                         ConversionCase{"Yard", CubicMetresToCubicUnit, kYard, 3, 3 / 0.764554857984,
+                                                        3 / 0.9144 / 0.9144 / 0.9144}),
+                         [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
 
 INSTANTIATE_TEST_SUITE_P(
     LengthToMetres, LengthUnitConversion,
-    testing::Values(
-        ConversionCase{"Millimeter", LengthToMetres, kMillimeter, 123.456, 123.456 / 1000, 123.456 * 0.001},
-        ConversionCase{"Centimeter", LengthToMetres, kCentimeter, 3.1, 3.1 / 100, 3.1 * 0.01},
-        ConversionCase{"Meter", LengthToMetres, kMeter, 3.1, 3.1, kNone},
-        ConversionCase{"Inch", LengthToMetres, kInch, 3, 3 * 0.0254, 3 / 39.37007874015748},
-        ConversionCase{"Foot", LengthToMetres, kFoot, 12.5, 12.5 * 0.3048, 12.5 / 3.280839895013123},
-        ConversionCase{"Yard", LengthToMetres, kYard, 7, 7 * 0.9144, 7 / 1.0936132983377078}),
+    testing::Values(ConversionCase{"Millimeter", LengthToMetres, kMillimeter, 123.456, 123.456 / 1000, 123.456 * 0.001},
+                    ConversionCase{"Centimeter", LengthToMetres, kCentimeter, 3.1, 3.1 / 100, 3.1 * 0.01},
+                    ConversionCase{"Meter", LengthToMetres, kMeter, 3.1, 3.1, kNone},
+                    ConversionCase{"Inch", LengthToMetres, kInch, 3, 3 * 0.0254, 3 / 39.37007874015748},
+                    ConversionCase{"Foot", LengthToMetres, kFoot, 12.5, 12.5 * 0.3048, 12.5 / 3.280839895013123},
+                    ConversionCase{"Yard", LengthToMetres, kYard, 7, 7 * 0.9144, 7 / 1.0936132983377078}),
     [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.id); });
 
 }  // namespace

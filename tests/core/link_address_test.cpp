@@ -40,7 +40,9 @@ TEST(LinkAddress, WebAddressesOnlyHttpAndHttpsToAHost)
         {"https://quillet.example.net/\"onclick", std::nullopt},
         {"https://quillet.example.net/\\..\\x", std::nullopt},
         {"https://quillet.example.net/\nfile:///x", std::nullopt},
-        {"https://b\xC3\xBC" "cher.example/", std::nullopt},
+        {"https://b\xC3\xBC"
+         "cher.example/",
+         std::nullopt},
     };
     for (const AddressCase& c : cases)
         EXPECT_EQ(WebAddress(c.text), c.expected) << '"' << c.text << '"';

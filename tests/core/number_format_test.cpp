@@ -61,8 +61,8 @@ TEST_P(SeparatorTest, ParseDecimalReadsEitherSeparator)
 
 TEST_P(SeparatorTest, ParseDecimalRejectsWhatIsNotANumber)
 {
-    const char* const bad[] = {"abc", "1 2", "1.2.3", "1,2.3", "-", "+", "   ", "1e", "e5", "1,000,000", "0x10",
-                               "12a", "--1", "1e+", "\t1"};
+    const char* const bad[] = {"abc", "1 2",       "1.2.3", "1,2.3", "-",   "+",   "   ", "1e",
+                               "e5",  "1,000,000", "0x10",  "12a",   "--1", "1e+", "\t1"};
     for (const char* text : bad) {
         try {
             ParseDecimal(text);

@@ -68,15 +68,14 @@ TEST_P(ProfileShapeTest, EveryFamilyButFreeSizeIsStandardAndHasSizes)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ProfileShapeTest,
-    testing::Values(ShapeCase{"Angle", {"Equal", "Un-Equal", "Free-Size"}, "H x W x T(mm):"},
-                    ShapeCase{"Tee Bar", {"Standard", "Free-Size"}, "H x W x T(mm):"},
-                    ShapeCase{"U-Channel", {"UAP", "UJS", "UPE", "UPN", "Free-Size"}, "H x W x Ht x Wt (mm):"},
-                    ShapeCase{"H-Beam",
-                              {"HD", "HEA", "HEAA", "HEB", "HEM", "HJS", "HP", "UB", "UC", "All types", "Free-Size"},
-                              "H x W x Ht x Wt (mm):"},
-                    ShapeCase{"I-Beam",
-                              {"IJS", "IPE", "IPEA", "IPEAA", "IPESA", "IPN", "Free-Size"},
-                              "H x W x Ht x Wt (mm):"}),
+    testing::Values(
+        ShapeCase{"Angle", {"Equal", "Un-Equal", "Free-Size"}, "H x W x T(mm):"},
+        ShapeCase{"Tee Bar", {"Standard", "Free-Size"}, "H x W x T(mm):"},
+        ShapeCase{"U-Channel", {"UAP", "UJS", "UPE", "UPN", "Free-Size"}, "H x W x Ht x Wt (mm):"},
+        ShapeCase{"H-Beam",
+                  {"HD", "HEA", "HEAA", "HEB", "HEM", "HJS", "HP", "UB", "UC", "All types", "Free-Size"},
+                  "H x W x Ht x Wt (mm):"},
+        ShapeCase{"I-Beam", {"IJS", "IPE", "IPEA", "IPEAA", "IPESA", "IPN", "Free-Size"}, "H x W x Ht x Wt (mm):"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return Identifier(info.param.shape); });
 
 TEST(ProfileTableTest, OtherShapesHaveNoFamiliesCaptionOrSizes)
@@ -356,52 +355,50 @@ TEST_P(ProfileUnitWeightTest, ReturnsTheWeightOfTheLastMatchingRow)
     EXPECT_DOUBLE_EQ(ProfileUnitWeight(c.shape, c.label), c.kgPerMetre);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RepeatedSizes, ProfileUnitWeightTest,
-    testing::Values(LookupCase{"Hd244", "H-Beam", "244 x 260 x 6.5 x 9.5", 54.1},
-                    LookupCase{"Hd301", "H-Beam", "301 x 300 x 8 x 11", 74.2},
-                    LookupCase{"Hd359", "H-Beam", "359 x 309 x 21 x 40", 245},
-                    LookupCase{"Hd569TakesAllTypesRow", "H-Beam", "569 x 454 x 78 x 125", 1088},
-                    LookupCase{"Hea990", "H-Beam", "990 x 300 x 16.5 x 31", 272},
-                    LookupCase{"Heb1000", "H-Beam", "1000 x 300 x 19 x 36", 314},
-                    LookupCase{"Hem1008", "H-Beam", "1008 x 302 x 21 x 40", 349},
-                    LookupCase{"Hp340", "H-Beam", "340 x 367 x 10 x 10", 84.3},
-                    LookupCase{"Ijs120", "I-Beam", "120 x 64 x 4.4 x 6.3", 10.4},
-                    LookupCase{"Ijs140", "I-Beam", "140 x 73 x 4.7 x 6.9", 12.9},
-                    LookupCase{"Ipea267TakesIpeaaRow", "I-Beam", "267 x 135 x 5.5 x 8.7", 30.73},
-                    LookupCase{"Ipea297TakesIpeaaRow", "I-Beam", "297 x 150 x 6.1 x 9.2", 36.52},
-                    LookupCase{"Ipea327TakesIpeaaRow", "I-Beam", "327 x 160 x 6.5 x 10", 42.96},
-                    LookupCase{"Ipea357TakesIpeaaRow", "I-Beam", "357.6 x 170 x 6.6 x 11.5", 50.21},
-                    LookupCase{"Ipea397TakesIpeaaRow", "I-Beam", "397 x 180 x 7 x 12", 57.38},
-                    LookupCase{"Ipea447TakesIpeaaRow", "I-Beam", "447 x 190 x 7.6 x 13.1", 67.15},
-                    LookupCase{"Ipea547TakesIpeaaRow", "I-Beam", "547 x 210 x 9 x 15.7", 92.07}),
-    [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RepeatedSizes, ProfileUnitWeightTest,
+                         testing::Values(LookupCase{"Hd244", "H-Beam", "244 x 260 x 6.5 x 9.5", 54.1},
+                                         LookupCase{"Hd301", "H-Beam", "301 x 300 x 8 x 11", 74.2},
+                                         LookupCase{"Hd359", "H-Beam", "359 x 309 x 21 x 40", 245},
+                                         LookupCase{"Hd569TakesAllTypesRow", "H-Beam", "569 x 454 x 78 x 125", 1088},
+                                         LookupCase{"Hea990", "H-Beam", "990 x 300 x 16.5 x 31", 272},
+                                         LookupCase{"Heb1000", "H-Beam", "1000 x 300 x 19 x 36", 314},
+                                         LookupCase{"Hem1008", "H-Beam", "1008 x 302 x 21 x 40", 349},
+                                         LookupCase{"Hp340", "H-Beam", "340 x 367 x 10 x 10", 84.3},
+                                         LookupCase{"Ijs120", "I-Beam", "120 x 64 x 4.4 x 6.3", 10.4},
+                                         LookupCase{"Ijs140", "I-Beam", "140 x 73 x 4.7 x 6.9", 12.9},
+                                         LookupCase{"Ipea267TakesIpeaaRow", "I-Beam", "267 x 135 x 5.5 x 8.7", 30.73},
+                                         LookupCase{"Ipea297TakesIpeaaRow", "I-Beam", "297 x 150 x 6.1 x 9.2", 36.52},
+                                         LookupCase{"Ipea327TakesIpeaaRow", "I-Beam", "327 x 160 x 6.5 x 10", 42.96},
+                                         LookupCase{"Ipea357TakesIpeaaRow", "I-Beam", "357.6 x 170 x 6.6 x 11.5",
+                                                    50.21},
+                                         LookupCase{"Ipea397TakesIpeaaRow", "I-Beam", "397 x 180 x 7 x 12", 57.38},
+                                         LookupCase{"Ipea447TakesIpeaaRow", "I-Beam", "447 x 190 x 7.6 x 13.1", 67.15},
+                                         LookupCase{"Ipea547TakesIpeaaRow", "I-Beam", "547 x 210 x 9 x 15.7", 92.07}),
+                         [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    SingleSizes, ProfileUnitWeightTest,
-    testing::Values(LookupCase{"Lightest", "Angle", "20 x 20 x 2", 0.6},
-                    LookupCase{"Heaviest", "H-Beam", "1066 x 457 x 60.5 x 109", 1189},
-                    LookupCase{"AllTypes661", "H-Beam", "661 x 333 x 24.4 x 439", 340},
-                    LookupCase{"AllTypes269", "H-Beam", "269 x 259 x 13.46 x 32.1", 115},
-                    LookupCase{"AllTypes309IsAW310x28", "H-Beam", "309 x 102 x 5.97 x 8.9", 28.3},
-                    LookupCase{"Ipn220", "I-Beam", "220 x 98 x 8.1 x 5.2", 31.1},
-                    LookupCase{"Ipea497SingleBlank", "I-Beam", "497 x 200 x 8.4 x 14.5", 79.4},
-                    LookupCase{"Ipeaa497DoubleBlank", "I-Beam", "497 x 200  x 8.4 x 14.5", 79.36},
-                    LookupCase{"TeeBarFirst", "Tee Bar", "20 x 20 x 3", 0.88},
-                    LookupCase{"UpnFirst", "U-Channel", "30 x 15 x 4 x 4", 1.74}),
-    [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SingleSizes, ProfileUnitWeightTest,
+                         testing::Values(LookupCase{"Lightest", "Angle", "20 x 20 x 2", 0.6},
+                                         LookupCase{"Heaviest", "H-Beam", "1066 x 457 x 60.5 x 109", 1189},
+                                         LookupCase{"AllTypes661", "H-Beam", "661 x 333 x 24.4 x 439", 340},
+                                         LookupCase{"AllTypes269", "H-Beam", "269 x 259 x 13.46 x 32.1", 115},
+                                         LookupCase{"AllTypes309IsAW310x28", "H-Beam", "309 x 102 x 5.97 x 8.9", 28.3},
+                                         LookupCase{"Ipn220", "I-Beam", "220 x 98 x 8.1 x 5.2", 31.1},
+                                         LookupCase{"Ipea497SingleBlank", "I-Beam", "497 x 200 x 8.4 x 14.5", 79.4},
+                                         LookupCase{"Ipeaa497DoubleBlank", "I-Beam", "497 x 200  x 8.4 x 14.5", 79.36},
+                                         LookupCase{"TeeBarFirst", "Tee Bar", "20 x 20 x 3", 0.88},
+                                         LookupCase{"UpnFirst", "U-Channel", "30 x 15 x 4 x 4", 1.74}),
+                         [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    NoMatch, ProfileUnitWeightTest,
-    testing::Values(LookupCase{"LabelOfAnotherShape", "H-Beam", "497 x 200 x 8.4 x 14.5", 0},
-                    LookupCase{"AngleLabelUnderTeeBar", "Tee Bar", "20 x 20 x 2", 0},
-                    LookupCase{"NotAProfileShape", "C-Channel", "20 x 20 x 2", 0},
-                    LookupCase{"ShapeInOtherCase", "angle", "20 x 20 x 2", 0},
-                    LookupCase{"TrailingBlank", "Angle", "20 x 20 x 2 ", 0},
-                    LookupCase{"UpperCaseX", "Angle", "20 X 20 X 2", 0},
-                    LookupCase{"EmptyLabel", "Angle", "", 0},
-                    LookupCase{"FreeSizeIsNoLabel", "Angle", "Free-Size", 0}),
-    [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NoMatch, ProfileUnitWeightTest,
+                         testing::Values(LookupCase{"LabelOfAnotherShape", "H-Beam", "497 x 200 x 8.4 x 14.5", 0},
+                                         LookupCase{"AngleLabelUnderTeeBar", "Tee Bar", "20 x 20 x 2", 0},
+                                         LookupCase{"NotAProfileShape", "C-Channel", "20 x 20 x 2", 0},
+                                         LookupCase{"ShapeInOtherCase", "angle", "20 x 20 x 2", 0},
+                                         LookupCase{"TrailingBlank", "Angle", "20 x 20 x 2 ", 0},
+                                         LookupCase{"UpperCaseX", "Angle", "20 X 20 X 2", 0},
+                                         LookupCase{"EmptyLabel", "Angle", "", 0},
+                                         LookupCase{"FreeSizeIsNoLabel", "Angle", "Free-Size", 0}),
+                         [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileTableTest, UnitWeightsArePositiveWithAtMostTwoDecimals)
 {

@@ -1,5 +1,5 @@
-#include "totals/Report.h"
 #include "tests/core/ChildProcess.h"
+#include "totals/Report.h"
 
 #include "common/Fault.h"
 #include "totals/Accumulator.h"
@@ -118,7 +118,8 @@ TEST(Report, OnlyTheFooterFollowsTheUnitSelectedNow)
 {
     const Accumulator a = AddSubtractSession();
     const std::vector<std::string> inGram = ReportOf(a, kGram, "gram", kCubicMillimetre, "cubic millimeter");
-    const std::vector<std::string> inKilogram = ReportOf(a, kKilogram, "kilogram", kCubicMillimetre, "cubic millimeter");
+    const std::vector<std::string> inKilogram =
+        ReportOf(a, kKilogram, "kilogram", kCubicMillimetre, "cubic millimeter");
 
     ASSERT_EQ(inGram.size(), a.ReportLines().size() + 7);
     ASSERT_EQ(inKilogram.size(), inGram.size());
@@ -178,17 +179,16 @@ TEST_P(ReportFooter, TotalsInGeneralFormat)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportFooter,
-    testing::Values(
-        FooterCase{"SteelCube", 7850, "gram", 1000000, "cubic millimeter", "WEIGHT TOTAL: 7850 (gram)",
-                   "VOLUME TOTAL: 1000000 (cubic millimeter)"},
-        FooterCase{"Huge", 1e18, "milligram", 1e18, "cubic millimeter", "WEIGHT TOTAL: 1E18 (milligram)",
-                   "VOLUME TOTAL: 1E18 (cubic millimeter)"},
-        FooterCase{"Tiny", 0.00001, "ton [metric]", 0.00001, "cubic meter", "WEIGHT TOTAL: 1E-5 (ton [metric])",
-                   "VOLUME TOTAL: 1E-5 (cubic meter)"},
-        FooterCase{"Negative", -7850, "gram", -1000000, "cubic millimeter", "WEIGHT TOTAL: -7850 (gram)",
-                   "VOLUME TOTAL: -1000000 (cubic millimeter)"},
-        FooterCase{"FifteenDigits", 1 / 0.45359237, "pound", 0.5, "liter",
-                   "WEIGHT TOTAL: 2.20462262184878 (pound)", "VOLUME TOTAL: 0.5 (liter)"}),
+    testing::Values(FooterCase{"SteelCube", 7850, "gram", 1000000, "cubic millimeter", "WEIGHT TOTAL: 7850 (gram)",
+                               "VOLUME TOTAL: 1000000 (cubic millimeter)"},
+                    FooterCase{"Huge", 1e18, "milligram", 1e18, "cubic millimeter", "WEIGHT TOTAL: 1E18 (milligram)",
+                               "VOLUME TOTAL: 1E18 (cubic millimeter)"},
+                    FooterCase{"Tiny", 0.00001, "ton [metric]", 0.00001, "cubic meter",
+                               "WEIGHT TOTAL: 1E-5 (ton [metric])", "VOLUME TOTAL: 1E-5 (cubic meter)"},
+                    FooterCase{"Negative", -7850, "gram", -1000000, "cubic millimeter", "WEIGHT TOTAL: -7850 (gram)",
+                               "VOLUME TOTAL: -1000000 (cubic millimeter)"},
+                    FooterCase{"FifteenDigits", 1 / 0.45359237, "pound", 0.5, "liter",
+                               "WEIGHT TOTAL: 2.20462262184878 (pound)", "VOLUME TOTAL: 0.5 (liter)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Report, FileTextEndsEveryLineWithCarriageReturnLineFeed)

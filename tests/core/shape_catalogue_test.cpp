@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The case tables below are laid out by hand, one case per row with its parts in columns.
+// clang-format off
+
 namespace quillet {
 namespace {
 
@@ -372,3 +375,4 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace quillet
+// clang-format on

@@ -89,6 +89,7 @@ TEST(SizeCalculation, CubeSide)
         int unit;
         double expected;
         double tolerance;
+        // clang-format off
     } cases[] = {
         {1, kMillimeter, 1000, 1e-9},
         {1.0 / 7850, kMillimeter, 50.3164641, 1e-6},
@@ -96,6 +97,7 @@ TEST(SizeCalculation, CubeSide)
         {0.001, kCentimeter, 10, 1e-12},
         {0, kInch, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_NEAR(CubeSide(c.cubicMetres, c.unit), c.expected, c.tolerance) << c.cubicMetres;
 }
@@ -116,6 +118,7 @@ TEST(SizeCalculation, ArithmeticFaults)
         const char* what;
         double (*compute)();
         FaultKind kind;
+        // clang-format off
     } cases[] = {
         {"negative volume of a cube", [] { return CubeSide(-1, kMillimeter); }, FaultKind::InvalidOperation},
         {"side A of 0", [] { return BarLength(0.001, 0, 0.01, kMillimeter); }, FaultKind::DivisionByZero},
@@ -124,6 +127,7 @@ TEST(SizeCalculation, ArithmeticFaults)
         {"density 0", [] { return BarLengthFromMass(1, 0.01, 0.01, 0.0f, kMillimeter); },
          FaultKind::DivisionByZero},
     };
+    // clang-format on
     for (const auto& c : cases) {
         try {
             c.compute();

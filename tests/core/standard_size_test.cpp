@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.6 / 7860 m3 = 76335.878... mm3
         SizeCase{"SmallestAngleOneMetreInMillimetres", "Angle", "20 x 20 x 2", 1000, Millimeter, 1, 0.6,
                  76335.87786259541, 0.6 / 7860},
-        SizeCase{"HebSixMetresThreeTimes", "H-Beam", "100 x 100 x 6 x 10", 6, Meter, 3, 20.4,
-                 0.0467175572519084, 0.0467175572519084},
+        SizeCase{"HebSixMetresThreeTimes", "H-Beam", "100 x 100 x 6 x 10", 6, Meter, 3, 20.4, 0.0467175572519084,
+                 0.0467175572519084},
         // 120 inch = 3.048 m; 1.74 * 3.048 / 7860 m3 = 41.1757 in3
         SizeCase{"UpnInInches", "U-Channel", "30 x 15 x 4 x 4", 120, Inch, 1, 1.74, 41.175654870393714,
                  1.74 * 3.048 / 7860},
@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.88 * 3.048 / 7860},
         // Computed as typed: no range check on the length or the quantity.
         SizeCase{"ZeroLength", "Angle", "20 x 20 x 2", 0, Millimeter, 1, 0.6, 0, 0},
-        SizeCase{"NegativeLength", "Angle", "20 x 20 x 2", -1000, Millimeter, 1, 0.6, -76335.87786259541,
-                 -0.6 / 7860},
+        SizeCase{"NegativeLength", "Angle", "20 x 20 x 2", -1000, Millimeter, 1, 0.6, -76335.87786259541, -0.6 / 7860},
         SizeCase{"NegativeQuantity", "H-Beam", "100 x 100 x 6 x 10", 6, Meter, -3, 20.4, -0.0467175572519084,
                  -0.0467175572519084},
         SizeCase{"ZeroQuantity", "H-Beam", "100 x 100 x 6 x 10", 6, Meter, 0, 20.4, 0, 0},
@@ -101,15 +100,14 @@ TEST_P(StandardSizeUnitTest, VolumeIsTheSectionInTheSquareUnitTimesTheLength)
     EXPECT_TRUE(NearlyEqual(StandardSizeVolume(7.86, c.length, c.unit, 1), c.cubicUnit));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, StandardSizeUnitTest,
-    ::testing::Values(UnitCase{"Millimeter", Millimeter, 1000, 1000000},
-                      UnitCase{"Centimeter", Centimeter, 100, 1000},
-                      UnitCase{"Meter", Meter, 1, 0.001},
-                      UnitCase{"Inch", Inch, 10, 15.500031000062},
-                      UnitCase{"Foot", Foot, 1, 0.010763910416709722},
-                      UnitCase{"Yard", Yard, 1, 0.0011959900463010802}),
-    [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, StandardSizeUnitTest,
+                         ::testing::Values(UnitCase{"Millimeter", Millimeter, 1000, 1000000},
+                                           UnitCase{"Centimeter", Centimeter, 100, 1000},
+                                           UnitCase{"Meter", Meter, 1, 0.001},
+                                           UnitCase{"Inch", Inch, 10, 15.500031000062},
+                                           UnitCase{"Foot", Foot, 1, 0.010763910416709722},
+                                           UnitCase{"Yard", Yard, 1, 0.0011959900463010802}),
+                         [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
 
 // --- Mass: the pipeline multiplies the volume by the material's density ------------------------------------------
 
@@ -177,23 +175,45 @@ TEST_P(StandardSizeLinesTest, HeadingWithLabelAndLengthAsTyped)
     EXPECT_EQ(StandardSizeLines(c.shape, c.label, c.lengthText, c.unitName), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, StandardSizeLinesTest,
-    ::testing::Values(
-        LinesCase{"Angle", "Angle", "20 x 20 x 2", "1000", "millimeter",
-                  {"ANGLE: 20 x 20 x 2 mm", "Length = 1000 (millimeter)"}},
-        LinesCase{"TeeBar", "Tee Bar", "120 x 120 x 13", "3", "meter",
-                  {"TEE Bar: 120 x 120 x 13 mm", "Length = 3 (meter)"}},
-        LinesCase{"UChannel", "U-Channel", "30 x 15 x 4 x 4", "120", "inch",
-                  {"U-Channel: 30 x 15 x 4 x 4 mm", "Length = 120 (inch)"}},
-        LinesCase{"HBeam", "H-Beam", "100 x 100 x 6 x 10", "6", "meter",
-                  {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = 6 (meter)"}},
-        LinesCase{"IBeam", "I-Beam", "497 x 200  x 8.4 x 14.5", "2", "yard",
-                  {"I-Beam: 497 x 200  x 8.4 x 14.5 mm", "Length = 2 (yard)"}},
-        // The length stands as typed, decimal comma and blanks included.
-        LinesCase{"LengthAsTyped", "H-Beam", "100 x 100 x 6 x 10", " 2,50", "foot",
-                  {"H-Beam: 100 x 100 x 6 x 10 mm", "Length =  2,50 (foot)"}}),
-    [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, StandardSizeLinesTest,
+                         ::testing::Values(LinesCase{"Angle",
+                                                     "Angle",
+                                                     "20 x 20 x 2",
+                                                     "1000",
+                                                     "millimeter",
+                                                     {"ANGLE: 20 x 20 x 2 mm", "Length = 1000 (millimeter)"}},
+                                           LinesCase{"TeeBar",
+                                                     "Tee Bar",
+                                                     "120 x 120 x 13",
+                                                     "3",
+                                                     "meter",
+                                                     {"TEE Bar: 120 x 120 x 13 mm", "Length = 3 (meter)"}},
+                                           LinesCase{"UChannel",
+                                                     "U-Channel",
+                                                     "30 x 15 x 4 x 4",
+                                                     "120",
+                                                     "inch",
+                                                     {"U-Channel: 30 x 15 x 4 x 4 mm", "Length = 120 (inch)"}},
+                                           LinesCase{"HBeam",
+                                                     "H-Beam",
+                                                     "100 x 100 x 6 x 10",
+                                                     "6",
+                                                     "meter",
+                                                     {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = 6 (meter)"}},
+                                           LinesCase{"IBeam",
+                                                     "I-Beam",
+                                                     "497 x 200  x 8.4 x 14.5",
+                                                     "2",
+                                                     "yard",
+                                                     {"I-Beam: 497 x 200  x 8.4 x 14.5 mm", "Length = 2 (yard)"}},
+                                           // The length stands as typed, decimal comma and blanks included.
+                                           LinesCase{"LengthAsTyped",
+                                                     "H-Beam",
+                                                     "100 x 100 x 6 x 10",
+                                                     " 2,50",
+                                                     "foot",
+                                                     {"H-Beam: 100 x 100 x 6 x 10 mm", "Length =  2,50 (foot)"}}),
+                         [](const ::testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillet

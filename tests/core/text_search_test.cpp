@@ -15,26 +15,27 @@ struct RankCase {
     MatchRank rank;
 };
 
-class RankNameTest : public testing::TestWithParam<RankCase> { };
+class RankNameTest : public testing::TestWithParam<RankCase> {};
 
 TEST_P(RankNameTest, Ranks)
 {
     EXPECT_EQ(RankName(GetParam().typed, GetParam().entry), GetParam().rank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RankNameTest,
-    testing::Values(RankCase {"WholeName", "liter", "liter", MatchRank::Exact},
-        RankCase {"CaseDoesNotCount", "LITER", "liter", MatchRank::Exact},
-        RankCase {"Prefix", "cubic f", "cubic foot", MatchRank::Prefix},
-        RankCase {"BlankAndBracketAreTyped", "ton [m", "ton [metric]", MatchRank::Prefix},
-        RankCase {"WordAfterBlank", "foot", "cubic foot", MatchRank::WordStart},
-        RankCase {"WordAfterBracket", "troy", "ounce [troy]", MatchRank::WordStart},
-        RankCase {"WordAfterComma", "lbs", "lb, lbs", MatchRank::WordStart},
-        RankCase {"InsideAWord", "liter", "centiliter", MatchRank::Contains},
-        RankCase {"LaterWordBeatsEarlierInside", "ton", "kiloton ton", MatchRank::WordStart},
-        RankCase {"Absent", "gallon", "liter", MatchRank::None},
-        RankCase {"LongerThanTheName", "liters", "liter", MatchRank::None},
-        RankCase {"NothingTyped", "", "liter", MatchRank::None}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RankNameTest,
+    testing::Values(RankCase{"WholeName", "liter", "liter", MatchRank::Exact},
+                    RankCase{"CaseDoesNotCount", "LITER", "liter", MatchRank::Exact},
+                    RankCase{"Prefix", "cubic f", "cubic foot", MatchRank::Prefix},
+                    RankCase{"BlankAndBracketAreTyped", "ton [m", "ton [metric]", MatchRank::Prefix},
+                    RankCase{"WordAfterBlank", "foot", "cubic foot", MatchRank::WordStart},
+                    RankCase{"WordAfterBracket", "troy", "ounce [troy]", MatchRank::WordStart},
+                    RankCase{"WordAfterComma", "lbs", "lb, lbs", MatchRank::WordStart},
+                    RankCase{"InsideAWord", "liter", "centiliter", MatchRank::Contains},
+                    RankCase{"LaterWordBeatsEarlierInside", "ton", "kiloton ton", MatchRank::WordStart},
+                    RankCase{"Absent", "gallon", "liter", MatchRank::None},
+                    RankCase{"LongerThanTheName", "liters", "liter", MatchRank::None},
+                    RankCase{"NothingTyped", "", "liter", MatchRank::None}),
     [](const testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
 
 std::vector<std::vector<std::string>> Single(std::initializer_list<const char*> names)
@@ -48,7 +49,7 @@ std::vector<std::vector<std::string>> Single(std::initializer_list<const char*> 
 TEST(RankedMatchesTest, BestRankFirstAndListOrderWithinARank)
 {
     const auto entries = Single({"centiliter", "deciliter", "liter [dry]", "cubic meter", "liter", "milliliter"});
-    EXPECT_EQ(RankedMatches("liter", entries), (std::vector<std::size_t> {4, 2, 0, 1, 5}));
+    EXPECT_EQ(RankedMatches("liter", entries), (std::vector<std::size_t>{4, 2, 0, 1, 5}));
     EXPECT_EQ(BestMatch("liter", entries), 4);
     EXPECT_EQ(BestMatch("LITER [", entries), 2);
     EXPECT_EQ(BestMatch("llil", entries), 5);  // contains only

@@ -277,9 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PhysicalFact{"UkGallonIs4point54609Litres", VolumeUnitTable, "gallon [UK]", kUkGallon},
                     PhysicalFact{"UkBushelIs8UkGallons", VolumeUnitTable, "bushel [UK]", 8 * kUkGallon},
                     PhysicalFact{"UsBushelIs2150point42CubicInches", VolumeUnitTable, "bushel [US, dry]",
-                                 2150.42 * kInch * kInch * kInch},
+                                 2150.42 * kInch* kInch* kInch},
                     PhysicalFact{"UsDryBarrelIs7056CubicInches", VolumeUnitTable, "barrel [US, dry]",
-                                 7056 * kInch * kInch * kInch},
+                                 7056 * kInch* kInch* kInch},
                     PhysicalFact{"LiterIsCubicDecimetre", VolumeUnitTable, "liter", 1e-3}),
     [](const testing::TestParamInfo<PhysicalFact>& info) { return std::string(info.param.test_name); });
 
@@ -339,23 +339,24 @@ std::span<const UnitRow> EmptyTable()
     return {};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindUnitCase,
-    testing::Values(FindCase{"FirstMassRow", MassUnitTable, "arratel, artel [Arab]", 0},
-                    FindCase{"LastMassRow", MassUnitTable, "zentner [Germany]", 167},
-                    FindCase{"GramInFullList", MassUnitTable, "gram", 50},
-                    FindCase{"GramInCommonList", CommonMassUnitTable, "gram", 2},
-                    FindCase{"CubicMillimeter", VolumeUnitTable, "cubic millimeter", 26},
-                    FindCase{"LastVolumeRow", VolumeUnitTable, "yard", 78},
-                    FindCase{"WholeNameNotPrefixOfLonger", MassUnitTable, "pound", 117},
-                    FindCase{"PrefixIsNoMatch", MassUnitTable, "ton", -1},
-                    FindCase{"PartOfCommaListIsNoMatch", MassUnitTable, "lb", -1},
-                    FindCase{"CaseMatters", MassUnitTable, "newton", -1},
-                    FindCase{"TrailingBlankIsNoMatch", MassUnitTable, "gram ", -1},
-                    FindCase{"EmptyQuery", MassUnitTable, "", -1},
-                    FindCase{"NameFromOtherTable", CommonMassUnitTable, "stone", -1},
-                    FindCase{"EmptyTable", EmptyTable, "gram", -1}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.test_name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FindUnitCase,
+                         testing::Values(FindCase{"FirstMassRow", MassUnitTable, "arratel, artel [Arab]", 0},
+                                         FindCase{"LastMassRow", MassUnitTable, "zentner [Germany]", 167},
+                                         FindCase{"GramInFullList", MassUnitTable, "gram", 50},
+                                         FindCase{"GramInCommonList", CommonMassUnitTable, "gram", 2},
+                                         FindCase{"CubicMillimeter", VolumeUnitTable, "cubic millimeter", 26},
+                                         FindCase{"LastVolumeRow", VolumeUnitTable, "yard", 78},
+                                         FindCase{"WholeNameNotPrefixOfLonger", MassUnitTable, "pound", 117},
+                                         FindCase{"PrefixIsNoMatch", MassUnitTable, "ton", -1},
+                                         FindCase{"PartOfCommaListIsNoMatch", MassUnitTable, "lb", -1},
+                                         FindCase{"CaseMatters", MassUnitTable, "newton", -1},
+                                         FindCase{"TrailingBlankIsNoMatch", MassUnitTable, "gram ", -1},
+                                         FindCase{"EmptyQuery", MassUnitTable, "", -1},
+                                         FindCase{"NameFromOtherTable", CommonMassUnitTable, "stone", -1},
+                                         FindCase{"EmptyTable", EmptyTable, "gram", -1}),
+                         [](const testing::TestParamInfo<FindCase>& info) {
+                             return std::string(info.param.test_name);
+                         });
 
 }  // namespace
 }  // namespace quillet

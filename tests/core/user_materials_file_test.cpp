@@ -28,9 +28,8 @@ protected:
     void SetUp() override
     {
         SetDecimalSeparator(".");
-        dir = fs::temp_directory_path() /
-              ("quillet-user-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("quillet-user-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "user.ini").string();
@@ -112,18 +111,37 @@ void PrintTo(const RemoveCase& c, std::ostream* os)
 const RemoveCase kRemoveCases[] = {
     {"AsListed", kThree, "Felt", 130.5f, 1, true, {"Cork", "Foam"}},
     // Another instance removed Cork meanwhile: Felt is now entry 0, and Foam must not go in its place.
-    {"ShiftedByAnotherRemoval", "[Count]\nCount=2\n[Name]\n0=Felt\n1=Foam\n[Density]\n0=130.5\n1=30\n", "Felt",
-     130.5f, 1, true, {"Foam"}},
-    {"Vanished", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Foam\n[Density]\n0=240\n1=30\n", "Felt", 130.5f, 1, false,
+    {"ShiftedByAnotherRemoval",
+     "[Count]\nCount=2\n[Name]\n0=Felt\n1=Foam\n[Density]\n0=130.5\n1=30\n",
+     "Felt",
+     130.5f,
+     1,
+     true,
+     {"Foam"}},
+    {"Vanished",
+     "[Count]\nCount=2\n[Name]\n0=Cork\n1=Foam\n[Density]\n0=240\n1=30\n",
+     "Felt",
+     130.5f,
+     1,
+     false,
      {"Cork", "Foam"}},
-    {"DensityChanged", "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=99\n2=30\n", "Felt",
-     130.5f, 1, false, {"Cork", "Felt", "Foam"}},
+    {"DensityChanged",
+     "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=99\n2=30\n",
+     "Felt",
+     130.5f,
+     1,
+     false,
+     {"Cork", "Felt", "Foam"}},
     // Same name twice: the selected one goes.
-    {"SameNameTwice", "[Count]\nCount=3\n[Name]\n0=Felt\n1=Felt\n2=Foam\n[Density]\n0=1\n1=130.5\n2=30\n", "Felt",
-     130.5f, 1, true, {"Felt", "Foam"}},
+    {"SameNameTwice",
+     "[Count]\nCount=3\n[Name]\n0=Felt\n1=Felt\n2=Foam\n[Density]\n0=1\n1=130.5\n2=30\n",
+     "Felt",
+     130.5f,
+     1,
+     true,
+     {"Felt", "Foam"}},
     // A missing density reads as 0 when the entry is selected.
-    {"MissingDensity", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Felt\n[Density]\n0=240\n", "Felt", 0.0f, 1, true,
-     {"Cork"}},
+    {"MissingDensity", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Felt\n[Density]\n0=240\n", "Felt", 0.0f, 1, true, {"Cork"}},
 };
 
 class UserMaterialsRemove : public UserMaterialsFile, public ::testing::WithParamInterface<RemoveCase> {};

@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+// The case tables below are laid out by hand, one case per row with its parts in columns.
+// clang-format off
+
 namespace quillet {
 namespace {
 
@@ -639,3 +642,4 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace quillet
+// clang-format on

@@ -197,8 +197,7 @@ inline std::string CheckFormatNumber(std::string_view input)
                     << expected << "\n";
     } catch (const Fault& f) {
         if (!(f.kind() == FaultKind::Overflow && std::isinf(expected)))
-            failure << "FormatGeneral(" << x << ") = \"" << general << "\" does not read back: " << f.what()
-                    << "\n";
+            failure << "FormatGeneral(" << x << ") = \"" << general << "\" does not read back: " << f.what() << "\n";
     }
 
     // FormatFixed: reads back, at most half a unit of the last kept place away from x (an overflow only where that
@@ -221,8 +220,8 @@ inline std::string CheckFormatNumber(std::string_view input)
             const auto point = fixed.find(separator);
             const size_t written = point == std::string::npos ? 0 : fixed.size() - point - std::strlen(separator);
             if (written != static_cast<size_t>(digits))
-                failure << "FormatFixed(" << x << ", " << precision << ", " << digits << ") = \"" << fixed
-                        << "\" has " << written << " decimals\n";
+                failure << "FormatFixed(" << x << ", " << precision << ", " << digits << ") = \"" << fixed << "\" has "
+                        << written << " decimals\n";
         }
     } catch (const Fault& f) {
         if (!(f.kind() == FaultKind::Overflow && std::fabs(x) + halfUnit > 1.7976931348623157e308))
@@ -347,8 +346,8 @@ inline std::string CheckKeyFile(std::string_view input)
             ++i;
         bool ok = false;
         if (after.size() == before.size())  // the key's line replaced
-            ok = i == before.size() || (after[i].text == keyLine && after[i].ending == before[i].ending &&
-                                        keptFrom(i + 1, i + 1));
+            ok = i == before.size() ||
+                 (after[i].text == keyLine && after[i].ending == before[i].ending && keptFrom(i + 1, i + 1));
         else if (after.size() == before.size() + 1)  // a key added to its section
             ok = after[i].text == keyLine && keptFrom(i, i + 1);
         else if (after.size() == before.size() + 2)  // a section added at the end

@@ -111,8 +111,8 @@ public:
         handlers.ask = [this](const Prompt& prompt) {
             asked.push_back(prompt);
             if (answers.empty()) {
-                ADD_FAILURE() << "Unexpected prompt \"" << prompt.caption.toStdString() << "\": "
-                              << prompt.text.toStdString();
+                ADD_FAILURE() << "Unexpected prompt \"" << prompt.caption.toStdString()
+                              << "\": " << prompt.text.toStdString();
                 return prompt.buttons.isEmpty() ? PromptButton::Ok : prompt.buttons.first();
             }
             const PromptButton answer = answers.front();

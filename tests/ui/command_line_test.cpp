@@ -47,7 +47,8 @@ TEST(CommandLine, VersionAndHelpTexts)
     const QString help = ReadCommandLine({"/usr/lib/x86_64-linux-gnu/quillet/quillet", "--help", "--version"}).output;
     EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quillet [options]\n"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("Mass and volume calculator"))) << help.toStdString();
-    for (const char* option : {"-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <NAME>", "--volume-unit <NAME>"})
+    for (const char* option :
+         {"-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <NAME>", "--volume-unit <NAME>"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
 }
@@ -62,7 +63,8 @@ TEST(CommandLine, WeighTakesTheFileAndTheUnits)
     EXPECT_EQ(plain.massUnit, QStringLiteral("gram"));
     EXPECT_EQ(plain.volumeUnit, QStringLiteral("cubic millimeter"));
 
-    const CommandLine units = ReadCommandLine({"quillet", "--mass-unit", "kilogram", "--weigh", "-", "--volume-unit", "liter"});
+    const CommandLine units =
+        ReadCommandLine({"quillet", "--mass-unit", "kilogram", "--weigh", "-", "--volume-unit", "liter"});
     EXPECT_TRUE(units.weigh);
     EXPECT_EQ(units.weighFile, QStringLiteral("-"));
     EXPECT_EQ(units.massUnit, QStringLiteral("kilogram"));

@@ -15,15 +15,15 @@
 namespace quillet::ui::testing {
 namespace {
 
-const QString kInformation = QStringLiteral(
-    "This is the result of your conversion, suitable for copy and paste as needed.\r\n"
-    "Select the text you wish to copy and press Ctrl-C to copy then press Ctrl-V to\r\n"
-    "paste it into the application of your choice.\r\n"
-    "The format used follows the international standard called the SI standard.\r\n"
-    "Digits are separated by spaces in groups of three, this makes them easier to\r\n"
-    "read. Some countries use the comma as a separator which may be confused\r\n"
-    "with the period so the SI standard is preferred.\r\n"
-    "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.");
+const QString kInformation =
+    QStringLiteral("This is the result of your conversion, suitable for copy and paste as needed.\r\n"
+                   "Select the text you wish to copy and press Ctrl-C to copy then press Ctrl-V to\r\n"
+                   "paste it into the application of your choice.\r\n"
+                   "The format used follows the international standard called the SI standard.\r\n"
+                   "Digits are separated by spaces in groups of three, this makes them easier to\r\n"
+                   "read. Some countries use the comma as a separator which may be confused\r\n"
+                   "with the period so the SI standard is preferred.\r\n"
+                   "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.");
 
 // What differs between the two dialogs; everything else they do alike.
 struct DialogCase {
@@ -35,8 +35,8 @@ struct DialogCase {
     int initialRow;
     const char* initialUnit;
     const char* infoButton;
-    const char* otherUnit;   // a target unit with an exact factor
-    const char* otherLine;   // 2.5 of the initial unit in otherUnit
+    const char* otherUnit;  // a target unit with an exact factor
+    const char* otherLine;  // 2.5 of the initial unit in otherUnit
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os)
@@ -340,7 +340,8 @@ TEST_F(ConversionDialogTest, ConversionTextNamingNoUnitConvertsNothing)
         const auto expectNoResult = [&](const char* text) {
             EXPECT_EQ(d.Edit2->text(), QString());
             EXPECT_EQ(d.Edit2->toolTip(), QString());
-            EXPECT_EQ(d.Edit2->placeholderText(), QStringLiteral("\u201c%1\u201d names no unit").arg(QLatin1String(text)));
+            EXPECT_EQ(d.Edit2->placeholderText(),
+                      QStringLiteral("\u201c%1\u201d names no unit").arg(QLatin1String(text)));
         };
         expectNoResult("gallo");
         QTest::keyClick(field, Qt::Key_N);

@@ -91,8 +91,7 @@ TEST_F(ImportTest, OneBadRowCommitsNothingAndNamesTheRow)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Import Items"));
     EXPECT_EQ(asked[0].icon, PromptIcon::Error);
-    EXPECT_EQ(asked[0].text,
-              QStringLiteral("Row 5: 'Length' is not a valid number ('2OOO')\r\nNo item was added."));
+    EXPECT_EQ(asked[0].text, QStringLiteral("Row 5: 'Length' is not a valid number ('2OOO')\r\nNo item was added."));
     EXPECT_EQ(form->Totals.ItemCount(), 1u);
     EXPECT_EQ(form->Totals.TotalMass(), total);
     EXPECT_TRUE(Find<QWidget>("btnUndo")->isEnabled()) << "the cube's Undo stays";

@@ -15,8 +15,9 @@ TEST(UserMaterialsLocation, BesideAWritableProgramOtherwiseInTheUsersDataFolder)
 
     SetProgramFolder(writable.filePath(QStringLiteral("no-such-folder")));
     const QString fallback = UserMaterialsFile();
-    EXPECT_EQ(fallback, QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                            .filePath(QStringLiteral("user.ini")));
+    EXPECT_EQ(
+        fallback,
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("user.ini")));
     EXPECT_TRUE(QDir(QFileInfo(fallback).path()).exists()) << "the data folder is made when needed";
     SetProgramFolder(QString());
     QStandardPaths::setTestModeEnabled(false);

@@ -41,7 +41,7 @@ protected:
         QStringList passed;
         for (int i = 0; i < 40 && FocusName() != QLatin1String(last); ++i) {
             QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
             passed << FocusName();
         }
         return passed;
@@ -157,16 +157,15 @@ TEST_F(KeyboardEntryTest, TabRunsFromTheFieldsToAddAndSubtractBeforeTheResults)
     ChooseShape(kRectangularPrism);
     Find<QLineEdit>("QuantityEdit")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(TabUntil("btnAddObject"), QStringList({"ComboBox11", "EditA1", "EditB1", "EditC1", "btnAddObject"}));
-    EXPECT_EQ(TabUntil("ComboBox16"),
-        QStringList(
-            {"btnAddAperture", "Edit7", "MassListBox", "CommonUnitMass", "Edit10", "VolumeListBox", "ComboBox16"}));
+    EXPECT_EQ(TabUntil("ComboBox16"), QStringList({"btnAddAperture", "Edit7", "MassListBox", "CommonUnitMass", "Edit10",
+                                                   "VolumeListBox", "ComboBox16"}));
     Find<QLineEdit>("EditA1")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(TabUntil("btnShape", true), QStringList({"ComboBox11", "QuantityEdit", "btnShape"}));
 
     ChooseShape(kHBeam);
     Find<QLineEdit>("QuantityEdit")->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(
-        TabUntil("btnAddObject"), QStringList({"ComboBox11", "ComboBox3", "ComboBox4", "EditLL", "btnAddObject"}));
+    EXPECT_EQ(TabUntil("btnAddObject"),
+              QStringList({"ComboBox11", "ComboBox3", "ComboBox4", "EditLL", "btnAddObject"}));
 }
 
 TEST_F(KeyboardEntryTest, AnEmptyResultListShowsItHasTheFocus)
@@ -195,7 +194,7 @@ TEST_F(KeyboardEntryTest, PickerWheelStepMovesOneRow)
     const auto wheel = [&](int delta) {
         const QPointF at(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
         QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view->viewport(), &event);
     };
     wheel(-120);

@@ -1,5 +1,5 @@
-#include "app/ui/about.h"
 #include "app/Addresses.h"
+#include "app/ui/about.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QEnterEvent>
@@ -98,7 +98,8 @@ TEST_F(LinkTest, FeedbackMail)
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), kMail);
     const QUrlQuery query(url);
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Feedback (Quillet)"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Feedback (Quillet)"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded),
               QStringLiteral("What do you use the program for? How does it help you?\r\n\r\n"
                              "What do you consider to be the most interesting feature?"));
@@ -228,7 +229,8 @@ TEST_F(LinkTest, UnsafeAddressSettingsNeverReachTheOpener)
             for (const int i : {0, 1, 3})
                 EXPECT_EQ(opened[i].toString(), kHome);
             EXPECT_EQ(opened[2].path(), kMail);
-            EXPECT_EQ(opened[4].toString(), QStringLiteral("mailto:") + kMail + QStringLiteral("?subject=Information request"));
+            EXPECT_EQ(opened[4].toString(),
+                      QStringLiteral("mailto:") + kMail + QStringLiteral("?subject=Information request"));
         }
     }
 }

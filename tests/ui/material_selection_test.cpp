@@ -63,8 +63,11 @@ TEST_F(MaterialSelectionTest, BrokenOrShortKeyFiles)
     } cases[] = {
         {"missingFile", {}, {}, -1, "0"},
         {"missingCount", "[Name]\n0=a\n[Density]\n0=5\n", {}, -1, "0"},
-        {"defaultBeyondTheEnd", "[Count]\nCount=2\n[Name]\n0=a\n1=b\n[Density]\n0=5\n1=6\n",
-         {QStringLiteral("a"), QStringLiteral("b")}, -1, "0"},
+        {"defaultBeyondTheEnd",
+         "[Count]\nCount=2\n[Name]\n0=a\n1=b\n[Density]\n0=5\n1=6\n",
+         {QStringLiteral("a"), QStringLiteral("b")},
+         -1,
+         "0"},
         {"missingNameListsItsNumber", "[count]\ncount=24\n[NAME]\n0=a\n[Density]\n23=1000\n", {}, 23, "1000"},
         {"nonNumericDensity", "[Count]\nCount=24\n[Name]\n23=Odd\n[Density]\n23=1000.5\n", {}, 23, "0"},
         {"hexDensity", "[Count]\nCount=24\n[Name]\n23=Hex\n[Density]\n23=$3E8\n", {}, 23, "1000"},

@@ -22,10 +22,7 @@ protected:
         QString item, itemVolume;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
-    Shown Displays() const
-    {
-        return {Lines("MassListBox"), Lines("VolumeListBox"), Text("Edit7"), Text("Edit10")};
-    }
+    Shown Displays() const { return {Lines("MassListBox"), Lines("VolumeListBox"), Text("Edit7"), Text("Edit10")}; }
 
     void Press(const char* button, const QString& side)
     {

@@ -1,5 +1,5 @@
-#include "shapes/ui/Pictures.h"
 #include "shapes/ShapeCatalogue.h"
+#include "shapes/ui/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -27,9 +27,9 @@ public:
 TEST_F(PipelineTest, CubeItemBlock)
 {
     BookCube(QStringLiteral("10"), "btnAddObject", QStringLiteral("2"));
-    EXPECT_EQ(Report(), QStringList({"+", "Material: Steel, carbon; Density: 7850 kg/m3", "CUBE:",
-                                     "A = 10 (millimeter)", "Quantity: 2", "Weight: 15.7 (gram)",
-                                     "Volume: 2000 (cubic millimeter)"}));
+    EXPECT_EQ(Report(),
+              QStringList({"+", "Material: Steel, carbon; Density: 7850 kg/m3", "CUBE:", "A = 10 (millimeter)",
+                           "Quantity: 2", "Weight: 15.7 (gram)", "Volume: 2000 (cubic millimeter)"}));
     EXPECT_EQ(form->Totals.ItemVolume(), 2000 / 1000000000.0);
 }
 
@@ -78,9 +78,9 @@ TEST_F(PipelineTest, AUnitChangeBeforeAnyItemShowsZero)
 TEST_F(PipelineTest, UndoAndResetCommandStates)
 {
     const auto states = [this] {
-        return QList<bool>{Find<QWidget>("btnUndo")->isEnabled(), Action("Undo2")->isEnabled(),
+        return QList<bool>{Find<QWidget>("btnUndo")->isEnabled(),      Action("Undo2")->isEnabled(),
                            Find<QWidget>("SpeedButton1")->isEnabled(), Action("Reset2")->isEnabled(),
-                           Find<QWidget>("btnSave")->isEnabled(), Find<QWidget>("btnPrint")->isEnabled()};
+                           Find<QWidget>("btnSave")->isEnabled(),      Find<QWidget>("btnPrint")->isEnabled()};
     };
     BookCube(QStringLiteral("100"));
     BookCube(QStringLiteral("200"));
@@ -141,8 +141,11 @@ TEST_F(PipelineTest, LengthUnitsConvertTheVolume)
     const struct {
         const char* unit;
         double expected;
-    } cases[] = {{"inch", 0.0254 * 0.0254 * 0.0254}, {"meter", 1}, {"centimeter", 1 / 1000000.0},
-                 {"foot", 0.3048 * 0.3048 * 0.3048}, {"yard", 0.9144 * 0.9144 * 0.9144}};
+    } cases[] = {{"inch", 0.0254 * 0.0254 * 0.0254},
+                 {"meter", 1},
+                 {"centimeter", 1 / 1000000.0},
+                 {"foot", 0.3048 * 0.3048 * 0.3048},
+                 {"yard", 0.9144 * 0.9144 * 0.9144}};
     for (const auto& c : cases) {
         Choose("ComboBox11", QString::fromUtf8(c.unit));
         BookCube(QStringLiteral("1"));
@@ -180,13 +183,25 @@ TEST_F(PipelineTest, FailuresCommitNothing)
         const char* textPart;
     };
     const Case cases[] = {
-        {"missing", 31, {"10", "", "30"}, "Missing Dimensions",
+        {"missing",
+         31,
+         {"10", "", "30"},
+         "Missing Dimensions",
          "Unable to calculate.\r\nPlease recheck all your data and try again."},
-        {"tankRoundTooFull", 59, {"1", "1", "1.5"}, "Warning",
+        {"tankRoundTooFull",
+         59,
+         {"1", "1", "1.5"},
+         "Warning",
          "Unable to calculate.\r\nPlease recheck all your\r\ndimensions and try again."},
-        {"milkTankNegative", 60, {"1", "1", "1", "-0.1"}, "Warning",
+        {"milkTankNegative",
+         60,
+         {"1", "1", "1", "-0.1"},
+         "Warning",
          "Unable to calculate.\r\nPlease recheck all your data and try again."},
-        {"trapezoidalTooFull", 61, {"1", "2", "1", "1", "2"}, "Warning",
+        {"trapezoidalTooFull",
+         61,
+         {"1", "2", "1", "1", "2"},
+         "Warning",
          "Unable to calculate.\r\nPlease recheck all your data and try again."},
         {"unreadable", 30, {"1.2.3"}, "Quillet", "'1.2.3'"},
         {"blanksOnly", 30, {"  "}, "Quillet", "is not a valid number"},
@@ -207,8 +222,8 @@ TEST_F(PipelineTest, FailuresCommitNothing)
         Click("btnAddObject");
         ASSERT_EQ(asked.size(), 1u) << c.name;
         EXPECT_EQ(asked[0].caption, QString::fromUtf8(c.caption)) << c.name;
-        EXPECT_TRUE(asked[0].text.contains(QString::fromUtf8(c.textPart))) << c.name << ": "
-                                                                           << asked[0].text.toStdString();
+        EXPECT_TRUE(asked[0].text.contains(QString::fromUtf8(c.textPart)))
+            << c.name << ": " << asked[0].text.toStdString();
         EXPECT_EQ(asked[0].icon, asked[0].caption == QStringLiteral("Quillet") ? PromptIcon::Error : PromptIcon::None)
             << c.name;
         EXPECT_EQ(Report(), reportBefore) << c.name;

@@ -97,33 +97,53 @@ TEST_P(ProfileShapeTest, FreeSizeShowsEmptyCrossSectionFieldsAndKeepsTheSizeList
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ProfileShapeTest,
     ::testing::Values(
-        ShapeCase{"Angle", kAngle, QStringLiteral("Angle"),
+        ShapeCase{"Angle",
+                  kAngle,
+                  QStringLiteral("Angle"),
                   {QStringLiteral("Equal"), QStringLiteral("Un-Equal"), QStringLiteral("Free-Size")},
-                  QStringLiteral("H x W x T(mm):"), 83, QStringLiteral("20 x 20 x 2"),
+                  QStringLiteral("H x W x T(mm):"),
+                  83,
+                  QStringLiteral("20 x 20 x 2"),
                   {QStringLiteral("Height ="), QStringLiteral("Width ="), QStringLiteral("Thickness ="),
                    QStringLiteral("Length =")}},
-        ShapeCase{"TeeBar", kTeeBar, QStringLiteral("Tee Bar"),
-                  {QStringLiteral("Standard"), QStringLiteral("Free-Size")}, QStringLiteral("H x W x T(mm):"), 15,
+        ShapeCase{"TeeBar",
+                  kTeeBar,
+                  QStringLiteral("Tee Bar"),
+                  {QStringLiteral("Standard"), QStringLiteral("Free-Size")},
+                  QStringLiteral("H x W x T(mm):"),
+                  15,
                   QStringLiteral("20 x 20 x 3"),
                   {QStringLiteral("Height ="), QStringLiteral("Width ="), QStringLiteral("Thickness ="),
                    QStringLiteral("Length =")}},
-        ShapeCase{"UChannel", kUChannel, QStringLiteral("U-Channel"),
+        ShapeCase{"UChannel",
+                  kUChannel,
+                  QStringLiteral("U-Channel"),
                   {QStringLiteral("UAP"), QStringLiteral("UJS"), QStringLiteral("UPE"), QStringLiteral("UPN"),
                    QStringLiteral("Free-Size")},
-                  QStringLiteral("H x W x Ht x Wt (mm):"), 9, QStringLiteral("80 x 45 x 5 x 8"),
+                  QStringLiteral("H x W x Ht x Wt (mm):"),
+                  9,
+                  QStringLiteral("80 x 45 x 5 x 8"),
                   {QStringLiteral("Height ="), QStringLiteral("Width ="), QStringLiteral("Ht ="),
                    QStringLiteral("Wt ="), QStringLiteral("Length =")}},
-        ShapeCase{"HBeam", kHBeam, QStringLiteral("H-Beam"),
+        ShapeCase{"HBeam",
+                  kHBeam,
+                  QStringLiteral("H-Beam"),
                   {QStringLiteral("HD"), QStringLiteral("HEA"), QStringLiteral("HEAA"), QStringLiteral("HEB"),
                    QStringLiteral("HEM"), QStringLiteral("HJS"), QStringLiteral("HP"), QStringLiteral("UB"),
                    QStringLiteral("UC"), QStringLiteral("All types"), QStringLiteral("Free-Size")},
-                  QStringLiteral("H x W x Ht x Wt (mm):"), 40, QStringLiteral("244 x 260 x 6.5 x 9.5"),
+                  QStringLiteral("H x W x Ht x Wt (mm):"),
+                  40,
+                  QStringLiteral("244 x 260 x 6.5 x 9.5"),
                   {QStringLiteral("Height ="), QStringLiteral("Width ="), QStringLiteral("Ht ="),
                    QStringLiteral("Wt ="), QStringLiteral("Length =")}},
-        ShapeCase{"IBeam", kIBeam, QStringLiteral("I-Beam"),
+        ShapeCase{"IBeam",
+                  kIBeam,
+                  QStringLiteral("I-Beam"),
                   {QStringLiteral("IJS"), QStringLiteral("IPE"), QStringLiteral("IPEA"), QStringLiteral("IPEAA"),
                    QStringLiteral("IPESA"), QStringLiteral("IPN"), QStringLiteral("Free-Size")},
-                  QStringLiteral("H x W x Ht x Wt (mm):"), 36, QStringLiteral("100 x 50 x 5 x 7"),
+                  QStringLiteral("H x W x Ht x Wt (mm):"),
+                  36,
+                  QStringLiteral("100 x 50 x 5 x 7"),
                   {QStringLiteral("Height ="), QStringLiteral("Width ="), QStringLiteral("Ht ="),
                    QStringLiteral("Wt ="), QStringLiteral("Length =")}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
@@ -228,8 +248,8 @@ protected:
     }
 
     // Chooses a profile shape (which reloads the metal category) and a material of the test category.
-    void Prepare(int shape, const QString& material, const QString& family, const QString& size,
-                 const QString& unit, const QString& length, const QString& quantity = QStringLiteral("1"))
+    void Prepare(int shape, const QString& material, const QString& family, const QString& size, const QString& unit,
+                 const QString& length, const QString& quantity = QStringLiteral("1"))
     {
         ChooseShape(shape);
         Choose("ComboBox1", material);
@@ -254,14 +274,13 @@ TEST_F(ProfileAddTest, StandardSizeBooksUnitWeightTimesLengthAndQuantity)
     // millimetre.
     EXPECT_EQ(Text("Edit7"), QStringLiteral("367200.00000"));
     EXPECT_EQ(Text("Edit10"), QStringLiteral("46717557.25190"));
-    EXPECT_EQ(Lines("MassListBox"),
-              QStringList({QStringLiteral("+367200.00000"), QStringLiteral("---------"),
-                           QStringLiteral("Total: 367200.00000")}));
+    EXPECT_EQ(Lines("MassListBox"), QStringList({QStringLiteral("+367200.00000"), QStringLiteral("---------"),
+                                                 QStringLiteral("Total: 367200.00000")}));
     const std::vector<std::string> block(ReportLines().begin() + static_cast<long>(before), ReportLines().end());
-    EXPECT_EQ(block, (std::vector<std::string>{"+", "Material: Test steel; Density: 7860 kg/m3",
-                                               "H-Beam: 100 x 100 x 6 x 10 mm", "Length = 6 (meter)",
-                                               "Quantity: 3", "Weight: 367200 (gram)",
-                                               "Volume: 46717557.2519084 (cubic millimeter)"}));
+    EXPECT_EQ(block,
+              (std::vector<std::string>{"+", "Material: Test steel; Density: 7860 kg/m3",
+                                        "H-Beam: 100 x 100 x 6 x 10 mm", "Length = 6 (meter)", "Quantity: 3",
+                                        "Weight: 367200 (gram)", "Volume: 46717557.2519084 (cubic millimeter)"}));
 
     // The same size in a light metal weighs in proportion to its density: 367.2 x 2700 / 7860 kg.
     Choose("ComboBox1", QStringLiteral("Test aluminium"));
@@ -269,9 +288,8 @@ TEST_F(ProfileAddTest, StandardSizeBooksUnitWeightTimesLengthAndQuantity)
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Text("Edit7"), QStringLiteral("126137.40458"));
     EXPECT_EQ(Text("Edit10"), QStringLiteral("46717557.25190"));
-    EXPECT_EQ(Lines("MassListBox"),
-              QStringList({QStringLiteral("+367200.00000"), QStringLiteral("-126137.40458"),
-                           QStringLiteral("---------"), QStringLiteral("Total: 241062.59542")}));
+    EXPECT_EQ(Lines("MassListBox"), QStringList({QStringLiteral("+367200.00000"), QStringLiteral("-126137.40458"),
+                                                 QStringLiteral("---------"), QStringLiteral("Total: 241062.59542")}));
     EXPECT_EQ(form->Totals.ItemCount(), 2u);
 }
 
@@ -302,45 +320,86 @@ TEST_P(ProfileBookedSizeTest, BooksTheSelectedSize)
     EXPECT_EQ(lines, c.shapeLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ProfileBookedSizeTest,
-    ::testing::Values(
-        // 0.6 kg/m x 1 m
-        BookedSizeCase{"SmallestAngle", kAngle, QStringLiteral("Equal"), QStringLiteral("20 x 20 x 2"),
-                       QStringLiteral("millimeter"), QStringLiteral("1000"), QStringLiteral("600.00000"),
-                       {"ANGLE: 20 x 20 x 2 mm", "Length = 1000 (millimeter)"}},
-        // The IPEA size weighs what the IPEAA row of the same label says.
-        BookedSizeCase{"IpeaTakesTheIpeaaWeight", kIBeam, QStringLiteral("IPEA"),
-                       QStringLiteral("267 x 135 x 5.5 x 8.7"), QStringLiteral("meter"), QStringLiteral("1"),
-                       QStringLiteral("30730.00000"), {"I-Beam: 267 x 135 x 5.5 x 8.7 mm", "Length = 1 (meter)"}},
-        BookedSizeCase{"IpeaaDoubleBlank", kIBeam, QStringLiteral("IPEAA"),
-                       QStringLiteral("497 x 200  x 8.4 x 14.5"), QStringLiteral("meter"), QStringLiteral("1"),
-                       QStringLiteral("79360.00000"), {"I-Beam: 497 x 200  x 8.4 x 14.5 mm", "Length = 1 (meter)"}},
-        BookedSizeCase{"TeeBar", kTeeBar, QStringLiteral("Standard"), QStringLiteral("120 x 120 x 13"),
-                       QStringLiteral("centimeter"), QStringLiteral("100"), QStringLiteral("23200.00000"),
-                       {"TEE Bar: 120 x 120 x 13 mm", "Length = 100 (centimeter)"}},
-        // 1.74 kg/m x 120 in (3.048 m)
-        BookedSizeCase{"UpnInInches", kUChannel, QStringLiteral("UPN"), QStringLiteral("30 x 15 x 4 x 4"),
-                       QStringLiteral("inch"), QStringLiteral("120"), QStringLiteral("5303.52000"),
-                       {"U-Channel: 30 x 15 x 4 x 4 mm", "Length = 120 (inch)"}},
-        // Either decimal separator; the line repeats the text as typed.
-        BookedSizeCase{"DecimalComma", kHBeam, QStringLiteral("HEB"), QStringLiteral("100 x 100 x 6 x 10"),
-                       QStringLiteral("meter"), QStringLiteral("2,5"), QStringLiteral("51000.00000"),
-                       {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = 2,5 (meter)"}},
-        BookedSizeCase{"DecimalPoint", kHBeam, QStringLiteral("HEB"), QStringLiteral("100 x 100 x 6 x 10"),
-                       QStringLiteral("meter"), QStringLiteral("2.5"), QStringLiteral("51000.00000"),
-                       {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = 2.5 (meter)"}},
-        // No range check: a negative length books a negative item.
-        BookedSizeCase{"NegativeLength", kHBeam, QStringLiteral("HEB"), QStringLiteral("100 x 100 x 6 x 10"),
-                       QStringLiteral("meter"), QStringLiteral("-1"), QStringLiteral("-20400.00000"),
-                       {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = -1 (meter)"}}),
-    [](const ::testing::TestParamInfo<BookedSizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ProfileBookedSizeTest,
+                         ::testing::Values(
+                             // 0.6 kg/m x 1 m
+                             BookedSizeCase{"SmallestAngle",
+                                            kAngle,
+                                            QStringLiteral("Equal"),
+                                            QStringLiteral("20 x 20 x 2"),
+                                            QStringLiteral("millimeter"),
+                                            QStringLiteral("1000"),
+                                            QStringLiteral("600.00000"),
+                                            {"ANGLE: 20 x 20 x 2 mm", "Length = 1000 (millimeter)"}},
+                             // The IPEA size weighs what the IPEAA row of the same label says.
+                             BookedSizeCase{"IpeaTakesTheIpeaaWeight",
+                                            kIBeam,
+                                            QStringLiteral("IPEA"),
+                                            QStringLiteral("267 x 135 x 5.5 x 8.7"),
+                                            QStringLiteral("meter"),
+                                            QStringLiteral("1"),
+                                            QStringLiteral("30730.00000"),
+                                            {"I-Beam: 267 x 135 x 5.5 x 8.7 mm", "Length = 1 (meter)"}},
+                             BookedSizeCase{"IpeaaDoubleBlank",
+                                            kIBeam,
+                                            QStringLiteral("IPEAA"),
+                                            QStringLiteral("497 x 200  x 8.4 x 14.5"),
+                                            QStringLiteral("meter"),
+                                            QStringLiteral("1"),
+                                            QStringLiteral("79360.00000"),
+                                            {"I-Beam: 497 x 200  x 8.4 x 14.5 mm", "Length = 1 (meter)"}},
+                             BookedSizeCase{"TeeBar",
+                                            kTeeBar,
+                                            QStringLiteral("Standard"),
+                                            QStringLiteral("120 x 120 x 13"),
+                                            QStringLiteral("centimeter"),
+                                            QStringLiteral("100"),
+                                            QStringLiteral("23200.00000"),
+                                            {"TEE Bar: 120 x 120 x 13 mm", "Length = 100 (centimeter)"}},
+                             // 1.74 kg/m x 120 in (3.048 m)
+                             BookedSizeCase{"UpnInInches",
+                                            kUChannel,
+                                            QStringLiteral("UPN"),
+                                            QStringLiteral("30 x 15 x 4 x 4"),
+                                            QStringLiteral("inch"),
+                                            QStringLiteral("120"),
+                                            QStringLiteral("5303.52000"),
+                                            {"U-Channel: 30 x 15 x 4 x 4 mm", "Length = 120 (inch)"}},
+                             // Either decimal separator; the line repeats the text as typed.
+                             BookedSizeCase{"DecimalComma",
+                                            kHBeam,
+                                            QStringLiteral("HEB"),
+                                            QStringLiteral("100 x 100 x 6 x 10"),
+                                            QStringLiteral("meter"),
+                                            QStringLiteral("2,5"),
+                                            QStringLiteral("51000.00000"),
+                                            {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = 2,5 (meter)"}},
+                             BookedSizeCase{"DecimalPoint",
+                                            kHBeam,
+                                            QStringLiteral("HEB"),
+                                            QStringLiteral("100 x 100 x 6 x 10"),
+                                            QStringLiteral("meter"),
+                                            QStringLiteral("2.5"),
+                                            QStringLiteral("51000.00000"),
+                                            {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = 2.5 (meter)"}},
+                             // No range check: a negative length books a negative item.
+                             BookedSizeCase{"NegativeLength",
+                                            kHBeam,
+                                            QStringLiteral("HEB"),
+                                            QStringLiteral("100 x 100 x 6 x 10"),
+                                            QStringLiteral("meter"),
+                                            QStringLiteral("-1"),
+                                            QStringLiteral("-20400.00000"),
+                                            {"H-Beam: 100 x 100 x 6 x 10 mm", "Length = -1 (meter)"}}),
+                         [](const ::testing::TestParamInfo<BookedSizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ProfileAddTest, EmptyLengthIsMissingDimensionsAndBooksNothing)
 {
     // The free-size fields are filled, but a standard family reads only the standard length.
-    Prepare(kHBeam, QStringLiteral("Test steel"), QStringLiteral("Free-Size"), QString(),
-            QStringLiteral("millimeter"), QString());
+    Prepare(kHBeam, QStringLiteral("Test steel"), QStringLiteral("Free-Size"), QString(), QStringLiteral("millimeter"),
+            QString());
     for (const char* name : {"EditP1", "EditP2", "EditP3", "EditP4", "EditPL"})
         Type(name, QStringLiteral("10"));
     Choose("ComboBox3", QStringLiteral("HEB"));
@@ -369,8 +428,8 @@ TEST_F(ProfileAddTest, UnreadableLengthIsAnErrorAndBooksNothing)
     const std::vector<std::string> report = ReportLines();
 
     // A text of blanks is not empty: it is read, and fails, like any other text that is no number.
-    for (const QString& length : {QStringLiteral("abc"), QStringLiteral("1 000"), QStringLiteral("2.5.1"),
-                                  QStringLiteral(" ")}) {
+    for (const QString& length :
+         {QStringLiteral("abc"), QStringLiteral("1 000"), QStringLiteral("2.5.1"), QStringLiteral(" ")}) {
         SCOPED_TRACE(length.toStdString());
         asked.clear();
         Type("EditLL", length);
@@ -390,8 +449,8 @@ TEST_F(ProfileAddTest, FreeSizeUsesTheCrossSectionFormula)
 {
     // (H x Ht + (W - Ht) x 2 x Wt) x L = (100 x 6 + 94 x 2 x 10) x 1000 mm3 = 0.00248 m3: the plain section
     // without the root fillets that the HEB unit weight of 20.4 kg/m includes.
-    Prepare(kHBeam, QStringLiteral("Test steel"), QStringLiteral("Free-Size"), QString(),
-            QStringLiteral("millimeter"), QStringLiteral("6000"));
+    Prepare(kHBeam, QStringLiteral("Test steel"), QStringLiteral("Free-Size"), QString(), QStringLiteral("millimeter"),
+            QStringLiteral("6000"));
     Type("EditP1", QStringLiteral("100"));
     Type("EditP2", QStringLiteral("100"));
     Type("EditP3", QStringLiteral("6"));
@@ -403,11 +462,11 @@ TEST_F(ProfileAddTest, FreeSizeUsesTheCrossSectionFormula)
     EXPECT_EQ(Text("Edit7"), QStringLiteral("19492.80000"));
     EXPECT_EQ(Text("Edit10"), QStringLiteral("2480000.00000"));
     const std::vector<std::string> block(ReportLines().begin() + static_cast<long>(before), ReportLines().end());
-    EXPECT_EQ(block, (std::vector<std::string>{"+", "Material: Test steel; Density: 7860 kg/m3", "H-Beam:",
-                                               "Height = 100 (millimeter)", "Width = 100 (millimeter)",
+    EXPECT_EQ(block, (std::vector<std::string>{"+", "Material: Test steel; Density: 7860 kg/m3",
+                                               "H-Beam:", "Height = 100 (millimeter)", "Width = 100 (millimeter)",
                                                "Ht = 6 (millimeter)", "Wt = 10 (millimeter)",
-                                               "Length = 1000 (millimeter)", "Quantity: 1",
-                                               "Weight: 19492.8 (gram)", "Volume: 2480000 (cubic millimeter)"}));
+                                               "Length = 1000 (millimeter)", "Quantity: 1", "Weight: 19492.8 (gram)",
+                                               "Volume: 2480000 (cubic millimeter)"}));
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ TEST_F(ReportCommandsTest, SaveAfterUndoOfTheOnlyItemHoldsTheFooter)
     Click("btnUndo");
     saveAnswer = ReportPath();
     Click("btnSave");
-    EXPECT_EQ(ReadFile(ReportPath()), QByteArray("----------\r\n\r\nRESULTS\r\n----------\r\n"
-                                                 "WEIGHT TOTAL: 0 (gram)\r\nVOLUME TOTAL: 0 (cubic millimeter)\r\n\r\n"));
+    EXPECT_EQ(ReadFile(ReportPath()),
+              QByteArray("----------\r\n\r\nRESULTS\r\n----------\r\n"
+                         "WEIGHT TOTAL: 0 (gram)\r\nVOLUME TOTAL: 0 (cubic millimeter)\r\n\r\n"));
 }
 
 class PrintTest : public ReportCommandsTest {

@@ -188,8 +188,7 @@ TEST_F(ResultsOutTest, CtrlCCopiesTheSelectedLinesAsNumbers)
                   lines[0] + u'\n' + lines[1] + u'\n' + lines[3].mid(QStringLiteral("Total: ").size()))
             << name;
     }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("+1000000.00000\n-1000.00000\n999000.00000"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("+1000000.00000\n-1000.00000\n999000.00000"));
 
     auto* view = Find<QListView>("MassListBox");
     view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);

@@ -14,8 +14,8 @@ using ShapePanelTest = UiTest;
 QStringList ShownCaptions(const UiTest& t)
 {
     QStringList shown;
-    for (const char* label : {"LabelA1", "LabelB1", "LabelC1", "LabelD1", "LabelL1", "LabelP1", "LabelP2",
-                              "LabelP3", "LabelP4", "LabelPL"}) {
+    for (const char* label : {"LabelA1", "LabelB1", "LabelC1", "LabelD1", "LabelL1", "LabelP1", "LabelP2", "LabelP3",
+                              "LabelP4", "LabelPL"}) {
         auto* l = t.Find<QLabel>(label);
         const bool onPlainPage = label[5] != 'P';
         auto* page = t.Find<QStackedWidget>("PageControl1");

@@ -249,7 +249,7 @@ std::string FloatingMessage(FaultKind kind)
 struct ErrorCase {
     const char* id;
     Inputs in;
-    bool userCategory;     // "User defined" without user.ini: no material, density 0
+    bool userCategory;       // "User defined" without user.ini: no material, density 0
     const char* unreadable;  // the text that fails to convert, or nullptr
     FaultKind kind;
 };
@@ -288,19 +288,36 @@ const ErrorCase kErrors[] = {
     // Blanks count as a typed value and then do not convert.
     {"BlanksForTheValue", {kCube, "Mass", "  ", "kilogram", "", "", "millimeter"}, false, "  ", {}},
     {"LettersInSideB", {kBar, "Volume", "1", "liter", "10", "1O", "millimeter"}, false, "1O", {}},
-    {"SideAOfZero", {kBar, "Volume", "1", "liter", "0", "10", "millimeter"}, false, nullptr,
-     FaultKind::DivisionByZero},
-    {"NoVolumeAndSideOfZero", {kBar, "Volume", "0", "liter", "10", "0", "millimeter"}, false, nullptr,
+    {"SideAOfZero", {kBar, "Volume", "1", "liter", "0", "10", "millimeter"}, false, nullptr, FaultKind::DivisionByZero},
+    {"NoVolumeAndSideOfZero",
+     {kBar, "Volume", "0", "liter", "10", "0", "millimeter"},
+     false,
+     nullptr,
      FaultKind::InvalidOperation},
-    {"NegativeVolumeOfACube", {kCube, "Volume", "-1", "liter", "", "", "millimeter"}, false, nullptr,
+    {"NegativeVolumeOfACube",
+     {kCube, "Volume", "-1", "liter", "", "", "millimeter"},
+     false,
+     nullptr,
      FaultKind::InvalidOperation},
-    {"NegativeMassOfACube", {kCube, "Mass", "-1", "kilogram", "", "", "millimeter"}, false, nullptr,
+    {"NegativeMassOfACube",
+     {kCube, "Mass", "-1", "kilogram", "", "", "millimeter"},
+     false,
+     nullptr,
      FaultKind::InvalidOperation},
-    {"CubeWithoutDensity", {kCube, "Mass", "1", "kilogram", "", "", "millimeter"}, true, nullptr,
+    {"CubeWithoutDensity",
+     {kCube, "Mass", "1", "kilogram", "", "", "millimeter"},
+     true,
+     nullptr,
      FaultKind::DivisionByZero},
-    {"BarWithoutDensity", {kBar, "Mass", "1", "kilogram", "10", "10", "millimeter"}, true, nullptr,
+    {"BarWithoutDensity",
+     {kBar, "Mass", "1", "kilogram", "10", "10", "millimeter"},
+     true,
+     nullptr,
      FaultKind::DivisionByZero},
-    {"NoMassAndNoDensity", {kCube, "Mass", "0", "kilogram", "", "", "millimeter"}, true, nullptr,
+    {"NoMassAndNoDensity",
+     {kCube, "Mass", "0", "kilogram", "", "", "millimeter"},
+     true,
+     nullptr,
      FaultKind::InvalidOperation},
 };
 

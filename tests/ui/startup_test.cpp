@@ -44,24 +44,42 @@ TEST_F(StartupTest, ControlsStartAsDesigned)
         const char* name;
         const char* text;
     } texts[] = {
-        {"MaterialType", "Metal & Alloy"}, {"ComboBox1", "Steel, carbon"},   {"DensityLabel", "7850"},
-        {"ComboBox6", " kg/m3"},           {"Label1", "Bar_Rectangular"},    {"QuantityEdit", "1"},
-        {"ComboBox11", "millimeter"},      {"CommonUnitMass", "gram"},       {"AllUnitMass", "gram"},
-        {"ComboBox16", "cubic millimeter"}, {"btnAddObject", "ADD"},         {"btnAddAperture", "SUBTRACT"},
-        {"btnUndo", "Undo"},               {"SpeedButton1", "Reset"},        {"btnSave", "Save"},
-        {"btnPrint", "Print"},             {"Edit7", ""},                    {"Edit10", ""},
-        {"btnShape", "Select Shape"},      {"Label7", "Quantity"},           {"LabelP1", "Width ="},
-        {"LabelP2", "Thickness ="},        {"LabelPL", "Length ="},          {"ComboBox2", "Mass"},
-        {"ComboBox5", "kilogram"},         {"ComboBox7", "millimeter"},      {"Label12", "A ="},
-        {"btnCalcL", "CALCULATE"},         {"Label6", "Source data"},
+        {"MaterialType", "Metal & Alloy"},
+        {"ComboBox1", "Steel, carbon"},
+        {"DensityLabel", "7850"},
+        {"ComboBox6", " kg/m3"},
+        {"Label1", "Bar_Rectangular"},
+        {"QuantityEdit", "1"},
+        {"ComboBox11", "millimeter"},
+        {"CommonUnitMass", "gram"},
+        {"AllUnitMass", "gram"},
+        {"ComboBox16", "cubic millimeter"},
+        {"btnAddObject", "ADD"},
+        {"btnAddAperture", "SUBTRACT"},
+        {"btnUndo", "Undo"},
+        {"SpeedButton1", "Reset"},
+        {"btnSave", "Save"},
+        {"btnPrint", "Print"},
+        {"Edit7", ""},
+        {"Edit10", ""},
+        {"btnShape", "Select Shape"},
+        {"Label7", "Quantity"},
+        {"LabelP1", "Width ="},
+        {"LabelP2", "Thickness ="},
+        {"LabelPL", "Length ="},
+        {"ComboBox2", "Mass"},
+        {"ComboBox5", "kilogram"},
+        {"ComboBox7", "millimeter"},
+        {"Label12", "A ="},
+        {"btnCalcL", "CALCULATE"},
+        {"Label6", "Source data"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(Text(t.name), QString::fromUtf8(t.text)) << t.name;
 
     EXPECT_EQ(Items("MaterialType").size(), 11);
-    EXPECT_EQ(Items("ComboBox6"),
-              QStringList({QStringLiteral(" kg/m3"), QStringLiteral(" lb/in3"), QStringLiteral(" lb/ft3 "),
-                           QStringLiteral(" lb/yd3")}));
+    EXPECT_EQ(Items("ComboBox6"), QStringList({QStringLiteral(" kg/m3"), QStringLiteral(" lb/in3"),
+                                               QStringLiteral(" lb/ft3 "), QStringLiteral(" lb/yd3")}));
     EXPECT_EQ(Items("CommonUnitMass").size(), 15);
     EXPECT_EQ(Items("AllUnitMass").size(), 168);
     EXPECT_EQ(Items("ComboBox16").size(), 79);
@@ -85,10 +103,18 @@ TEST_F(StartupTest, ControlsStartAsDesigned)
 
 TEST_F(StartupTest, MenuInOrder)
 {
-    const char* const names[] = {"VolumeConversion1", "MassConversion1", "CommonMassUnits1", "AllMassUnits1",
-                                 "Undo2", "Reset2", "HelpContents", "Webpage1", "About2", "Feedback1"};
-    const char* const captions[] = {"Volume Conversion", "Weight Conversion", "Common Weight Units",
-                                    "All Weight Units", "Undo", "Reset", "Content", "Web page", "About...",
+    const char* const names[] = {
+        "VolumeConversion1", "MassConversion1", "CommonMassUnits1", "AllMassUnits1", "Undo2", "Reset2",
+        "HelpContents",      "Webpage1",        "About2",           "Feedback1"};
+    const char* const captions[] = {"Volume Conversion",
+                                    "Weight Conversion",
+                                    "Common Weight Units",
+                                    "All Weight Units",
+                                    "Undo",
+                                    "Reset",
+                                    "Content",
+                                    "Web page",
+                                    "About...",
                                     "Feedback"};
     for (size_t i = 0; i < std::size(names); ++i) {
         QAction* a = Action(names[i]);
@@ -156,8 +182,7 @@ TEST_F(StartupTest, RemoveButtonFollowsTheUserCategory)
 TEST_F(StartupTest, UserDensitiesAreReadAtStartWithOneForAMissingDensity)
 {
     StopProgram();
-    WriteProgramFile(QStringLiteral("user.ini"),
-                     "[Count]\nCount=3\n[Name]\n0=a\n2=c\n[Density]\n0=2.5\n2=x\n");
+    WriteProgramFile(QStringLiteral("user.ini"), "[Count]\nCount=3\n[Name]\n0=a\n2=c\n[Density]\n0=2.5\n2=x\n");
     StartProgram();
     EXPECT_EQ(form->UserDensities, (std::vector<double>{2.5, 1.0, 1.0}));
 }

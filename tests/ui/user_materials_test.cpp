@@ -1,5 +1,5 @@
-#include "materials/ui/Unit2.h"
 #include "materials/UserMaterials.h"
+#include "materials/ui/Unit2.h"
 #include "tests/core/ChildProcess.h"
 #include "tests/ui/UiFixture.h"
 
@@ -103,7 +103,8 @@ protected:
     std::optional<FileSizeLimit> blockWrites;
 };
 
-const QByteArray kThreeMaterials = "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=130.5\n2=30\n";
+const QByteArray kThreeMaterials =
+    "[Count]\nCount=3\n[Name]\n0=Cork\n1=Felt\n2=Foam\n[Density]\n0=240\n1=130.5\n2=30\n";
 
 // ---- adding ----
 
@@ -181,7 +182,8 @@ TEST_F(UserMaterialsTest, CancelChangesNothingButTheCategory)
 
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
     EXPECT_EQ(Text("MaterialType"), QStringLiteral("User defined"));
-    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
+    EXPECT_EQ(ItemsOf(form->ComboBox1),
+              QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
     EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Cork"));
     EXPECT_EQ(form->ComboBox6->currentText(), QStringLiteral(" kg/m3"));
     EXPECT_EQ(Text("DensityLabel"), QStringLiteral("240"));
@@ -200,10 +202,9 @@ TEST_F(UserMaterialsTest, AddKeepsEveryOtherLineAndTheDensitiesTheFileHoldsNow)
 
     AddMaterial(QStringLiteral("Foam"), QStringLiteral("30"), kKgPerCubicMetre);
 
-    EXPECT_EQ(FileLines(),
-              QStringList({"; kept by hand", "[Count]", "Count=4", "[Name]", "0=Cork", "1=Felt", "2=Gel", "3=Foam",
-                           "[Density]", "0=240", "1=130.5", "2=1", "3=30", "[Notes]",
-                           "Cork=from the supplier's sheet"}));
+    EXPECT_EQ(FileLines(), QStringList({"; kept by hand", "[Count]", "Count=4", "[Name]", "0=Cork", "1=Felt", "2=Gel",
+                                        "3=Foam", "[Density]", "0=240", "1=130.5", "2=1", "3=30", "[Notes]",
+                                        "Cork=from the supplier's sheet"}));
     EXPECT_EQ(form->UserDensities, (std::vector<double>{240, 130.5, 1, 30}));
     EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Foam"));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 3);
@@ -257,8 +258,8 @@ TEST_F(UserMaterialsTest, UnreadableDensityKeepsTheDialogOpenWithTheError)
     EXPECT_EQ(asked[0].icon, PromptIcon::Error);
     EXPECT_EQ(asked[0].buttons, QList<PromptButton>{PromptButton::Ok});
     EXPECT_TRUE(asked[0].text.contains(QStringLiteral("abc"))) << asked[0].text.toStdString();
-    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam"),
-                                               QStringLiteral("Slate")}));
+    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"),
+                                                     QStringLiteral("Foam"), QStringLiteral("Slate")}));
     EXPECT_TRUE(FileLines().contains(QStringLiteral("3=2800")));
 }
 
@@ -274,7 +275,8 @@ TEST_F(UserMaterialsTest, FailedAddShowsTheErrorAndLeavesFileAndListAsTheyWere)
     ExpectPrompt(asked[0], QStringLiteral("Error"), QStringLiteral("Error at addition of a material"),
                  PromptIcon::Error, {PromptButton::Yes});
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
-    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
+    EXPECT_EQ(ItemsOf(form->ComboBox1),
+              QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
     EXPECT_EQ(form->ComboBox6->currentText(), QStringLiteral(" kg/m3")) << "the unit changes only with a written file";
     EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Cork"));
     EXPECT_EQ(form->CurrentDensity, 240.0f);
@@ -330,26 +332,50 @@ TEST_P(RemoveMaterial, ShiftsTheLaterEntriesDownAndSelectsTheFirst)
 }
 
 const RemoveCase kRemoveCases[] = {
-    {"MiddleOfThree", kThreeMaterials.constData(), 1, kKgPerCubicMetre,
+    {"MiddleOfThree",
+     kThreeMaterials.constData(),
+     1,
+     kKgPerCubicMetre,
      {"[Count]", "Count=2", "[Name]", "0=Cork", "1=Foam", "[Density]", "0=240", "1=30"},
-     {"Cork", "Foam"}, "240", 240.0f},
-    {"LastOfThree", kThreeMaterials.constData(), 2, kKgPerCubicMetre,
+     {"Cork", "Foam"},
+     "240",
+     240.0f},
+    {"LastOfThree",
+     kThreeMaterials.constData(),
+     2,
+     kKgPerCubicMetre,
      {"[Count]", "Count=2", "[Name]", "0=Cork", "1=Felt", "[Density]", "0=240", "1=130.5"},
-     {"Cork", "Felt"}, "240", 240.0f},
+     {"Cork", "Felt"},
+     "240",
+     240.0f},
     // After a removal the density is shown in the general format, not the fixed one of a selection.
-    {"FirstShownInPoundsPerCubicYard", "[Count]\nCount=2\n[Name]\n0=Cork\n1=Felt\n[Density]\n0=240\n1=593.276\n", 0,
-     kLbPerCubicYard, {"[Count]", "Count=1", "[Name]", "0=Felt", "[Density]", "0=593.276"}, {"Felt"}, "1000",
+    {"FirstShownInPoundsPerCubicYard",
+     "[Count]\nCount=2\n[Name]\n0=Cork\n1=Felt\n[Density]\n0=240\n1=593.276\n",
+     0,
+     kLbPerCubicYard,
+     {"[Count]", "Count=1", "[Name]", "0=Felt", "[Density]", "0=593.276"},
+     {"Felt"},
+     "1000",
      593.276f},
     // A shifted entry without a density is written as 0 and read back as 0; lines of no entry stay.
     {"ShiftedEntryWithoutDensity",
      "; kept by hand\r\n[Count]\r\nCount=3\r\n[Name]\r\n0=Cork\r\n1=Felt\r\n2=Gel\r\n[Density]\r\n0=240\r\n1=130.5\r\n"
      "[Notes]\r\nGel=soft\r\n",
-     1, kKgPerCubicMetre,
+     1,
+     kKgPerCubicMetre,
      {"; kept by hand", "[Count]", "Count=2", "[Name]", "0=Cork", "1=Gel", "[Density]", "0=240", "1=0", "[Notes]",
       "Gel=soft"},
-     {"Cork", "Gel"}, "240", 240.0f},
-    {"TheOnlyOne", "[Count]\nCount=1\n[Name]\n0=Foam\n[Density]\n0=30\n", 0, kKgPerCubicMetre,
-     {"[Count]", "Count=0", "[Name]", "[Density]"}, {}, "0", 0.0f},
+     {"Cork", "Gel"},
+     "240",
+     240.0f},
+    {"TheOnlyOne",
+     "[Count]\nCount=1\n[Name]\n0=Foam\n[Density]\n0=30\n",
+     0,
+     kKgPerCubicMetre,
+     {"[Count]", "Count=0", "[Name]", "[Density]"},
+     {},
+     "0",
+     0.0f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, RemoveMaterial, ::testing::ValuesIn(kRemoveCases),
@@ -366,7 +392,8 @@ TEST_F(UserMaterialsTest, NoToTheConfirmationLeavesFileAndListUntouched)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, kConfirmText);
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
-    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
+    EXPECT_EQ(ItemsOf(form->ComboBox1),
+              QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
     EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Felt"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -384,7 +411,8 @@ TEST_F(UserMaterialsTest, FailedRemoveShowsTheErrorAndLeavesFileAndListAsTheyWer
     ExpectPrompt(asked[1], QStringLiteral("Error"), QStringLiteral("Error at removing of a material"),
                  PromptIcon::Error, {PromptButton::Yes});
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
-    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
+    EXPECT_EQ(ItemsOf(form->ComboBox1),
+              QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
     EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Felt"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -418,8 +446,8 @@ TEST_F(UserMaterialsTest, EntryAddedByAnotherInstanceWhileTheDialogIsOpenStays)
     WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
     dialogAnswer = [&](QDialog* dialog) {
         // Another running Quillet adds its material now.
-        EXPECT_EQ(RunInChild([&] { return AddUserMaterial(UserIniPath(folder), "FromB", 5).names.size() == 4 ? 0 : 1; }),
-                  0);
+        EXPECT_EQ(
+            RunInChild([&] { return AddUserMaterial(UserIniPath(folder), "FromB", 5).names.size() == 4 ? 0 : 1; }), 0);
         dialog->setResult(0);
         Dialog()->Edit1->setText(QStringLiteral("FromA"));
         Dialog()->Edit2->setText(QStringLiteral("7"));
@@ -470,9 +498,9 @@ TEST_F(UserMaterialsTest, RemoveFindsTheSelectedEntryAfterAnotherInstanceRemoved
 
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList{QStringLiteral("Foam")});
-    EXPECT_EQ(FileLines(), QStringList({QStringLiteral("[Count]"), QStringLiteral("Count=1"), QStringLiteral("[Name]"),
-                                        QStringLiteral("0=Foam"), QStringLiteral("[Density]"),
-                                        QStringLiteral("0=30")}));
+    EXPECT_EQ(FileLines(),
+              QStringList({QStringLiteral("[Count]"), QStringLiteral("Count=1"), QStringLiteral("[Name]"),
+                           QStringLiteral("0=Foam"), QStringLiteral("[Density]"), QStringLiteral("0=30")}));
 }
 
 // A FIFO (or anything else that is not a plain file) in place of user.ini is neither read nor replaced.
@@ -522,7 +550,8 @@ TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(asked[0].icon, PromptIcon::Error);
     EXPECT_TRUE(asked[0].text.contains(QStringLiteral("line break"))) << asked[0].text.toStdString();
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
-    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
+    EXPECT_EQ(ItemsOf(form->ComboBox1),
+              QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
 }
 
 // ---- reading the user's densities ----
@@ -562,9 +591,17 @@ TEST_P(ReadUserMaterial, ListAndDensity)
 const ReadCase kReadCases[] = {
     {"PointUnderCommaSeparatorReadsZero", ",", "[Count]\nCount=1\n[Name]\n0=Gel\n[Density]\n0=2.5\n", {"Gel"}, "0", 0},
     {"CommaUnderCommaSeparator", ",", "[Count]\nCount=1\n[Name]\n0=Gel\n[Density]\n0=2,5\n", {"Gel"}, "2,5", 2.5},
-    {"MissingNameListsTheEntryNumber", ".", "[Count]\nCount=3\n[Name]\n0=a\n2=c\n[Density]\n0=1\n1=2\n2=3\n",
-     {"a", "1", "c"}, "1", 1},
-    {"DensityIsHeldAsA32BitFloat", ".", "[Count]\nCount=1\n[Name]\n0=Al\n[Density]\n0=2.7\n", {"Al"}, "2.7",
+    {"MissingNameListsTheEntryNumber",
+     ".",
+     "[Count]\nCount=3\n[Name]\n0=a\n2=c\n[Density]\n0=1\n1=2\n2=3\n",
+     {"a", "1", "c"},
+     "1",
+     1},
+    {"DensityIsHeldAsA32BitFloat",
+     ".",
+     "[Count]\nCount=1\n[Name]\n0=Al\n[Density]\n0=2.7\n",
+     {"Al"},
+     "2.7",
      2.7000000476837158},
     {"NoCountNoList", ".", "[Name]\n0=a\n[Density]\n0=1\n", {}, "0", 0},
 };

@@ -296,8 +296,8 @@ TEST_F(WindowTextsTest, WindowsFitTheScreen)
     const QRect free = form->screen()->availableGeometry();
     QApplication::processEvents();
     // The main window, with its frame, on the screen; what the screen cannot show scrolls into view.
-    EXPECT_TRUE(free.contains(form->frameGeometry())) << "main window at " << Show(form->frameGeometry()) << " on "
-                                                      << Show(free);
+    EXPECT_TRUE(free.contains(form->frameGeometry()))
+        << "main window at " << Show(form->frameGeometry()) << " on " << Show(free);
     auto* scroller = Find<QScrollArea>("ClientScroller");
     QWidget* client = Find<QWidget>("ClientArea");
     EXPECT_GE(scroller->viewport()->height() + scroller->verticalScrollBar()->maximum(), client->height());

@@ -34,9 +34,10 @@ void TForm1::ImportItems1Click()
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ImportMessage(this, QStringLiteral("Cannot read the file \"%1\": %2.").arg(QDir::toNativeSeparators(path),
-                                                                                   file.errorString()),
-                      PromptIcon::Error);
+        ImportMessage(
+            this,
+            QStringLiteral("Cannot read the file \"%1\": %2.").arg(QDir::toNativeSeparators(path), file.errorString()),
+            PromptIcon::Error);
         return;
     }
     // One byte beyond the limit is enough to tell a file that is too large.
@@ -48,8 +49,8 @@ void TForm1::ImportItems1Click()
     std::unique_ptr<ProgressPrompt> progress;
     settings.progress = [&](std::size_t done, std::size_t total) {
         if (!progress)
-            progress = std::make_unique<ProgressPrompt>(this, QStringLiteral("Reading the items..."),
-                                                        static_cast<int>(total));
+            progress =
+                std::make_unique<ProgressPrompt>(this, QStringLiteral("Reading the items..."), static_cast<int>(total));
         return progress->Update(static_cast<int>(done));
     };
     std::vector<ImportedItem> items;
@@ -77,8 +78,7 @@ void TForm1::ImportItems1Click()
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
-    ImportMessage(this,
-                  QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(items.size()),
+    ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(items.size()),
                   PromptIcon::Information);
 }
 

@@ -42,9 +42,8 @@ std::vector<std::string> BufferLines(const QListWidget* list)
 // the user's documents folder.
 QString ProposedPath(const QString& lastFile, const QString& name)
 {
-    const QString folder = lastFile.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(lastFile).absolutePath();
+    const QString folder = lastFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                              : QFileInfo(lastFile).absolutePath();
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
@@ -102,9 +101,8 @@ void TForm1::btnSaveClick()
 {
     ClearOnExit clear{ListBox};
     BuildReport();
-    const QString path = Prompts::AskSaveFileName(
-        this, {ProposedPath(LastReportFile, QStringLiteral("report.txt")), QStringLiteral("Text files (*.txt)"),
-               QStringLiteral("txt")});
+    const QString path = Prompts::AskSaveFileName(this, {ProposedPath(LastReportFile, QStringLiteral("report.txt")),
+                                                         QStringLiteral("Text files (*.txt)"), QStringLiteral("txt")});
     if (path.isEmpty())
         return;
     LastReportFile = path;
@@ -122,9 +120,8 @@ void TForm1::CopyReport1Click()
 
 void TForm1::ExportItems1Click()
 {
-    const QString path = Prompts::AskSaveFileName(
-        this, {ProposedPath(LastExportFile, QStringLiteral("items.csv")), QStringLiteral("CSV files (*.csv)"),
-               QStringLiteral("csv")});
+    const QString path = Prompts::AskSaveFileName(this, {ProposedPath(LastExportFile, QStringLiteral("items.csv")),
+                                                         QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     LastExportFile = path;
@@ -136,9 +133,8 @@ void TForm1::ExportItems1Click()
     const std::string volumeUnit = ComboBox16->currentText().toStdString();
     const std::size_t count = std::min(Totals.ItemCount(), ItemRecords.size());
     const std::vector<std::string> rows =
-        ItemsCsvRows(std::span<const ItemInputs>(ItemRecords.data(), count), Totals.ItemMasses(),
-                     Totals.ItemVolumes(), Totals.TotalMass(), Totals.TotalVolume(),
-                     {massUnit, MassFactor, volumeUnit, VolumeFactor});
+        ItemsCsvRows(std::span<const ItemInputs>(ItemRecords.data(), count), Totals.ItemMasses(), Totals.ItemVolumes(),
+                     Totals.TotalMass(), Totals.TotalVolume(), {massUnit, MassFactor, volumeUnit, VolumeFactor});
     SaveReportFile(QFile::encodeName(path).toStdString(), rows);
 }
 
@@ -166,9 +162,8 @@ void TForm1::PrintLines(const QStringList& lines)
                    {PromptButton::Yes, PromptButton::No}});
         if (answer != PromptButton::Yes)
             throw std::runtime_error("There is no default printer.");
-        pdfPath = Prompts::AskSaveFileName(
-            this, {ProposedPath(LastReportFile, QStringLiteral("report.pdf")), QStringLiteral("PDF files (*.pdf)"),
-                   QStringLiteral("pdf")});
+        pdfPath = Prompts::AskSaveFileName(this, {ProposedPath(LastReportFile, QStringLiteral("report.pdf")),
+                                                  QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
         if (pdfPath.isEmpty() || !MayReplace(this, pdfPath))
             return;
         // Qt writes the PDF itself; it goes to a private folder first and then replaces the chosen file through
@@ -182,8 +177,9 @@ void TForm1::PrintLines(const QStringList& lines)
     }
     printer->setDocName(QString());
     const auto printingError = [this] {
-        Prompts::Ask(this, {QStringLiteral("Error"), QStringLiteral("Error Printing text."), PromptIcon::Error,
-                            {PromptButton::Ok}});
+        Prompts::Ask(
+            this,
+            {QStringLiteral("Error"), QStringLiteral("Error Printing text."), PromptIcon::Error, {PromptButton::Ok}});
     };
     QPainter painter;
     if (!painter.begin(printer.get())) {

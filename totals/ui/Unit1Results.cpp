@@ -2,16 +2,16 @@
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "totals/ResultList.h"
-#include "totals/ui/ResultListModel.h"
 #include "totals/UnitTables.h"
+#include "totals/ui/ResultListModel.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QListView>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include <algorithm>
