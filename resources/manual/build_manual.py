@@ -32,12 +32,13 @@ def read_catalogue(path):
     text = path.read_text(encoding="utf-8")
     rows = {}
     for match in re.finditer(r"constexpr PanelRow (k\w+)\[\] = \{(.*?)\n\};", text, re.S):
-        rows[match.group(1)] = re.findall(r'\{F::\w+, "([^"]*)", "[^"]*"\}', match.group(2))
+        rows[match.group(1)] = re.findall(r'\{F::\w+,\s*"([^"]*)",\s*"[^"]*"\}', match.group(2))
     block = re.search(r"constexpr ShapeInfo kShapes\[\] = \{(.*?)\n\};", text, re.S)
     if not block:
         fail(f"no shape table in {path}")
     shapes = []
-    pattern = r'\{(\d+), "([^"]*)", "([^"]*)", "[^"]*", K::(\w+), "[^"]*",\s*(k\w+)'
+    # The rows are laid out by the code formatter: a line may break after any comma.
+    pattern = r'\{(\d+),\s*"([^"]*)",\s*"([^"]*)",\s*"[^"]*",\s*K::(\w+),\s*"[^"]*",\s*(k\w+)'
     for match in re.finditer(pattern, block.group(1)):
         index, name, picture, kind, row_table = match.groups()
         if row_table not in rows:
@@ -54,7 +55,7 @@ def read_profiles(path):
     of label, designation, the unit weight that the calculation uses for its label (that of the label's last row in
     the shape, as the program's lookup does) and whether that weight is an estimate and the designation provisional."""
     text = path.read_text(encoding="utf-8")
-    rows = re.findall(r'\{"([^"]+)", "([^"]+)", "([^"]*)", ([0-9.eE+-]+), "([^"]*)"((?:, k\w+)*)\}', text)
+    rows = re.findall(r'\{"([^"]+)",\s*"([^"]+)",\s*"([^"]*)",\s*([0-9.eE+-]+),\s*"([^"]*)"((?:,\s*k\w+)*)\}', text)
     if len(rows) != 816:
         fail(f"expected 816 profile sizes in {path}, found {len(rows)}")
     weighing = {}
