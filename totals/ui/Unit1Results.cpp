@@ -48,7 +48,7 @@ double TForm1::SelectedVolumeFactor() const
     return FactorAt(VolumeUnitTable(), ComboBox16->currentIndex());
 }
 
-void TForm1::CommitItem(double volume, Sign sign)
+ItemInUnits TForm1::CommitItem(double volume, Sign sign)
 {
     // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
     // failed refresh never follows a commit.
@@ -70,6 +70,7 @@ void TForm1::CommitItem(double volume, Sign sign)
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
+    return {InUnit(Totals.ItemMass(), SelectedMassFactor()), InUnit(Totals.ItemVolume(), SelectedVolumeFactor())};
 }
 
 void TForm1::RecordItem(ItemInputs item)
