@@ -12,7 +12,7 @@ namespace {
 
 // The page's own constants, rounded as the page has always used them (1.31 for the cubic yard among them), so a
 // result matches what users of the page have written down before.
-constexpr std::array<SizeSourceUnit, 7> kMassUnits{{
+constexpr std::array<SizeSourceUnit, 7> kSizeMassUnits{{
     {"gram", 1000, false},
     {"kilogram", 1, false},
     {"metric ton", 0.001, false},
@@ -22,7 +22,7 @@ constexpr std::array<SizeSourceUnit, 7> kMassUnits{{
     {"pound", 2.20462, false},
 }};
 
-constexpr std::array<SizeSourceUnit, 21> kVolumeUnits{{
+constexpr std::array<SizeSourceUnit, 21> kSizeVolumeUnits{{
     {"cubic meter", 1, false},
     {"decaliter", 100, false},
     {"liter", 1000, false},
@@ -50,12 +50,12 @@ constexpr std::array<SizeSourceUnit, 21> kVolumeUnits{{
 
 std::span<const SizeSourceUnit> SizeMassUnits()
 {
-    return kMassUnits;
+    return kSizeMassUnits;
 }
 
 std::span<const SizeSourceUnit> SizeVolumeUnits()
 {
-    return kVolumeUnits;
+    return kSizeVolumeUnits;
 }
 
 double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "shapes/VolumeFormulas.h"
+
 #include <span>
 #include <string_view>
 
 namespace quillet {
+
+// Text of the size page's "Missing Data" box: the words the volume calculation uses for data it cannot use.
+inline constexpr std::string_view kMissingSizeData = kWarningData;
 
 // A source unit of the size page, with the page's own rounded constant: the value in kg or m3 is v / constant, or
 // v * constant where the constant is the unit's size itself.

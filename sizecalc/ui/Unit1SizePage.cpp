@@ -2,6 +2,7 @@
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "sizecalc/SizeCalculation.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@ void FillSourceUnits(QComboBox* list, std::span<const SizeSourceUnit> table)
 {
     list->clear();
     for (const SizeSourceUnit& unit : table)
-        list->addItem(QString::fromUtf8(unit.name.data(), static_cast<int>(unit.name.size())));
+        list->addItem(ToQString(unit.name));
 }
 
 }  // namespace
@@ -63,10 +64,8 @@ void TForm1::btnCalcLClick()
     }
     if (!ok) {
         Edit4->clear();
-        Prompts::Ask(this, {QStringLiteral("Missing Data"),
-                            QStringLiteral("Unable to calculate.\r\nPlease recheck all your data and try again."),
-                            PromptIcon::None,
-                            {PromptButton::Ok}});
+        Prompts::Ask(
+            this, {QStringLiteral("Missing Data"), ToQString(kMissingSizeData), PromptIcon::None, {PromptButton::Ok}});
         return;
     }
     Edit4->setText(QString::fromStdString(FormatFixed(x, 12, 5)));
