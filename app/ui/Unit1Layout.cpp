@@ -305,11 +305,11 @@ void TForm1::BuildControls()
     MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
     CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
     AddUnitNames(CommonUnitMass, CommonMassUnitTable());
-    CommonUnitMass->setCurrentIndex(2);
+    CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
     AddUnitNames(AllUnitMass, MassUnitTable());
-    AllUnitMass->setCurrentIndex(50);
+    AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
     CommonUnitMass->hide();
@@ -321,7 +321,7 @@ void TForm1::BuildControls()
     VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
     ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
     AddUnitNames(ComboBox16, VolumeUnitTable());
-    ComboBox16->setCurrentIndex(26);
+    ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
 
     btnAddObject = Make<QPushButton>(massPage, "btnAddObject", 308, 380, 128, 28);
@@ -375,7 +375,7 @@ void TForm1::BuildControls()
     ComboBox5->setToolTip(QStringLiteral("Unit"));
     for (const SizeSourceUnit& unit : SizeMassUnits())
         ComboBox5->addItem(ToQString(unit.name));
-    ComboBox5->setCurrentIndex(1);  // kilogram
+    ComboBox5->setCurrentIndex(kSizeKilogramRow);
     ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 136, 24);
     AddNames(ComboBox7, LengthUnitNames());
     ComboBox7->setToolTip(QStringLiteral("Unit"));
