@@ -37,7 +37,7 @@ def read_catalogue(path):
     if not block:
         fail(f"no shape table in {path}")
     shapes = []
-    pattern = r'\{(\d+), "([^"]*)", "([^"]*)", "[^"]*", K::(\w+), "[^"]*",\s*(k\w+)'
+    pattern = r'\{(\d+),\s*"([^"]*)",\s*"([^"]*)",\s*"[^"]*",\s*K::(\w+),\s*"[^"]*",\s*(k\w+)'
     for match in re.finditer(pattern, block.group(1)):
         index, name, picture, kind, row_table = match.groups()
         if row_table not in rows:
