@@ -37,10 +37,10 @@ std::string EntryKey(int i)
 
 int BoundedCount(const KeyFile& file)
 {
-    const int count = file.ReadInteger("Count", "Count", 0);
+    const int count = file.ReadInteger(kCountSection, kCountKey, 0);
     if (count < 1)
         return 0;
-    const long highest = std::max(file.HighestNumberedKey("Name"), file.HighestNumberedKey("Density"));
+    const long highest = std::max(file.HighestNumberedKey(kNameSection), file.HighestNumberedKey(kDensitySection));
     return static_cast<int>(std::min<long>(count, highest + 1));
 }
 
@@ -90,7 +90,7 @@ std::vector<std::string> ReadMaterialNames(const KeyFile& file)
     std::vector<std::string> names;
     names.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        names.push_back(file.ReadString("Name", EntryKey(i), EntryKey(i)));
+        names.push_back(file.ReadString(kNameSection, EntryKey(i), EntryKey(i)));
     return names;
 }
 
@@ -100,7 +100,7 @@ std::vector<double> ReadUserDensities(const KeyFile& file)
     std::vector<double> densities;
     densities.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        densities.push_back(file.ReadFloat("Density", EntryKey(i), 1.0));
+        densities.push_back(file.ReadFloat(kDensitySection, EntryKey(i), 1.0));
     return densities;
 }
 
@@ -112,12 +112,12 @@ DensityReading ReadMaterialDensity(const KeyFile& file, int category, int entry,
     std::string plainLabel;
     if (category == kUserCategory) {
         double u = 0;
-        if (file.ReadInteger("Count", "Count", 0) > 0)
-            u = file.ReadFloat("Density", EntryKey(entry), 0);
+        if (file.ReadInteger(kCountSection, kCountKey, 0) > 0)
+            u = file.ReadFloat(kDensitySection, EntryKey(entry), 0);
         reading.kgPerCubicMetre = u;
         plainLabel = FormatGeneral(u);
     } else {
-        const int r = file.ReadInteger("Density", EntryKey(entry), 0);
+        const int r = file.ReadInteger(kDensitySection, EntryKey(entry), 0);
         if (category == kGasCategory) {
             reading.kgPerCubicMetre = r / 1000.0;
             plainLabel = FormatGeneral(r / 1000.0);

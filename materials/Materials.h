@@ -15,6 +15,13 @@ struct MaterialCategory {
     int defaultEntry;       // selected after the list is loaded
 };
 
+// The sections of a material key file (the category files and user.ini): "[Count]" holds the entry count under
+// the key "Count", "[Name]" and "[Density]" hold each entry under its number.
+inline constexpr std::string_view kCountSection = "Count";
+inline constexpr std::string_view kCountKey = "Count";
+inline constexpr std::string_view kNameSection = "Name";
+inline constexpr std::string_view kDensitySection = "Density";
+
 inline constexpr int kGasCategory = 3;
 inline constexpr int kUserCategory = 10;
 

@@ -35,7 +35,8 @@ bool IsShownEntry(const KeyFile& file, const UserMaterialList& list, size_t i,
     if (!isShownName(list.names[i]))
         return false;
     const std::string key = std::to_string(i);
-    return SameDensity(file.ReadFloat("Density", key, 0), shownDensity) || SameDensity(list.densities[i], shownDensity);
+    return SameDensity(file.ReadFloat(kDensitySection, key, 0), shownDensity) ||
+           SameDensity(list.densities[i], shownDensity);
 }
 
 }  // namespace
@@ -56,11 +57,11 @@ UserMaterialList AddUserMaterial(const std::string& path, std::string_view name,
     list.names.emplace_back(name);
     list.densities.push_back(kgPerCubicMetre);
     const size_t n = list.names.size();
-    file.Write("Count", "Count", std::to_string(n));
+    file.Write(kCountSection, kCountKey, std::to_string(n));
     for (size_t i = 0; i < n; ++i) {
         const std::string key = std::to_string(i);
-        file.Write("Name", key, list.names[i]);
-        file.Write("Density", key, FormatGeneral(list.densities[i]));
+        file.Write(kNameSection, key, list.names[i]);
+        file.Write(kDensitySection, key, FormatGeneral(list.densities[i]));
     }
     file.Save(path);
     return list;
@@ -92,14 +93,14 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::funct
         return {false, before};
 
     const size_t n = before.names.size();
-    file.Write("Count", "Count", std::to_string(n - 1));
+    file.Write(kCountSection, kCountKey, std::to_string(n - 1));
     for (size_t j = k; j + 2 <= n; ++j) {
         const std::string next = std::to_string(j + 1);
-        file.Write("Name", std::to_string(j), file.ReadString("Name", next, ""));
-        file.Write("Density", std::to_string(j), FormatGeneral(file.ReadFloat("Density", next, 0)));
+        file.Write(kNameSection, std::to_string(j), file.ReadString(kNameSection, next, ""));
+        file.Write(kDensitySection, std::to_string(j), FormatGeneral(file.ReadFloat(kDensitySection, next, 0)));
     }
-    file.DeleteKey("Name", std::to_string(n - 1));
-    file.DeleteKey("Density", std::to_string(n - 1));
+    file.DeleteKey(kNameSection, std::to_string(n - 1));
+    file.DeleteKey(kDensitySection, std::to_string(n - 1));
     file.Save(path);
     return {true, ListOf(file)};
 }

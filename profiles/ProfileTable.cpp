@@ -21,7 +21,7 @@ struct ProfileShape {
     std::string_view sizeCaption;
 };
 
-constexpr ProfileShape kShapes[] = {
+constexpr ProfileShape kProfileShapes[] = {
     {"Angle", kAngleFamilies, "H x W x T(mm):"},
     {"Tee Bar", kTeeBarFamilies, "H x W x T(mm):"},
     {"U-Channel", kUChannelFamilies, "H x W x Ht x Wt (mm):"},
@@ -857,11 +857,11 @@ constexpr ProfileRow kRows[] = {
     {"I-Beam", "IPN", "550 x 200 x 19 x 30", 166.0, "IPN 550"},
 };
 
-const ProfileShape* FindShape(std::string_view shape)
+const ProfileShape* FindProfileShape(std::string_view shape)
 {
-    const auto it = std::find_if(std::begin(kShapes), std::end(kShapes),
+    const auto it = std::find_if(std::begin(kProfileShapes), std::end(kProfileShapes),
                                  [shape](const ProfileShape& s) { return s.name == shape; });
-    return it == std::end(kShapes) ? nullptr : &*it;
+    return it == std::end(kProfileShapes) ? nullptr : &*it;
 }
 
 }  // namespace
@@ -873,18 +873,18 @@ std::span<const ProfileRow> ProfileRows()
 
 bool IsProfileShape(std::string_view shape)
 {
-    return FindShape(shape) != nullptr;
+    return FindProfileShape(shape) != nullptr;
 }
 
 std::span<const std::string_view> ProfileFamilies(std::string_view shape)
 {
-    const ProfileShape* s = FindShape(shape);
+    const ProfileShape* s = FindProfileShape(shape);
     return s ? s->families : std::span<const std::string_view>{};
 }
 
 std::string_view ProfileSizeCaption(std::string_view shape)
 {
-    const ProfileShape* s = FindShape(shape);
+    const ProfileShape* s = FindProfileShape(shape);
     return s ? s->sizeCaption : std::string_view{};
 }
 

@@ -11,8 +11,7 @@
 namespace quillet {
 
 // Text of the "Missing Dimensions" box of ADD and SUBTRACT.
-inline constexpr std::string_view kMissingDimensions =
-    "Unable to calculate.\r\nPlease recheck all your data and try again.";
+inline constexpr std::string_view kMissingDimensions = kWarningData;
 
 // What the dimension panel holds when ADD or SUBTRACT is pressed.
 struct PanelState {

@@ -15,7 +15,7 @@ namespace quillet {
 using FieldText = std::function<std::string(Field)>;
 
 // Texts of the "Warning" box of a failed tank level check: the round tank uses the first, the other two tanks the
-// second.
+// second. The second is also the text of ADD's "Missing Dimensions" box and the size page's "Missing Data" box.
 inline constexpr std::string_view kWarningDimensions =
     "Unable to calculate.\r\nPlease recheck all your\r\ndimensions and try again.";
 inline constexpr std::string_view kWarningData = "Unable to calculate.\r\nPlease recheck all your data and try again.";

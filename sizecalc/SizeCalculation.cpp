@@ -1,6 +1,7 @@
 #include "sizecalc/SizeCalculation.h"
 
 #include "common/Fault.h"
+#include "common/NumberFormat.h"
 #include "shapes/LengthUnits.h"
 
 #include <array>
@@ -12,7 +13,7 @@ namespace {
 
 // The page's own constants, rounded as the page has always used them (1.31 for the cubic yard among them), so a
 // result matches what users of the page have written down before.
-constexpr std::array<SizeSourceUnit, 7> kMassUnits{{
+constexpr std::array<SizeSourceUnit, 7> kSizeMassUnits{{
     {"gram", 1000, false},
     {"kilogram", 1, false},
     {"metric ton", 0.001, false},
@@ -21,8 +22,9 @@ constexpr std::array<SizeSourceUnit, 7> kMassUnits{{
     {"troy ounce", 32.151, false},
     {"pound", 2.20462, false},
 }};
+static_assert(kSizeMassUnits[kSizeKilogramRow].name == "kilogram");
 
-constexpr std::array<SizeSourceUnit, 21> kVolumeUnits{{
+constexpr std::array<SizeSourceUnit, 21> kSizeVolumeUnits{{
     {"cubic meter", 1, false},
     {"decaliter", 100, false},
     {"liter", 1000, false},
@@ -50,12 +52,12 @@ constexpr std::array<SizeSourceUnit, 21> kVolumeUnits{{
 
 std::span<const SizeSourceUnit> SizeMassUnits()
 {
-    return kMassUnits;
+    return kSizeMassUnits;
 }
 
 std::span<const SizeSourceUnit> SizeVolumeUnits()
 {
-    return kVolumeUnits;
+    return kSizeVolumeUnits;
 }
 
 double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v)
@@ -98,6 +100,35 @@ double BarLengthFromMass(double kilograms, double a, double b, float density, in
         const double length = kilograms / (a * b * density);
         return length / MetresPerUnit(lengthUnit);
     });
+}
+
+std::optional<double> SizeFromRequest(const SizeRequest& request, const std::function<float()>& refreshDensity)
+{
+    const bool mass = request.source == SizeSource::Mass;
+    float density = 0;
+    // The source value in kg or m3; the mass case reads the density once the mass is known.
+    const auto source = [&] {
+        const double v = ParseDecimal(request.value);
+        if (mass) {
+            const double m = ToBaseUnit(SizeMassUnits(), request.sourceUnit, v);
+            density = refreshDensity();
+            return m;
+        }
+        return ToBaseUnit(SizeVolumeUnits(), request.sourceUnit, v);
+    };
+    const int lengthUnit = request.lengthUnit;
+    if (request.shape == SizeShape::Cube) {
+        if (request.value.empty())
+            return std::nullopt;
+        const double value = source();
+        return mass ? CubeSideFromMass(value, density, lengthUnit) : CubeSide(value, lengthUnit);
+    }
+    if (request.value.empty() || request.sideA.empty() || request.sideB.empty())
+        return std::nullopt;
+    const double a = SideInMetres(ParseDecimal(request.sideA), lengthUnit);
+    const double b = SideInMetres(ParseDecimal(request.sideB), lengthUnit);
+    const double value = source();
+    return mass ? BarLengthFromMass(value, a, b, density, lengthUnit) : BarLength(value, a, b, lengthUnit);
 }
 
 }  // namespace quillet

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "shapes/VolumeFormulas.h"
+
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quillet {
+
+// Text of the size page's "Missing Data" box: the words the volume calculation uses for data it cannot use.
+inline constexpr std::string_view kMissingSizeData = kWarningData;
 
 // A source unit of the size page, with the page's own rounded constant: the value in kg or m3 is v / constant, or
 // v * constant where the constant is the unit's size itself.
@@ -13,6 +21,7 @@ struct SizeSourceUnit {
     bool multiply;
 };
 
+inline constexpr int kSizeKilogramRow = 1;          // SizeMassUnits: "kilogram", the page's first choice
 std::span<const SizeSourceUnit> SizeMassUnits();    // "gram" ... "pound", 7 rows
 std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel [US, dry]", 21 rows
 
@@ -33,5 +42,26 @@ double CubeSide(double cubicMetres, int lengthUnit);
 // The length of a bar whose cross-section sides are a and b (already in metres), in `lengthUnit`.
 double BarLength(double cubicMetres, double a, double b, int lengthUnit);
 double BarLengthFromMass(double kilograms, double a, double b, float density, int lengthUnit);
+
+// The size page's choices: the shape tab and the kind of source value (the first and second row of its list).
+enum class SizeShape { Cube, Bar };
+enum class SizeSource { Mass, Volume };
+
+// What the size page holds when its Calculate button is pressed: texts as typed, list rows as selected.
+struct SizeRequest {
+    SizeShape shape = SizeShape::Cube;
+    SizeSource source = SizeSource::Mass;
+    std::string value;   // the mass or volume
+    int sourceUnit = 0;  // row of SizeMassUnits or SizeVolumeUnits
+    std::string sideA;   // the bar's cross-section sides, in lengthUnit; unused for the cube
+    std::string sideB;
+    int lengthUnit = 0;
+};
+
+// The cube's side or the bar's length in the length unit, or nothing when a text the shape needs is empty (the
+// page then shows its "Missing Data" box). For a mass, refreshDensity runs after the mass is converted and before
+// the division: it is the page's material-selection step, which reads the selected material's density anew and
+// returns it in kg/m3. A volume never calls it. Faults of the arithmetic propagate.
+std::optional<double> SizeFromRequest(const SizeRequest& request, const std::function<float()>& refreshDensity);
 
 }  // namespace quillet

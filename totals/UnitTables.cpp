@@ -264,7 +264,11 @@ static constexpr UnitRow kVolumeUnits[] = {
 };
 
 static_assert(std::size(kMassUnits) == 168);
+static_assert(kMassUnits[kGramRow].name == "gram");
+static_assert(kMassUnits[kKilogramRow].name == "kilogram");
 static_assert(std::size(kVolumeUnits) == 79);
+static_assert(kVolumeUnits[kCubicMeterRow].name == "cubic meter");
+static_assert(kVolumeUnits[kCubicMillimeterRow].name == "cubic millimeter");
 
 // The short list is a selection of the full one: each row is looked up by name at compile time, so a name that is
 // missing from the full list stops the build and the factors cannot drift apart.
@@ -293,6 +297,7 @@ static constexpr UnitRow kCommonMassUnits[] = {
     MassRow("ton [short, US]"),
     MassRow("tonne"),
 };
+static_assert(kCommonMassUnits[kCommonGramRow].name == "gram");
 
 std::span<const UnitRow> MassUnitTable()
 {

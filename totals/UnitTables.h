@@ -17,6 +17,13 @@ std::span<const UnitRow> MassUnitTable();        // 168 rows
 std::span<const UnitRow> CommonMassUnitTable();  // 15 rows, each also in MassUnitTable with the same factor
 std::span<const UnitRow> VolumeUnitTable();      // 79 rows
 
+// Rows the windows select by name when they open or switch lists; UnitTables.cpp checks each name at compile time.
+inline constexpr int kCommonGramRow = 2;        // CommonMassUnitTable: "gram"
+inline constexpr int kGramRow = 50;             // MassUnitTable: "gram"
+inline constexpr int kKilogramRow = 63;         // MassUnitTable: "kilogram"
+inline constexpr int kCubicMeterRow = 24;       // VolumeUnitTable: "cubic meter"
+inline constexpr int kCubicMillimeterRow = 26;  // VolumeUnitTable: "cubic millimeter"
+
 // Index of the row whose name is exactly name (whole text, case-sensitive), or -1.
 int FindUnit(std::span<const UnitRow> table, std::string_view name);
 

@@ -10,7 +10,9 @@ class TfrmMassConv;
 class TForm3;
 class TfrmShape;
 
-// The seven windows of the program, created at start-up in this order and alive until it ends.
+// The seven windows of the program, created at start-up in this order and alive until it ends. No handler runs
+// before CreateWindows has returned (the main window's own start-up shows the rectangular bar, which needs no other
+// window), so handlers use these pointers without checking them.
 struct Windows {
     TForm1* Form1 = nullptr;
     TAboutBox* AboutBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include "totals/Accumulator.h"
 #include "totals/ItemsCsv.h"
+#include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -62,7 +63,9 @@ public:
     void Calculate(QObject* sender);
 
     // ---- totals, units, undo and reset: totals/ui/Unit1Results.cpp ----
-    void CommitItem(double volume, Sign sign);
+    // Books the item and refreshes the displays; returns the item's mass and volume in the selected units, which
+    // the item's report block shows.
+    ItemInUnits CommitItem(double volume, Sign sign);
     void UpdateMassFactor();
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;

@@ -3,6 +3,8 @@
 
 #include "app/ui/Program.h"
 #include "common/ui/FocusFrameView.h"
+#include "common/ui/Labels.h"
+#include "common/ui/QtText.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
@@ -48,15 +50,6 @@ W* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
     return widget;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* label = Make<QLabel>(parent, name, x, y, w, h);
-    label->setText(text);
-    label->setAlignment(align);
-    return label;
-}
-
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h, int rowsShown = 10)
 {
     auto* list = Make<QComboBox>(parent, name, x, y, w, h);
@@ -79,7 +72,7 @@ void AddNames(QComboBox* list, auto&& names)
 {
     QStringList items;
     for (const auto& name : names)
-        items << QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+        items << ToQString(name);
     list->addItems(items);
 }
 
@@ -88,7 +81,7 @@ void AddUnitNames(QComboBox* list, std::span<const UnitRow> table)
     QStringList items;
     items.reserve(static_cast<int>(table.size()));
     for (const UnitRow& row : table)
-        items << QString::fromUtf8(row.name.data(), static_cast<int>(row.name.size()));
+        items << ToQString(row.name);
     list->addItems(items);
 }
 
@@ -164,7 +157,7 @@ QStringList ToQStrings(auto&& texts)
 {
     QStringList list;
     for (const auto& text : texts)
-        list << QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+        list << ToQString(text);
     return list;
 }
 
@@ -187,7 +180,7 @@ void TForm1::BuildControls()
     Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("Type:"), 10, 22, 40, 24);
     MaterialType = MakeList(MaterialGroup, "MaterialType", 52, 22, 170, 24, 15);
     for (const MaterialCategory& category : MaterialCategories())
-        MaterialType->addItem(QString::fromUtf8(category.text.data(), static_cast<int>(category.text.size())));
+        MaterialType->addItem(ToQString(category.text));
     Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
     ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
     btAdd = Make<QToolButton>(MaterialGroup, "btAdd", 514, 22, 26, 24);
@@ -208,7 +201,7 @@ void TForm1::BuildControls()
     }
     ComboBox6 = MakeList(MaterialGroup, "ComboBox6", 418, 50, 90, 22);
     for (const DensityUnit& unit : DensityUnits())
-        ComboBox6->addItem(QString::fromUtf8(unit.text.data(), static_cast<int>(unit.text.size())));
+        ComboBox6->addItem(ToQString(unit.text));
 
     // ---- Pages ----
     MainPages = Make<QTabWidget>(client, "MainPages", 6, 86, 579, 474);
@@ -312,11 +305,11 @@ void TForm1::BuildControls()
     MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
     CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
     AddUnitNames(CommonUnitMass, CommonMassUnitTable());
-    CommonUnitMass->setCurrentIndex(2);
+    CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
     AddUnitNames(AllUnitMass, MassUnitTable());
-    AllUnitMass->setCurrentIndex(50);
+    AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
     CommonUnitMass->hide();
@@ -328,7 +321,7 @@ void TForm1::BuildControls()
     VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
     ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
     AddUnitNames(ComboBox16, VolumeUnitTable());
-    ComboBox16->setCurrentIndex(26);
+    ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
 
     btnAddObject = Make<QPushButton>(massPage, "btnAddObject", 308, 380, 128, 28);
@@ -381,8 +374,8 @@ void TForm1::BuildControls()
     ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 136, 24, 21);
     ComboBox5->setToolTip(QStringLiteral("Unit"));
     for (const SizeSourceUnit& unit : SizeMassUnits())
-        ComboBox5->addItem(QString::fromUtf8(unit.name.data(), static_cast<int>(unit.name.size())));
-    ComboBox5->setCurrentIndex(1);  // kilogram
+        ComboBox5->addItem(ToQString(unit.name));
+    ComboBox5->setCurrentIndex(kSizeKilogramRow);
     ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 136, 24);
     AddNames(ComboBox7, LengthUnitNames());
     ComboBox7->setToolTip(QStringLiteral("Unit"));
@@ -415,10 +408,10 @@ void TForm1::BuildControls()
     QHash<QLabel*, QStringList> captions;
     QStringList shapeNames, families, sizes, sizeCaptions;
     for (const ShapeInfo& shape : Shapes()) {
-        shapeNames << QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size()));
+        shapeNames << ToQString(shape.name);
         for (const PanelRow& row : shape.rows) {
             QLabel* label = FieldLabel(*this, row.field);
-            captions[label] << QString::fromUtf8(row.caption.data(), static_cast<int>(row.caption.size()));
+            captions[label] << ToQString(row.caption);
         }
         if (shape.kind != PanelKind::Profile)
             continue;

@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
+#include "common/ui/Labels.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/WindowLook.h"
 
@@ -13,23 +14,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QUrl>
 
 namespace quillet::ui {
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(x, y, w, h);
-    label->setAlignment(align);
-    return label;
-}
 
 // The link colour and a hand cursor say "click me"; the underline comes only while the pointer is over the label.
 void MakeLink(QLabel* label)
@@ -130,8 +120,7 @@ void TAboutBox::Label26Click()
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)

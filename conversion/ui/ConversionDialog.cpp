@@ -2,7 +2,9 @@
 
 #include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
+#include "common/ui/Labels.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "common/ui/SelectOnFocus.h"
 #include "common/ui/WindowLook.h"
 #include "conversion/Conversion.h"
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QStringListModel>
 #include <QStyle>
 #include <QToolButton>
@@ -33,19 +34,6 @@ const char* const kInformation = "This is the result of your conversion, suitabl
                                  "read. Some countries use the comma as a separator which may be confused\r\n"
                                  "with the period so the SI standard is preferred.\r\n"
                                  "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.";
-
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(x, y, w, 24);
-    return label;
-}
 
 }  // namespace
 
@@ -102,7 +90,7 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     list->setGeometry(62, y, 404, 24);
     list->setMaxVisibleItems(16);
     for (const UnitRow& row : table_)
-        list->addItem(FromView(row.name));
+        list->addItem(ToQString(row.name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.
@@ -129,7 +117,7 @@ QStringList ConversionDialog::RankedUnitNames(const QString& text) const
         names.push_back({std::string(row.name)});
     QStringList ranked;
     for (std::size_t row : RankedMatches(text.toStdString(), names))
-        ranked << FromView(table_[row].name);
+        ranked << ToQString(table_[row].name);
     return ranked;
 }
 
@@ -191,8 +179,7 @@ void ConversionDialog::ShowInformation()
 void ConversionDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     // Typing a quantity right away replaces the one kept from the last showing.
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();

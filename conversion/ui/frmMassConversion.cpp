@@ -4,10 +4,6 @@
 
 namespace quillet::ui {
 
-namespace {
-constexpr int kKilogramRow = 63;
-}
-
 // The full mass table, not the common one: a conversion may need any of its units.
 TfrmMassConv::TfrmMassConv(QWidget* parent)
     : ConversionDialog(parent, QStringLiteral("frmMassConv"), QStringLiteral("Weight Conversion "), MassUnitTable(),

@@ -4,10 +4,6 @@
 
 namespace quillet::ui {
 
-namespace {
-constexpr int kCubicMeterRow = 24;
-}
-
 TfrmVolumeConv::TfrmVolumeConv(QWidget* parent)
     : ConversionDialog(parent, QStringLiteral("frmVolumeConv"), QStringLiteral("Volume Conversion "), VolumeUnitTable(),
                        kCubicMeterRow, QStringLiteral("SpeedButton1"))

@@ -6,6 +6,7 @@
 #include "common/NumberFormat.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
 #include "materials/ui/Unit2.h"
@@ -23,8 +24,7 @@ QString CategoryFile(int category)
 {
     if (category == kUserCategory)
         return UserMaterialsFile();
-    return ProgramFile(QString::fromUtf8(MaterialCategories()[category].file.data(),
-                                         static_cast<int>(MaterialCategories()[category].file.size())));
+    return ProgramFile(ToQString(MaterialCategories()[category].file));
 }
 
 namespace {

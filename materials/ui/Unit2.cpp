@@ -5,6 +5,7 @@
 #include "common/NumberFormat.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
     ComboBox6->setGeometry(216, 52, 94, 24);
     for (const DensityUnit& unit : DensityUnits())
-        ComboBox6->addItem(QString::fromUtf8(unit.text.data(), static_cast<int>(unit.text.size())));
+        ComboBox6->addItem(ToQString(unit.text));
     ComboBox6->setCurrentIndex(0);
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
@@ -63,8 +63,7 @@ void TForm2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Centred on the screen, not on the main window, at every showing.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void TForm2::BitBtn1Click()

@@ -2,6 +2,7 @@
 
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
+#include "common/ui/QtText.h"
 #include "profiles/ProfileTable.h"
 #include "profiles/ui/SizeNotes.h"
 
@@ -29,7 +30,7 @@ void TForm3::FillControl1()
             const std::vector<const ProfileRow*> rows = ProfileFamilyRows(shape, family);
             QStringList labels;
             for (const ProfileRow* row : rows)
-                labels << QString::fromUtf8(row->label.data(), static_cast<int>(row->label.size()));
+                labels << ToQString(row->label);
             sizes->addItems(labels);
             WriteSizeNotes(sizes, rows);
             sizes->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/Unit1.h"
+#include "common/ui/QtText.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <QLabel>
@@ -60,11 +61,6 @@ inline QLabel* FieldLabel(const TForm1& form, Field field)
         return form.LabelPL;
     }
     return nullptr;
-}
-
-inline QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 }  // namespace quillet::ui

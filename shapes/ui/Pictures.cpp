@@ -1,4 +1,5 @@
 #include "shapes/ui/Pictures.h"
+#include "common/ui/QtText.h"
 
 #include <QPainter>
 #include <QString>
@@ -24,7 +25,7 @@ QPixmap ResourcePicture(const QString& path, QSize size)
 
 QPixmap ShapePicture(std::string_view resourceName, QSize size)
 {
-    QString name = QString::fromUtf8(resourceName.data(), static_cast<int>(resourceName.size()));
+    QString name = ToQString(resourceName);
     if (name.endsWith(QLatin1String("_2")))
         name.chop(2);
     return ResourcePicture(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"), size);

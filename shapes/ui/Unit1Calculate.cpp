@@ -52,7 +52,7 @@ void TForm1::Calculate(QObject* sender)
     }
 
     const double cubicMetres = Checked([&] { return CubicUnitToCubicMetres(item.volume, panel.unit); });
-    CommitItem(cubicMetres, sign);
+    const ItemInUnits committed = CommitItem(cubicMetres, sign);
     ItemInputs inputs = std::move(item.inputs);
     inputs.sign = SignChar(sign);
     inputs.category = MaterialType->currentText().toStdString();
@@ -66,9 +66,9 @@ void TForm1::Calculate(QObject* sender)
     parts.densityUnit = ComboBox6->currentIndex();
     parts.shapeLines = std::move(item.shapeLines);
     parts.quantityText = QuantityEdit->text().toStdString();
-    parts.massInUnit = ItemMassInUnit;
+    parts.massInUnit = committed.mass;
     parts.massUnit = SelectedMassUnitName().toStdString();
-    parts.volumeInUnit = ItemVolumeInUnit;
+    parts.volumeInUnit = committed.volume;
     parts.volumeUnit = ComboBox16->currentText().toStdString();
     for (std::string& line : ItemBlock(parts))
         Totals.AppendReportLine(std::move(line));

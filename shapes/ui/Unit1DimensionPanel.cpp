@@ -92,8 +92,7 @@ void TForm1::ShowShapeParameters()
             ComboBox3->setCurrentIndex(0);
             PageControl2->setCurrentWidget(TabSheet3);
             Label18->setText(ToQString(ProfileSizeCaption(shape.name)));
-            if (TForm3* holder = AppWindows().Form3)
-                holder->FillControl1();
+            AppWindows().Form3->FillControl1();
             break;
         }
         }

@@ -3,6 +3,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
 #include "common/ui/ErrorDisplay.h"
+#include "common/ui/QtText.h"
 #include "common/ui/WindowLook.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/Pictures.h"
@@ -125,7 +126,7 @@ void TfrmShape::FormCreate()
 {
     // Names now; the pictures are drawn the first time the picker is shown, which keeps start-up quick.
     for (const ShapeInfo& shape : Shapes()) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size())));
+        auto* item = new QListWidgetItem(ToQString(shape.name));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         item->setSizeHint(kCell);
         MView->addItem(item);

@@ -2,6 +2,7 @@
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "sizecalc/SizeCalculation.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@ void FillSourceUnits(QComboBox* list, std::span<const SizeSourceUnit> table)
 {
     list->clear();
     for (const SizeSourceUnit& unit : table)
-        list->addItem(QString::fromUtf8(unit.name.data(), static_cast<int>(unit.name.size())));
+        list->addItem(ToQString(unit.name));
 }
 
 }  // namespace
@@ -34,42 +35,25 @@ void TForm1::ComboBox2Change()
 
 void TForm1::btnCalcLClick()
 {
-    bool ok = false;
-    double x = 0;
-    const int lengthUnit = ComboBox7->currentIndex();
-    const bool mass = ComboBox2->currentIndex() == 0;
-    // The source value in kg or m3; the mass case reads the selected material's density anew.
-    const auto source = [&] {
-        const double v = ParseDecimal(Edit1->text().toStdString());
-        if (mass) {
-            const double m = ToBaseUnit(SizeMassUnits(), ComboBox5->currentIndex(), v);
-            ComboBox1Change();
-            return m;
-        }
-        return ToBaseUnit(SizeVolumeUnits(), ComboBox5->currentIndex(), v);
-    };
-    if (ShapeType->currentWidget() == ShapeTypeCube && !Edit1->text().isEmpty()) {
-        ok = true;
-        const double value = source();
-        x = mass ? CubeSideFromMass(value, CurrentDensity, lengthUnit) : CubeSide(value, lengthUnit);
-    }
-    if (ShapeType->currentWidget() == ShapeTypeBar && !Edit1->text().isEmpty() && !Edit2->text().isEmpty() &&
-        !Edit3->text().isEmpty()) {
-        ok = true;
-        const double a = SideInMetres(ParseDecimal(Edit2->text().toStdString()), lengthUnit);
-        const double b = SideInMetres(ParseDecimal(Edit3->text().toStdString()), lengthUnit);
-        const double value = source();
-        x = mass ? BarLengthFromMass(value, a, b, CurrentDensity, lengthUnit) : BarLength(value, a, b, lengthUnit);
-    }
-    if (!ok) {
+    SizeRequest request;
+    request.shape = ShapeType->currentWidget() == ShapeTypeBar ? SizeShape::Bar : SizeShape::Cube;
+    request.source = ComboBox2->currentIndex() == 0 ? SizeSource::Mass : SizeSource::Volume;
+    request.value = Edit1->text().toStdString();
+    request.sourceUnit = ComboBox5->currentIndex();
+    request.sideA = Edit2->text().toStdString();
+    request.sideB = Edit3->text().toStdString();
+    request.lengthUnit = ComboBox7->currentIndex();
+    const std::optional<double> size = SizeFromRequest(request, [this] {
+        ComboBox1Change();
+        return CurrentDensity;
+    });
+    if (!size) {
         Edit4->clear();
-        Prompts::Ask(this, {QStringLiteral("Missing Data"),
-                            QStringLiteral("Unable to calculate.\r\nPlease recheck all your data and try again."),
-                            PromptIcon::None,
-                            {PromptButton::Ok}});
+        Prompts::Ask(
+            this, {QStringLiteral("Missing Data"), ToQString(kMissingSizeData), PromptIcon::None, {PromptButton::Ok}});
         return;
     }
-    Edit4->setText(QString::fromStdString(FormatFixed(x, 12, 5)));
+    Edit4->setText(QString::fromStdString(FormatFixed(*size, 12, 5)));
 }
 
 void TForm1::ShapeTypeChange()

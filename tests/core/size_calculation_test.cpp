@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -136,6 +137,52 @@ TEST(SizeCalculation, ArithmeticFaults)
             EXPECT_EQ(fault.kind(), c.kind) << c.what;
         }
     }
+}
+
+// The page's Calculate button: which texts each shape needs, which formula the source kind picks, and that only a
+// mass asks for the material's density (the page rereads it from the material files, so a volume must not).
+TEST(SizeCalculation, RequestPicksShapeAndSource)
+{
+    constexpr int kKilogram = 1;
+    constexpr int kLiter = 2;
+    const struct {
+        const char* what;
+        SizeRequest request;
+        std::optional<double> expected;
+        int densityReads;
+        // clang-format off
+    } cases[] = {
+        {"cube of 7.85 kg of steel", {SizeShape::Cube, SizeSource::Mass, "7.85", kKilogram, "", "", kMeter}, 0.1, 1},
+        {"cube of 1 litre", {SizeShape::Cube, SizeSource::Volume, "1", kLiter, "", "", kCentimeter}, 10, 0},
+        {"bar of 1 litre, 10 x 10 mm", {SizeShape::Bar, SizeSource::Volume, "1", kLiter, "10", "10", kMillimeter},
+         10000, 0},
+        {"bar of 7.85 kg, 100 x 10 mm", {SizeShape::Bar, SizeSource::Mass, "7.85", kKilogram, "100", "10",
+         kMillimeter}, 1000, 1},
+        {"cube without a value", {SizeShape::Cube, SizeSource::Mass, "", kKilogram, "1", "1", kMeter}, std::nullopt,
+         0},
+        {"bar without side A", {SizeShape::Bar, SizeSource::Mass, "1", kKilogram, "", "1", kMeter}, std::nullopt, 0},
+        {"bar without side B", {SizeShape::Bar, SizeSource::Volume, "1", kLiter, "1", "", kMeter}, std::nullopt, 0},
+        {"bar without a value", {SizeShape::Bar, SizeSource::Volume, "", kLiter, "1", "1", kMeter}, std::nullopt, 0},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        int reads = 0;
+        const std::optional<double> size = SizeFromRequest(c.request, [&] {
+            ++reads;
+            return 7850.0f;
+        });
+        ASSERT_EQ(size.has_value(), c.expected.has_value()) << c.what;
+        if (size)
+            EXPECT_NEAR(*size, *c.expected, 1e-9 * *c.expected) << c.what;
+        EXPECT_EQ(reads, c.densityReads) << c.what;
+    }
+}
+
+TEST(SizeCalculation, RequestPassesFaultsOn)
+{
+    // A bar side of 0 divides by zero; the page shows the fault, not "Missing Data".
+    const SizeRequest request{SizeShape::Bar, SizeSource::Volume, "1", 0, "0", "1", kMeter};
+    EXPECT_THROW(SizeFromRequest(request, [] { return 1.0f; }), Fault);
 }
 
 }  // namespace

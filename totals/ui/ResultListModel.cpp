@@ -1,5 +1,6 @@
 #include "totals/ui/ResultListModel.h"
 
+#include "common/ui/QtText.h"
 #include "totals/ResultList.h"
 
 namespace quillet::ui {
@@ -43,7 +44,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return QString::fromStdString(ResultLine(signs[i], values[i], factor_));
     }
     if (row == items_)
-        return QString::fromUtf8(kResultSeparator.data(), static_cast<int>(kResultSeparator.size()));
+        return ToQString(kResultSeparator);
     if (row == items_ + 1)
         return QString::fromStdString(TotalLine(totalInUnit_));
     return {};

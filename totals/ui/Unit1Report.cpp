@@ -191,19 +191,21 @@ void TForm1::PrintLines(const QStringList& lines)
     const int height = printer->height();
     int y = 0;
     bool pageFull = false;
+    // A new page is begun only when a line is to go on it; false when the printer refuses the page.
     const auto startLine = [&] {
         if (pageFull) {
             if (!printer->newPage())
-                throw std::runtime_error("Error Printing text.");
+                return false;
             y = 0;
             pageFull = false;
         }
+        return true;
     };
-    bool failed = false;
-    try {
+    const auto printAll = [&] {
         for (const QString& line : lines) {
             if (line.isEmpty()) {
-                startLine();
+                if (!startLine())
+                    return false;
                 y += metrics.height();
                 pageFull = y > height;
                 continue;
@@ -214,7 +216,8 @@ void TForm1::PrintLines(const QStringList& lines)
                 int fit = rest.size();
                 while (fit > 1 && metrics.horizontalAdvance(rest.left(fit)) > width)
                     --fit;
-                startLine();
+                if (!startLine())
+                    return false;
                 painter.drawText(0, y + metrics.ascent(), rest.left(fit));
                 const int advance = metrics.height() + 2;
                 y += advance;
@@ -222,10 +225,10 @@ void TForm1::PrintLines(const QStringList& lines)
                 rest = rest.mid(fit);
             }
         }
-    } catch (const std::runtime_error&) {
-        failed = true;
-    }
-    if (!painter.end() || failed) {
+        return true;
+    };
+    const bool printed = printAll();
+    if (!painter.end() || !printed) {
         printingError();
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "totals/ResultList.h"
 #include "totals/UnitTables.h"
+#include "totals/ValuesInUnits.h"
 #include "totals/ui/ResultListModel.h"
 
 #include <QAction>
@@ -18,25 +19,6 @@
 
 namespace quillet::ui {
 
-namespace {
-
-double FactorAt(std::span<const UnitRow> table, int row)
-{
-    // A list always has a selected row; the first row stands in should that ever fail.
-    if (row < 0 || row >= static_cast<int>(table.size()))
-        row = 0;
-    return table[static_cast<size_t>(row)].factor;
-}
-
-// A value held in kg or m3 shown in a unit: a finite value can still overflow in a tiny unit (a huge total in
-// "microgram"), which is the arithmetic's fault, not a number to show.
-double InUnit(double value, double factor)
-{
-    return Checked([&] { return value / factor; });
-}
-
-}  // namespace
-
 double TForm1::SelectedMassFactor() const
 {
     return CommonMassUnits1->isChecked() ? FactorAt(CommonMassUnitTable(), CommonUnitMass->currentIndex())
@@ -48,7 +30,7 @@ double TForm1::SelectedVolumeFactor() const
     return FactorAt(VolumeUnitTable(), ComboBox16->currentIndex());
 }
 
-void TForm1::CommitItem(double volume, Sign sign)
+ItemInUnits TForm1::CommitItem(double volume, Sign sign)
 {
     // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
     // failed refresh never follows a commit.
@@ -70,6 +52,7 @@ void TForm1::CommitItem(double volume, Sign sign)
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
+    return {InUnit(Totals.ItemMass(), SelectedMassFactor()), InUnit(Totals.ItemVolume(), SelectedVolumeFactor())};
 }
 
 void TForm1::RecordItem(ItemInputs item)
@@ -109,10 +92,9 @@ void TForm1::SetCommandStates()
 void TForm1::UpdateMassFactor()
 {
     const double factor = SelectedMassFactor();
-    const double item = InUnit(Totals.ItemMass(), factor);
-    const double total = InUnit(Totals.TotalMass(), factor);
-    ItemMassInUnit = item;
-    TotalMassInUnit = total;
+    const AmountInUnit mass = MassInUnit(Totals, factor);
+    ItemMassInUnit = mass.item;
+    TotalMassInUnit = mass.total;
     MassFactor = factor;
     AllUnitMass->setToolTip(AllUnitMass->currentText());
     CommonUnitMass->setToolTip(CommonUnitMass->currentText());
@@ -121,10 +103,9 @@ void TForm1::UpdateMassFactor()
 void TForm1::UpdateVolumeFactor()
 {
     const double factor = SelectedVolumeFactor();
-    const double item = InUnit(Totals.ItemVolume(), factor);
-    const double total = InUnit(Totals.TotalVolume(), factor);
-    ItemVolumeInUnit = item;
-    TotalVolumeInUnit = total;
+    const AmountInUnit volume = VolumeInUnit(Totals, factor);
+    ItemVolumeInUnit = volume.item;
+    TotalVolumeInUnit = volume.total;
     VolumeFactor = factor;
     ComboBox16->setToolTip(ComboBox16->currentText());
 }
@@ -153,7 +134,7 @@ void TForm1::CommonMassUnits1Click()
     CommonMassUnits1->setChecked(true);
     AllUnitMass->hide();
     CommonUnitMass->show();
-    CommonUnitMass->setCurrentIndex(2);  // gram
+    CommonUnitMass->setCurrentIndex(kCommonGramRow);
     MassUnitChange();
 }
 
@@ -162,7 +143,7 @@ void TForm1::AllMassUnits1Click()
     AllMassUnits1->setChecked(true);
     CommonUnitMass->hide();
     AllUnitMass->show();
-    AllUnitMass->setCurrentIndex(50);  // gram
+    AllUnitMass->setCurrentIndex(kGramRow);
     MassUnitChange();
 }
 

@@ -1,0 +1,31 @@
+#include "totals/ValuesInUnits.h"
+
+#include "common/Fault.h"
+
+namespace quillet {
+
+double FactorAt(std::span<const UnitRow> table, int row)
+{
+    if (row < 0 || row >= static_cast<int>(table.size()))
+        row = 0;
+    return table[static_cast<size_t>(row)].factor;
+}
+
+double InUnit(double value, double factor)
+{
+    return Checked([&] { return value / factor; });
+}
+
+AmountInUnit MassInUnit(const Accumulator& totals, double factor)
+{
+    const double item = InUnit(totals.ItemMass(), factor);
+    return {item, InUnit(totals.TotalMass(), factor)};
+}
+
+AmountInUnit VolumeInUnit(const Accumulator& totals, double factor)
+{
+    const double item = InUnit(totals.ItemVolume(), factor);
+    return {item, InUnit(totals.TotalVolume(), factor)};
+}
+
+}  // namespace quillet

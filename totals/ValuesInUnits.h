@@ -1,0 +1,34 @@
+#pragma once
+
+#include "totals/Accumulator.h"
+#include "totals/UnitTables.h"
+
+#include <span>
+
+namespace quillet {
+
+// One item's mass and volume in the units selected for display.
+struct ItemInUnits {
+    double mass = 0;
+    double volume = 0;
+};
+
+// The last item's and the running total's value in one display unit.
+struct AmountInUnit {
+    double item = 0;
+    double total = 0;
+};
+
+// The factor of the selected row of a unit list. A list always has a selected row; the first row stands in should
+// that ever fail, so a display never divides by a factor that is not in the table.
+double FactorAt(std::span<const UnitRow> table, int row);
+
+// A value held in kg or m3 shown in a unit of `factor`: a finite value can still overflow in a tiny unit (a huge
+// total in "microgram"), which is the arithmetic's fault (thrown as a Fault), not a number to show.
+double InUnit(double value, double factor);
+
+// The totals' item and total mass (or volume) in a unit of `factor`, each through InUnit.
+AmountInUnit MassInUnit(const Accumulator& totals, double factor);
+AmountInUnit VolumeInUnit(const Accumulator& totals, double factor);
+
+}  // namespace quillet
