@@ -76,8 +76,9 @@ TEST(Contrast, ReadableColourKeepsHueAndReachesTheMinimum)
             return now == was ? now : static_cast<std::uint8_t>(darker ? now + 1 : now - 1);
         };
         const Rgb lessFar{back(got.r, c.wanted.r), back(got.g, c.wanted.g), back(got.b, c.wanted.b)};
-        if (lessFar != got)
+        if (lessFar != got) {
             EXPECT_LT(ContrastRatio(lessFar, c.background), kReadableContrast + 0.1);
+        }
     }
     // Red stays red: darker on a light window, lighter (pink-red) on a dark one.
     const Rgb onLight = ReadableColour(kRed, kWhite);

@@ -172,8 +172,9 @@ TEST(SizeCalculation, RequestPicksShapeAndSource)
             return 7850.0f;
         });
         ASSERT_EQ(size.has_value(), c.expected.has_value()) << c.what;
-        if (size)
+        if (size) {
             EXPECT_NEAR(*size, *c.expected, 1e-9 * *c.expected) << c.what;
+        }
         EXPECT_EQ(reads, c.densityReads) << c.what;
     }
 }
