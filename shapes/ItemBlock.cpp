@@ -49,7 +49,7 @@ std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
     return lines;
 }
 
-double StandardSizeVolume(double unitWeight, double length, int lengthUnit, int32_t quantity)
+double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUnit, int32_t quantity)
 {
     return Checked([&] {
         const double metres = LengthToMetres(length, lengthUnit);

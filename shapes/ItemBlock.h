@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shapes/LengthUnits.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +31,7 @@ std::vector<std::string> ItemBlock(const ItemBlockParts& parts);
 
 // The standard-size branch of the five profiles: volume in the cube of the selected length unit, from the unit
 // weight (kg/m at 7860 kg/m3), the length typed in that unit and the quantity.
-double StandardSizeVolume(double unitWeight, double length, int lengthUnit, int32_t quantity);
+double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUnit, int32_t quantity);
 
 // Its two item lines: "H-Beam: <label> mm" and "Length = <text> (<unit>)".
 std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,

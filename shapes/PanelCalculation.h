@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shapes/LengthUnits.h"
 #include "shapes/VolumeFormulas.h"
 #include "totals/ItemsCsv.h"
 
@@ -15,13 +16,13 @@ inline constexpr std::string_view kMissingDimensions = kWarningData;
 
 // What the dimension panel holds when ADD or SUBTRACT is pressed.
 struct PanelState {
-    std::string shapeName;      // the shape caption
-    std::string family;         // selected item of the family list (profile shapes)
-    std::string size;           // selected standard size
-    std::string lengthCaption;  // caption of the standard-size length field
-    std::string lengthText;     // text of the standard-size length field
-    FieldText text;             // texts of the dimension edits
-    int unit = 0;               // length unit index and name
+    std::string shapeName;                     // the shape caption
+    std::string family;                        // selected item of the family list (profile shapes)
+    std::string size;                          // selected standard size
+    std::string lengthCaption;                 // caption of the standard-size length field
+    std::string lengthText;                    // text of the standard-size length field
+    FieldText text;                            // texts of the dimension edits
+    LengthUnit unit = LengthUnit::Millimeter;  // length unit and its name
     std::string unitName;
     int32_t quantity = 1;  // already normalised
 };

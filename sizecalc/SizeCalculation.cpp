@@ -68,7 +68,7 @@ double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v)
     return Checked([&] { return unit.multiply ? v * unit.constant : v / unit.constant; });
 }
 
-double CubeSide(double cubicMetres, int lengthUnit)
+double CubeSide(double cubicMetres, LengthUnit lengthUnit)
 {
     return Checked([&] {
         const double side = cubicMetres == 0 ? 0.0 : std::pow(cubicMetres, 1.0 / 3);
@@ -76,17 +76,17 @@ double CubeSide(double cubicMetres, int lengthUnit)
     });
 }
 
-double SideInMetres(double side, int lengthUnit)
+double SideInMetres(double side, LengthUnit lengthUnit)
 {
     return Checked([&] { return side * MetresPerUnit(lengthUnit); });
 }
 
-double CubeSideFromMass(double kilograms, float density, int lengthUnit)
+double CubeSideFromMass(double kilograms, float density, LengthUnit lengthUnit)
 {
     return CubeSide(Checked([&] { return kilograms / density; }), lengthUnit);
 }
 
-double BarLength(double cubicMetres, double a, double b, int lengthUnit)
+double BarLength(double cubicMetres, double a, double b, LengthUnit lengthUnit)
 {
     return Checked([&] {
         const double length = cubicMetres / (a * b);
@@ -94,7 +94,7 @@ double BarLength(double cubicMetres, double a, double b, int lengthUnit)
     });
 }
 
-double BarLengthFromMass(double kilograms, double a, double b, float density, int lengthUnit)
+double BarLengthFromMass(double kilograms, double a, double b, float density, LengthUnit lengthUnit)
 {
     return Checked([&] {
         const double length = kilograms / (a * b * density);
@@ -116,7 +116,7 @@ std::optional<double> SizeFromRequest(const SizeRequest& request, const std::fun
         }
         return ToBaseUnit(SizeVolumeUnits(), request.sourceUnit, v);
     };
-    const int lengthUnit = request.lengthUnit;
+    const LengthUnit lengthUnit = request.lengthUnit;
     if (request.shape == SizeShape::Cube) {
         if (request.value.empty())
             return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shapes/LengthUnits.h"
 #include "shapes/VolumeFormulas.h"
 
 #include <functional>
@@ -30,18 +31,18 @@ double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v);
 
 // A side typed in `lengthUnit`, in metres: multiplied by the unit's metres, as the page has always done (a millimetre
 // side is v x 0.001, not v / 1000).
-double SideInMetres(double side, int lengthUnit);
+double SideInMetres(double side, LengthUnit lengthUnit);
 
 // The side of a cube of `kilograms` of a material of `density` kg/m3, in `lengthUnit`.
-double CubeSideFromMass(double kilograms, float density, int lengthUnit);
+double CubeSideFromMass(double kilograms, float density, LengthUnit lengthUnit);
 
 // The side of a cube of volume `cubicMetres`, in the length unit `lengthUnit`. A negative volume has no root here
 // and raises an invalid operation fault.
-double CubeSide(double cubicMetres, int lengthUnit);
+double CubeSide(double cubicMetres, LengthUnit lengthUnit);
 
 // The length of a bar whose cross-section sides are a and b (already in metres), in `lengthUnit`.
-double BarLength(double cubicMetres, double a, double b, int lengthUnit);
-double BarLengthFromMass(double kilograms, double a, double b, float density, int lengthUnit);
+double BarLength(double cubicMetres, double a, double b, LengthUnit lengthUnit);
+double BarLengthFromMass(double kilograms, double a, double b, float density, LengthUnit lengthUnit);
 
 // The size page's choices: the shape tab and the kind of source value (the first and second row of its list).
 enum class SizeShape { Cube, Bar };
@@ -55,7 +56,7 @@ struct SizeRequest {
     int sourceUnit = 0;  // row of SizeMassUnits or SizeVolumeUnits
     std::string sideA;   // the bar's cross-section sides, in lengthUnit; unused for the cube
     std::string sideB;
-    int lengthUnit = 0;
+    LengthUnit lengthUnit = LengthUnit::Millimeter;
 };
 
 // The cube's side or the bar's length in the length unit, or nothing when a text the shape needs is empty (the

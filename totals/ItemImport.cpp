@@ -146,7 +146,7 @@ public:
 
         PanelState panel;
         panel.shapeName = shapeName;
-        panel.unit = static_cast<int>(unitAt - units.begin());
+        panel.unit = LengthUnitAtRow(static_cast<int>(unitAt - units.begin()));
         panel.unitName = unitName;
         panel.quantity = ParseQuantity(cell(kQuantity));
         panel.lengthCaption = "Length =";

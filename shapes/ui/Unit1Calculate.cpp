@@ -38,7 +38,7 @@ void TForm1::Calculate(QObject* sender)
     panel.lengthCaption = Label17->text().toStdString();
     panel.lengthText = EditLL->text().toStdString();
     panel.text = [this](Field field) { return FieldEdit(*this, field)->text().toStdString(); };
-    panel.unit = ComboBox11->currentIndex();
+    panel.unit = LengthUnitAtRow(ComboBox11->currentIndex());
     panel.unitName = ComboBox11->currentText().toStdString();
     panel.quantity = quantity;
     PanelItem item = CalculatePanel(panel);

@@ -42,7 +42,7 @@ void TForm1::btnCalcLClick()
     request.sourceUnit = ComboBox5->currentIndex();
     request.sideA = Edit2->text().toStdString();
     request.sideB = Edit3->text().toStdString();
-    request.lengthUnit = ComboBox7->currentIndex();
+    request.lengthUnit = LengthUnitAtRow(ComboBox7->currentIndex());
     const std::optional<double> size = SizeFromRequest(request, [this] {
         ComboBox1Change();
         return CurrentDensity;

@@ -11,7 +11,9 @@
 namespace quillet {
 namespace {
 
-enum { kMillimeter, kCentimeter, kMeter, kInch, kFoot, kYard };
+constexpr LengthUnit kMillimeter = LengthUnit::Millimeter, kCentimeter = LengthUnit::Centimeter,
+                     kMeter = LengthUnit::Meter, kInch = LengthUnit::Inch, kFoot = LengthUnit::Foot,
+                     kYard = LengthUnit::Yard;
 
 TEST(LengthUnits, NamesInListOrder)
 {
@@ -20,19 +22,32 @@ TEST(LengthUnits, NamesInListOrder)
               (std::vector<std::string_view>{"millimeter", "centimeter", "meter", "inch", "foot", "yard"}));
 }
 
-TEST(LengthUnits, MetresPerUnit)
+TEST(LengthUnits, MetresPerUnitOfEachListRow)
 {
     const double expected[] = {0.001, 0.01, 1, 0.0254, 0.3048, 0.9144};
-    for (int unit = 0; unit < 6; ++unit)
-        EXPECT_EQ(MetresPerUnit(unit), expected[unit]) << LengthUnitNames()[unit];
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(MetresPerUnit(LengthUnitAtRow(row)), expected[row]) << LengthUnitNames()[row];
+}
+
+// A list with no selected row (-1), or a row the list does not have, must convert nothing rather than pick some
+// unit: the item is then taken as metres.
+TEST(LengthUnits, ARowOutsideTheListConvertsNothing)
+{
+    for (const int row : {-1, 6, 1000}) {
+        EXPECT_EQ(LengthUnitAtRow(row), LengthUnit::None) << row;
+        EXPECT_EQ(MetresPerUnit(LengthUnitAtRow(row)), 1) << row;
+        EXPECT_EQ(CubicUnitToCubicMetres(12.5, LengthUnitAtRow(row)), 12.5) << row;
+        EXPECT_EQ(CubicMetresToCubicUnit(12.5, LengthUnitAtRow(row)), 12.5) << row;
+        EXPECT_EQ(LengthToMetres(12.5, LengthUnitAtRow(row)), 12.5) << row;
+    }
 }
 
 // Each conversion must be done exactly as the program has always done it. The inputs are chosen so that the obvious
 // shortcut (one factor instead of three, × 0.001 instead of ÷ 1000, ...) lands on a neighbouring double.
 struct ConversionCase {
     std::string_view id;
-    double (*convert)(double, int);
-    int unit;
+    double (*convert)(double, LengthUnit);
+    LengthUnit unit;
     double input;
     double expected;  // the conversion as written
     double shortcut;  // a rewriting that would give another result; NaN where there is none

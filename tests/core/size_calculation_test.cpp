@@ -11,7 +11,9 @@
 namespace quillet {
 namespace {
 
-enum { kMillimeter, kCentimeter, kMeter, kInch, kFoot, kYard };
+constexpr LengthUnit kMillimeter = LengthUnit::Millimeter, kCentimeter = LengthUnit::Centimeter,
+                     kMeter = LengthUnit::Meter, kInch = LengthUnit::Inch, kFoot = LengthUnit::Foot,
+                     kYard = LengthUnit::Yard;
 
 // The size page's own source units: a typed value v becomes kg or m3 by exactly this one operation. The constants
 // are rounded as the page has always had them (1.31 for the cubic yard, not 1.30795...), so they must not be
@@ -87,7 +89,7 @@ TEST(SizeCalculation, CubeSide)
 {
     const struct {
         double cubicMetres;
-        int unit;
+        LengthUnit unit;
         double expected;
         double tolerance;
         // clang-format off

@@ -13,7 +13,7 @@
 namespace quillet {
 namespace {
 
-enum Unit { Millimeter, Centimeter, Meter, Inch, Foot, Yard };
+using enum LengthUnit;
 
 // Relative comparison for values far from 1 (cubic millimetres, cubic yards).
 ::testing::AssertionResult NearlyEqual(double actual, double expected, double relative = 1e-12)
@@ -30,7 +30,7 @@ struct SizeCase {
     std::string_view shape;
     std::string_view label;
     double length;
-    int unit;
+    LengthUnit unit;
     int32_t quantity;
     double unitWeight;   // what the lookup must find for the label
     double cubicUnit;    // volume in the cube of the selected length unit
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UnitCase {
     const char* name;
-    int unit;
+    LengthUnit unit;
     double length;
     double cubicUnit;
 };
@@ -116,7 +116,7 @@ struct MassCase {
     std::string_view shape;
     std::string_view label;
     double length;
-    int unit;
+    LengthUnit unit;
     int32_t quantity;
     float density;
     double kilograms;
