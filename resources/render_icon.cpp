@@ -1,8 +1,8 @@
-// Build tool: renders the program icon to the PNG sizes of the desktop's icon theme.
+// Build tool: renders the program icon to the PNG sizes of the desktop's icon theme, with the same drawing the
+// About box uses.
+#include "common/ui/SvgPicture.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
 
@@ -14,15 +14,9 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QSvgRenderer renderer{QString::fromLocal8Bit(argv[1])};
     const int size = QString::fromLatin1(argv[2]).toInt();
-    if (!renderer.isValid() || size <= 0)
+    if (size <= 0)
         return 1;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    const QPixmap picture = quillet::ui::SvgPicture(QString::fromLocal8Bit(argv[1]), QSize(size, size));
+    return !picture.isNull() && picture.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -256,6 +257,10 @@ private:
     std::shared_ptr<const KeyFile> ListedFile;
     int ListedCategory = -1;
     int ListedCount = -1;
+    // The picture Image1 shows and the pixel ratio it was drawn at: start-up shows the first shape twice, and
+    // choosing the same shape again must not cost a redraw.
+    std::string_view ShownPicture;
+    qreal ShownPictureRatio = 0;
 };
 
 }  // namespace quillet::ui

@@ -5,13 +5,13 @@
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
 #include "common/ui/QtText.h"
+#include "common/ui/SvgPicture.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/PanelFields.h"
-#include "shapes/ui/Pictures.h"
 #include "sizecalc/SizeCalculation.h"
 #include "totals/UnitTables.h"
 #include "totals/ui/ResultListModel.h"
@@ -215,8 +215,10 @@ void TForm1::BuildControls()
     connect(MainPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != 1 || !CubePicture->pixmap().isNull())
             return;
-        CubePicture->setPixmap(ResourcePicture(QStringLiteral(":/size_cube.svg"), CubePicture->size()));
-        BarPicture->setPixmap(ResourcePicture(QStringLiteral(":/size_bar.svg"), BarPicture->size()));
+        CubePicture->setPixmap(
+            SvgPicture(QStringLiteral(":/size_cube.svg"), CubePicture->size(), CubePicture->devicePixelRatioF()));
+        BarPicture->setPixmap(
+            SvgPicture(QStringLiteral(":/size_bar.svg"), BarPicture->size(), BarPicture->devicePixelRatioF()));
     });
 
     // Shape and dimensions

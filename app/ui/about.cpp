@@ -5,16 +5,14 @@
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Labels.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/SvgPicture.h"
 #include "common/ui/WindowLook.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QUrl>
 
 namespace quillet::ui {
@@ -26,25 +24,6 @@ void MakeLink(QLabel* label)
 {
     label->setCursor(Qt::PointingHandCursor);
     MakeReadableLink(label);
-}
-
-// The program's picture, drawn from its SVG at the size shown; empty when the resource is missing.
-QPixmap ProgramPicture(int size, qreal ratio)
-{
-    const QString file = QStringLiteral(":/quillet.svg");
-    if (!QFile::exists(file))
-        return {};
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid())
-        return {};
-    const int pixels = qRound(size * ratio);
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
 }
 
 }  // namespace
@@ -60,7 +39,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
 
     ProgramIcon = MakeLabel(this, "ProgramIcon", QString(), 12, 20, 128, 128, Qt::AlignCenter);
-    ProgramIcon->setPixmap(ProgramPicture(128, devicePixelRatioF()));
+    ProgramIcon->setPixmap(SvgPicture(QStringLiteral(":/quillet.svg"), QSize(128, 128), devicePixelRatioF()));
 
     ProductName =
         MakeLabel(this, "ProductName", QStringLiteral("Quillet " QUILLET_VERSION), 150, 28, 270, 32, Qt::AlignCenter);

@@ -58,7 +58,12 @@ void TForm1::ShowShapeParameters()
     const int index = ShapeIndex();
     if (index >= 0 && index < static_cast<int>(Shapes().size())) {
         const ShapeInfo& shape = Shapes()[static_cast<size_t>(index)];
-        Image1->setPixmap(ShapePicture(shape.picture, Image1->size()));
+        const qreal ratio = Image1->devicePixelRatioF();
+        if (shape.picture != ShownPicture || ratio != ShownPictureRatio) {
+            Image1->setPixmap(ShapePicture(shape.picture, Image1->size(), ratio));
+            ShownPicture = shape.picture;
+            ShownPictureRatio = ratio;
+        }
         Label1->setText(ToQString(shape.name));
         switch (shape.kind) {
         case PanelKind::Plain:

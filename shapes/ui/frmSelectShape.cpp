@@ -145,7 +145,7 @@ void TfrmShape::DrawThumbnails()
     for (const ShapeInfo& shape : Shapes()) {
         // Shapes that share a thumbnail with the row before them reuse its drawing.
         if (shape.thumbnail != previousName)
-            previous = ShapePicture(shape.thumbnail, kThumbnail);
+            previous = ShapePicture(shape.thumbnail, kThumbnail, MView->devicePixelRatioF());
         previousName = shape.thumbnail;
         QIcon icon(previous);
         icon.addPixmap(previous, QIcon::Selected);

@@ -1,3 +1,4 @@
+#include "common/ui/SvgPicture.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/Pictures.h"
 
@@ -46,8 +47,20 @@ TEST(ShapePictures, ProgramPicturesLoad)
     for (const char* path : {":/quillet.svg", ":/size_cube.svg", ":/size_bar.svg"}) {
         QSvgRenderer renderer{QString::fromLatin1(path)};
         EXPECT_TRUE(renderer.isValid()) << path;
-        EXPECT_TRUE(HasDrawing(ResourcePicture(QString::fromLatin1(path), QSize(128, 128)))) << path;
+        EXPECT_TRUE(HasDrawing(SvgPicture(QString::fromLatin1(path), QSize(128, 128)))) << path;
     }
+}
+
+// On a screen scaled by 2 a picture must carry twice the pixels in the same logical size, or it is drawn blurred.
+TEST(ShapePictures, DrawnAtTheScreensPixelRatio)
+{
+    const QPixmap sharp = SvgPicture(QStringLiteral(":/quillet.svg"), QSize(128, 128), 2);
+    EXPECT_EQ(sharp.size(), QSize(256, 256));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(128, 128));
+    EXPECT_TRUE(HasDrawing(sharp));
+    const QPixmap shape = ShapePicture("_BARRECT", QSize(260, 170), 1.5);
+    EXPECT_EQ(shape.size(), QSize(390, 255));
+    EXPECT_EQ(shape.deviceIndependentSize(), QSizeF(260, 170));
 }
 
 TEST(ShapePictures, UnknownNamesGiveNoPicture)

@@ -1,4 +1,5 @@
 #include "shapes/ShapeCatalogue.h"
+#include "shapes/ui/Pictures.h"
 #include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
 
@@ -27,6 +28,14 @@ QStringList ShownCaptions(const UiTest& t)
     return shown;
 }
 
+// Image1 keeps its picture while the shape's picture is the same one, so it must be redrawn whenever it is not.
+bool ShowsPictureOf(const UiTest& t, int index)
+{
+    auto* image = t.Find<QLabel>("Image1");
+    const QPixmap expected = ShapePicture(Shapes()[static_cast<size_t>(index)].picture, image->size());
+    return !expected.isNull() && image->pixmap().toImage() == expected.toImage();
+}
+
 TEST_F(ShapePanelTest, EachShapeShowsExactlyItsFields)
 {
     const struct {
@@ -48,13 +57,17 @@ TEST_F(ShapePanelTest, EachShapeShowsExactlyItsFields)
         ChooseShape(c.index);
         EXPECT_EQ(Text("Label1"), QString::fromUtf8(c.name));
         EXPECT_EQ(ShownCaptions(*this), c.captions) << c.name;
-        EXPECT_FALSE(Find<QLabel>("Image1")->pixmap().isNull()) << c.name;
+        EXPECT_TRUE(ShowsPictureOf(*this, c.index)) << c.name;
     }
     ChooseShape(51);
     EXPECT_FALSE(Find<QWidget>("LabelDegrees")->isHidden());
     EXPECT_EQ(Text("LabelDegrees"), QStringLiteral("degrees"));
+    EXPECT_TRUE(ShowsPictureOf(*this, 51));
     ChooseShape(30);
     EXPECT_TRUE(Find<QWidget>("LabelDegrees")->isHidden());
+    EXPECT_TRUE(ShowsPictureOf(*this, 30));
+    ChooseShape(30);
+    EXPECT_TRUE(ShowsPictureOf(*this, 30));
 }
 
 TEST_F(ShapePanelTest, ProfileShapesShowTheirFamilies)
