@@ -1,12 +1,13 @@
-// Start-up of Quillet against an empty Qt main window of the same size: the wall time from starting the process to
-// its "quillet: ready <ms since epoch>" stamp on stderr, and the peak resident memory until then. The two programs
-// are run alternately, so that a slow patch of the machine falls on both.
+// Start-up of Quillet against two yardsticks, the same program in two forms (bench/EmptyWindow.cpp): a Qt main window
+// of Quillet's size showing one line of text, and the same window empty. Measured for each: the wall time from
+// starting the process to its "quillet: ready <ms since epoch>" stamp on stderr, the CPU time (user + system, from
+// the child's resource usage; on a busy machine it varies much less than the wall time) and the peak resident memory
+// until then. The three programs are run in turn, round after round, so that a slow patch of the machine falls on all.
 //
 //   quillet_startup_bench QUILLET EMPTY_WINDOW [RUNS]     (RUNS: each, default 9)
 //
-// Prints one table row per measure: median, min, max and the ratio of Quillet's median to the empty window's. The CPU
-// time (user + system, from the child's resource usage) is printed too: on a busy machine it varies much less than
-// the wall time.
+// Prints one table row per measure and program: median, min, max, and for Quillet its median's ratio to the one-label
+// window's (the goal, <= 1.10) and to the empty window's (the figure earlier results were given in).
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -48,7 +49,7 @@ long long NowMicrosSinceEpoch()
     std::exit(2);
 }
 
-Sample RunOnce(const char* program)
+Sample RunOnce(const char* program, const char* argument)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -58,7 +59,7 @@ Sample RunOnce(const char* program)
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
-    char* const argv[] = {const_cast<char*>(program), nullptr};
+    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
     pid_t pid = 0;
     const long long started = NowMicrosSinceEpoch();
     if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0)
@@ -121,36 +122,51 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUILLET_STARTUP_STAMP", "1", 1);
 
+    struct Program {
+        const char* name;
+        const char* path;
+        const char* argument;  // nullptr: none
+        std::vector<double> time, cpu, memory;
+    };
+    Program programs[] = {
+        {"quillet", argv[1], nullptr, {}, {}, {}},
+        {"one-label window", argv[2], "--one-label", {}, {}, {}},
+        {"empty window", argv[2], nullptr, {}, {}, {}},
+    };
     // One unmeasured run of each fills the file cache as a user's second start would find it.
-    RunOnce(argv[1]);
-    RunOnce(argv[2]);
-    std::vector<double> time[2], cpu[2], memory[2];
+    for (Program& p : programs)
+        RunOnce(p.path, p.argument);
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
-            const Sample s = RunOnce(argv[1 + p]);
-            time[p].push_back(s.milliseconds);
-            cpu[p].push_back(s.cpuMilliseconds);
-            memory[p].push_back(s.megabytes);
+        for (Program& p : programs) {
+            const Sample s = RunOnce(p.path, p.argument);
+            p.time.push_back(s.milliseconds);
+            p.cpu.push_back(s.cpuMilliseconds);
+            p.memory.push_back(s.megabytes);
         }
     }
 
-    std::printf("%-34s %10s %10s %10s %8s\n", "start-up", "median", "min", "max", "ratio");
-    const auto row = [](const char* name, const Summary& s, const char* unit, double ratio) {
-        char ratioText[16] = "";
-        if (ratio > 0)
-            std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-        std::printf("%-34s %7.1f %-2s %7.1f %-2s %7.1f %-2s %8s\n", name, s.median, unit, s.min, unit, s.max, unit,
-                    ratioText);
+    std::printf("%-38s %10s %10s %10s %11s %11s\n", "start-up", "median", "min", "max", "/one-label", "/empty");
+    const auto table = [&](const char* measure, const char* unit, std::vector<double> Program::*values) {
+        const Summary quillet = Summarise(programs[0].*values);
+        const double medians[] = {quillet.median, Summarise(programs[1].*values).median,
+                                  Summarise(programs[2].*values).median};
+        for (const Program& p : programs) {
+            const Summary s = Summarise(p.*values);
+            char ratios[2][16] = {"", ""};
+            if (&p == &programs[0]) {
+                std::snprintf(ratios[0], sizeof ratios[0], "%.2f", medians[0] / medians[1]);
+                std::snprintf(ratios[1], sizeof ratios[1], "%.2f", medians[0] / medians[2]);
+            }
+            const std::string name = std::string(p.name) + ": " + measure;
+            std::printf("%-38s %7.1f %-2s %7.1f %-2s %7.1f %-2s %11s %11s\n", name.c_str(), s.median, unit, s.min, unit,
+                        s.max, unit, ratios[0], ratios[1]);
+        }
     };
-    const Summary qt = Summarise(time[0]), et = Summarise(time[1]);
-    const Summary qc = Summarise(cpu[0]), ec = Summarise(cpu[1]);
-    const Summary qm = Summarise(memory[0]), em = Summarise(memory[1]);
-    row("quillet: time to ready", qt, "ms", qt.median / et.median);
-    row("empty window: time to ready", et, "ms", 0);
-    row("quillet: CPU time to ready", qc, "ms", qc.median / ec.median);
-    row("empty window: CPU time to ready", ec, "ms", 0);
-    row("quillet: peak RSS", qm, "MB", qm.median / em.median);
-    row("empty window: peak RSS", em, "MB", 0);
-    std::printf("(%d runs of each, alternately; ratio = quillet median / empty-window median, goal <= 1.5)\n", runs);
+    table("time to ready", "ms", &Program::time);
+    table("CPU time to ready", "ms", &Program::cpu);
+    table("peak RSS", "MB", &Program::memory);
+    std::printf("(%d runs of each, in turn; ratio = Quillet's median / the yardstick's median; goal <= 1.10 against "
+                "the one-label window)\n",
+                runs);
     return 0;
 }
