@@ -43,10 +43,6 @@ void TForm1::SetUpKeyboardFlow()
     for (QPushButton* command : {btnAddObject, btnAddAperture})
         connect(command, &QPushButton::clicked, this, [this] { FocusFirstField(); });
 
-    for (QComboBox* list : findChildren<QComboBox*>()) {
-        if (!list->isEditable())
-            KeepVisibleRows(list);
-    }
     for (QComboBox* units : {CommonUnitMass, AllUnitMass, ComboBox16, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
         EnableTypeToFind(units);
     ShowSizeNotes(ComboBox4);

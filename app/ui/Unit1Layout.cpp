@@ -4,6 +4,7 @@
 #include "app/ui/Program.h"
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
+#include "common/ui/ListSearch.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
 #include "common/ui/WindowLook.h"
@@ -52,7 +53,7 @@ W* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
 
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h, int rowsShown = 10)
 {
-    auto* list = Make<QComboBox>(parent, name, x, y, w, h);
+    auto* list = Make<DropDownList>(parent, name, x, y, w, h);
     list->setMaxVisibleItems(rowsShown);
     return list;
 }
@@ -398,23 +399,15 @@ void TForm1::BuildControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 
-    auto* fit = new TextFit(client, [this, scroller, client](QSize need) {
-        // The address keeps to the right edge of a widened window.
-        Label24->move(need.width() - 11 - Label24->width(), Label24->y());
-        FitClientToScreen(this, scroller, client, need);
-    });
+    TextFitRules rules;
     // Boxes drawn one above the other keep one width.
-    fit->SameWidth(MaterialGroup, MainPages);
-    fit->SameWidth(MassGroup, VolumeGroup);
+    rules.sameWidth = {{MaterialGroup, MainPages}, {MassGroup, VolumeGroup}};
     // The panel's captions change with the shape: room for the widest of each.
-    QHash<QLabel*, QStringList> captions;
-    QStringList shapeNames, families, sizes, sizeCaptions;
+    QStringList shapeNames, sizeCaptions, families, sizes;
     for (const ShapeInfo& shape : Shapes()) {
         shapeNames << ToQString(shape.name);
-        for (const PanelRow& row : shape.rows) {
-            QLabel* label = FieldLabel(*this, row.field);
-            captions[label] << ToQString(row.caption);
-        }
+        for (const PanelRow& row : shape.rows)
+            rules.texts[FieldLabel(*this, row.field)] << ToQString(row.caption);
         if (shape.kind != PanelKind::Profile)
             continue;
         sizeCaptions << ToQString(ProfileSizeCaption(shape.name));
@@ -424,19 +417,21 @@ void TForm1::BuildControls()
                 sizes << ToQStrings(ProfileSizes(shape.name, family));
         }
     }
-    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
-        fit->AddTexts(it.key(), it.value());
-    fit->AddTexts(Label1, shapeNames);
-    fit->AddTexts(Label18, sizeCaptions);
-    fit->AddTexts(ComboBox3, families);
-    fit->AddTexts(ComboBox4, sizes);
-    fit->AddTexts(ComboBox5, ToQStrings([] {
-                      std::vector<std::string_view> names;
-                      for (const SizeSourceUnit& unit : SizeVolumeUnits())
-                          names.push_back(unit.name);
-                      return names;
-                  }()));
-    fit->IgnoreItems(ComboBox1);
+    rules.texts[Label1] = shapeNames;
+    rules.texts[Label18] = sizeCaptions;
+    rules.texts[ComboBox3] = families;
+    rules.texts[ComboBox4] = sizes;
+    for (const SizeSourceUnit& unit : SizeVolumeUnits())
+        rules.texts[ComboBox5] << ToQString(unit.name);
+    rules.ignoredItems = {ComboBox1};
+    auto* fit = new TextFit(
+        client,
+        [this, scroller, client](QSize need) {
+            // The address keeps to the right edge of a widened window.
+            Label24->move(need.width() - 11 - Label24->width(), Label24->y());
+            FitClientToScreen(this, scroller, client, need);
+        },
+        std::move(rules));
     new ScreenFollower(this,
                        [this, scroller, client, fit] { FitClientToScreen(this, scroller, client, fit->Needed()); });
 }

@@ -39,7 +39,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                    Qt::MSWindowsFixedSizeDialogHint);
 
     ProgramIcon = MakeLabel(this, "ProgramIcon", QString(), 12, 20, 128, 128, Qt::AlignCenter);
-    ProgramIcon->setPixmap(SvgPicture(QStringLiteral(":/quillet.svg"), QSize(128, 128), devicePixelRatioF()));
 
     ProductName =
         MakeLabel(this, "ProductName", QStringLiteral("Quillet " QUILLET_VERSION), 150, 28, 270, 32, Qt::AlignCenter);
@@ -76,9 +75,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     Label24->installEventFilter(this);
     Label26->installEventFilter(this);
 
-    auto* fit = new TextFit(this, [this](QSize need) { setFixedSize(need); });
     // The title stays centred above the notice however wide the notice has to be.
-    fit->SameWidth(ProductName, Copyright);
+    TextFitRules rules;
+    rules.sameWidth = {{ProductName, Copyright}};
+    new TextFit(
+        this, [this](QSize need) { setFixedSize(need); }, std::move(rules));
 }
 
 void TAboutBox::Label24Click()
@@ -99,6 +100,10 @@ void TAboutBox::Label26Click()
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Drawn when first shown (and again on a screen of another scale) rather than at every start of the program.
+    const qreal ratio = devicePixelRatioF();
+    if (ProgramIcon->pixmap().isNull() || ProgramIcon->pixmap().devicePixelRatio() != ratio)
+        ProgramIcon->setPixmap(SvgPicture(QStringLiteral(":/quillet.svg"), QSize(128, 128), ratio));
     CentreOnScreen(this);
 }
 

@@ -177,8 +177,8 @@ void CentreOnScreen(QWidget* window)
 
 // ---- TextFit ----
 
-TextFit::TextFit(QWidget* root, std::function<void(QSize)> fitted)
-    : QObject(root), root_(root), fitted_(std::move(fitted)), drawnSize_(root->size())
+TextFit::TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules)
+    : QObject(root), root_(root), fitted_(std::move(fitted)), rules_(std::move(rules)), drawnSize_(root->size())
 {
     Record(root);
     root->installEventFilter(this);
@@ -200,24 +200,6 @@ void TextFit::Record(QWidget* container)
         for (QWidget* page : pages)
             Record(page);
     }
-}
-
-void TextFit::AddTexts(QWidget* control, const QStringList& texts)
-{
-    texts_[control] << texts;
-    Refit();
-}
-
-void TextFit::IgnoreItems(QWidget* list)
-{
-    ignoredItems_ << list;
-    Refit();
-}
-
-void TextFit::SameWidth(QWidget* a, QWidget* b)
-{
-    sameWidth_ << qMakePair(a, b);
-    Refit();
 }
 
 bool TextFit::eventFilter(QObject* watched, QEvent* event)
@@ -243,7 +225,7 @@ void TextFit::Refit()
 QSize TextFit::OwnNeed(QWidget* control) const
 {
     const QSize drawn = placed_.value(control).drawn.size();
-    QStringList texts = texts_.value(control);
+    QStringList texts = rules_.texts.value(control);
     QSize need = drawn;
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->wordWrap() || !label->pixmap().isNull())
@@ -282,7 +264,7 @@ QSize TextFit::OwnNeed(QWidget* control) const
         if (tool->icon().isNull() && !tool->text().isEmpty())
             need = QSize(TextWidth(tool->font(), tool->text()) + 6, drawn.height());
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-        if (!ignoredItems_.contains(control))
+        if (!rules_.ignoredItems.contains(control))
             for (int i = 0; i < list->count(); ++i)
                 texts << list->itemText(i);
         QStyleOptionComboBox option;
@@ -338,7 +320,7 @@ QSize TextFit::FitChildren(QWidget* container)
     QHash<QWidget*, QSize> grow;
     for (QWidget* w : children)
         grow[w] = Max(Growth(w), QSize(0, 0));
-    for (const auto& [a, b] : sameWidth_) {
+    for (const auto& [a, b] : rules_.sameWidth) {
         if (!grow.contains(a) || !grow.contains(b))
             continue;
         const int width =

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPalette>
 #include <QRect>
 #include <QStringList>
@@ -38,20 +40,24 @@ QSize ScreenRoom(const QWidget* window);
 // has grows, whatever stands wholly to its right (or below, for height) moves along by the same amount, and the
 // boxes and pages around grow with their contents, keeping their margins. It runs when installed and again after
 // every font or style change, always from the positions as drawn, so growing is never cumulative.
+// What a window tells TextFit beyond the controls as drawn. It is given whole when the fit is installed, so the window
+// is measured once at start-up rather than once per rule.
+struct TextFitRules {
+    // Texts a control shows at times (captions set per shape): it is made wide enough for the widest.
+    QHash<QWidget*, QStringList> texts;
+    // Lists whose items come from the user's or the data files' names: those may be cut, their hint shows the name.
+    QList<QWidget*> ignoredItems;
+    // Controls that keep one width between them (a title centred above a notice).
+    QList<QPair<QWidget*, QWidget*>> sameWidth;
+};
+
 class TextFit : public QObject {
     Q_OBJECT
 
 public:
-    // Records the positions of every control inside `root` as they are now; `fitted` receives the size the root's
-    // contents need (never less than the root's drawn size) after every fit.
-    TextFit(QWidget* root, std::function<void(QSize)> fitted);
-
-    // Texts a control shows at times (captions set per shape): it is made wide enough for the widest.
-    void AddTexts(QWidget* control, const QStringList& texts);
-    // Lists whose items come from the user's or the data files' names: those may be cut, their hint shows the name.
-    void IgnoreItems(QWidget* list);
-    // Controls that keep one width between them (a title centred above a notice).
-    void SameWidth(QWidget* a, QWidget* b);
+    // Records the positions of every control inside `root` as they are now and fits them once; `fitted` receives the
+    // size the root's contents need (never less than the root's drawn size) after every fit.
+    TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules = {});
 
     void Refit();
     QSize Needed() const { return needed_; }
@@ -72,9 +78,7 @@ private:
     QWidget* root_;
     std::function<void(QSize)> fitted_;
     QHash<QWidget*, Placed> placed_;
-    QHash<QWidget*, QStringList> texts_;
-    QList<QWidget*> ignoredItems_;
-    QList<QPair<QWidget*, QWidget*>> sameWidth_;
+    TextFitRules rules_;
     QSize drawnSize_;
     QSize needed_;
     bool queued_ = false;

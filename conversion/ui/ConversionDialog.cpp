@@ -56,10 +56,17 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     SelectAllOnFocus(Edit1);
 
     // The captions end where their fields begin.
+    // Both lists show one model of the unit names: 168 rows made once rather than added item by item to each list,
+    // which took a few milliseconds of every start.
+    QStringList unitNames;
+    unitNames.reserve(static_cast<qsizetype>(table_.size()));
+    for (const UnitRow& row : table_)
+        unitNames << ToQString(row.name);
+    auto* names = new QStringListModel(unitNames, this);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 46);
-    ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow);
+    ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow, names);
     Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 46);
-    ComboBox2 = MakeUnitList("ComboBox2", 104, initialRow);
+    ComboBox2 = MakeUnitList("ComboBox2", 104, initialRow, names);
 
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Result: "), 16, 160, 46);
     Edit2 = new QLineEdit(this);
@@ -83,14 +90,13 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     }
 }
 
-QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRow)
+QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRow, QAbstractItemModel* names)
 {
     auto* list = new QComboBox(this);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(62, y, 404, 24);
     list->setMaxVisibleItems(16);
-    for (const UnitRow& row : table_)
-        list->addItem(ToQString(row.name));
+    list->setModel(names);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.

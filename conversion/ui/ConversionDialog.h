@@ -7,6 +7,7 @@
 
 #include <span>
 
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,7 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QComboBox* MakeUnitList(const char* name, int y, int initialRow);
+    QComboBox* MakeUnitList(const char* name, int y, int initialRow, QAbstractItemModel* names);
     // The names of the table that contain the text, exact and prefix matches first.
     QStringList RankedUnitNames(const QString& text) const;
 

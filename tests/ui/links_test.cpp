@@ -123,6 +123,8 @@ TEST_F(LinkTest, AboutBoxContentAndMailLink)
         EXPECT_EQ(box.Label26->text(), kMail);
         EXPECT_EQ(box.Label26->toolTip(), QStringLiteral("mailto: support@quillet.example.net"));
         EXPECT_TRUE(box.findChildren<QAbstractButton*>().isEmpty());
+        // The picture is drawn on first showing, not at start-up: the open box must have it.
+        EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
         QTest::mouseClick(box.Label26, Qt::LeftButton);
     });
     ASSERT_EQ(opened.size(), 1u);
