@@ -93,9 +93,20 @@ bool IsDesignChild(const QObject* o)
     return w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// The width of the widest of `texts` in `font`. One metrics object serves the whole list: the main window measures
+// some 1,200 texts (every size label and unit name), and making one per text doubled the cost of its first fit.
+int WidestText(const QFont& font, const QStringList& texts)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return static_cast<int>(std::ceil(widest));
+}
+
 int TextWidth(const QFont& font, const QString& text)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+    return WidestText(font, {text});
 }
 
 int TextHeight(const QFont& font)
@@ -235,13 +246,11 @@ QSize TextFit::OwnNeed(QWidget* control) const
             label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
         // The blanks that end a left-aligned caption ("Result: ") take no room that shows.
         const bool left = !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter));
-        int widest = 0;
-        for (const QString& t : texts) {
-            QString shown = t;
-            while (left && shown.endsWith(QLatin1Char(' ')))
-                shown.chop(1);
-            widest = std::max(widest, TextWidth(label->font(), shown));
-        }
+        if (left)
+            for (QString& shown : texts)
+                while (shown.endsWith(QLatin1Char(' ')))
+                    shown.chop(1);
+        const int widest = WidestText(label->font(), texts);
         // Two pixels of air, so that a caption never touches the field it stands against.
         need = QSize(widest + 2, TextHeight(label->font())) + frame;
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -253,9 +262,7 @@ QSize TextFit::OwnNeed(QWidget* control) const
             option.features |= QStyleOptionButton::AutoDefaultButton;
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QSize frame = button->size() - contents.size();
-        int widest = 0;
-        for (const QString& t : texts)
-            widest = std::max(widest, TextWidth(button->font(), t));
+        const int widest = WidestText(button->font(), texts);
         // A little air beside the text, as the style gives buttons that size themselves.
         need = QSize(widest + 8, TextHeight(button->font())) + frame;
     } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
@@ -273,9 +280,7 @@ QSize TextFit::OwnNeed(QWidget* control) const
         option.frame = list->hasFrame();
         const QRect field =
             list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        int widest = 0;
-        for (const QString& t : texts)
-            widest = std::max(widest, TextWidth(list->font(), t));
+        const int widest = WidestText(list->font(), texts);
         need.setWidth(widest + 4 + (list->width() - field.width()));
     }
     return Max(need, drawn);
