@@ -1,22 +1,17 @@
 #!/usr/bin/env bash
 # Quillet with a 1,000,000-entry metal.ini (36 MB) beside it:
-#   - the first window: time to the ready stamp and peak RSS of a fresh process, against the empty window;
+#   - the first window: time to the ready stamp and peak RSS of a fresh process, against the one-label and
+#     the empty window;
 #   - an ADD press with that category selected, a reading of the unchanged file, one full parse of it, and an
 #     addition to a user.ini of 1,000 and 10,000 entries whose density keys are all missing.
 #   bench/large-files.sh [runs, default 5]
-# Builds in build-bench/ (Release) as run-all.sh does. The large file is dated an hour back and left to settle for
-# a few seconds, as any installed file is: a file changed within the last two seconds is read anew at every handler.
+# Builds through bench/build-release.sh, as run-all.sh does. The large file is dated an hour back and left to settle
+# for a few seconds, as any installed file is: a file changed within the last two seconds is read anew at every
+# handler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
-build=build-bench
-. scripts/ensure-deps.sh
-quillet_ensure_deps libbenchmark-dev python3
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_TESTS=OFF -DQUILLET_BUILD_BENCH=ON \
-    >/dev/null
-cmake --build "$build" --target quillet quillet_empty_window quillet_startup_bench quillet_large_files_bench \
-    quillet_data >/dev/null
+. bench/build-release.sh quillet quillet_empty_window quillet_startup_bench quillet_large_files_bench
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -1,23 +1,19 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/) and runs them all, offscreen:
-#   - start-up: Quillet against an empty Qt main window of the same size, time to the ready stamp and peak RSS;
+#   - start-up: Quillet against a Qt main window of the same size showing one line of text, and that window empty:
+#     time to the ready stamp, CPU time and peak RSS;
 #   - interaction: ADD press, conversion keystrokes, picker shape change, category change at 0/1,000/10,000 items;
 #   - import of an item list of 10,000 rows, in the window and in the core alone.
-# Prints one table: median, min, max and a ratio (start-up: against the empty window, goal <= 1.5; interaction:
-# against a 16 ms frame, goal < 1 at 10,000 items), then how each interaction grows from 1,000 to 10,000 items.
+# Prints one table: median, min, max and a ratio (start-up: against the one-label window, goal <= 1.10, and against
+# the empty window; interaction: against a 16 ms frame, goal < 1 at 10,000 items), then how each interaction grows
+# from 1,000 to 10,000 items.
 #   bench/run-all.sh [runs, default 9]
-# Installs what is missing (libbenchmark-dev, python3 for the table) as the build scripts do.
+# Builds through bench/build-release.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-9}"
-build=build-bench
-. scripts/ensure-deps.sh
-quillet_ensure_deps libbenchmark-dev python3
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_TESTS=OFF -DQUILLET_BUILD_BENCH=ON \
-    >/dev/null
-cmake --build "$build" --target quillet quillet_empty_window quillet_startup_bench quillet_interaction_bench \
-    quillet_import_bench quillet_data >/dev/null
+. bench/build-release.sh quillet quillet_empty_window quillet_startup_bench quillet_interaction_bench \
+    quillet_import_bench
 
 export QT_QPA_PLATFORM=offscreen
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -r)"
