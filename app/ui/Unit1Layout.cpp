@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <span>
+
 namespace quillet::ui {
 
 namespace {
@@ -245,16 +247,32 @@ void TForm1::BuildControls()
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addWidget(TabSheet1);
-    const int rowHeight = 30;
-    QLabel** plainLabels[] = {&LabelA1, &LabelB1, &LabelC1, &LabelD1, &LabelL1};
-    QLineEdit** plainEdits[] = {&EditA1, &EditB1, &EditC1, &EditD1, &EditL1};
-    const char* plainLabelNames[] = {"LabelA1", "LabelB1", "LabelC1", "LabelD1", "LabelL1"};
-    const char* plainEditNames[] = {"EditA1", "EditB1", "EditC1", "EditD1", "EditL1"};
-    for (int row = 0; row < 5; ++row) {
-        *plainLabels[row] = MakeLabel(TabSheet1, plainLabelNames[row], QString(), 0, 8 + row * rowHeight, 150, 24,
-                                      Qt::AlignRight | Qt::AlignVCenter);
-        *plainEdits[row] = MakeEdit(TabSheet1, plainEditNames[row], 156, 8 + row * rowHeight, 70, 24);
-    }
+    // One caption and its field, right-aligned against each other; both pages' fields are made from such rows.
+    struct FieldRow {
+        QLabel** label;
+        QLineEdit** edit;
+        const char* labelName;
+        const char* editName;
+        int x, y, labelWidth, editX, editWidth;
+    };
+    const auto makeRows = [](QWidget* page, std::span<const FieldRow> rows) {
+        for (const FieldRow& r : rows) {
+            *r.label =
+                MakeLabel(page, r.labelName, QString(), r.x, r.y, r.labelWidth, 24, Qt::AlignRight | Qt::AlignVCenter);
+            *r.edit = MakeEdit(page, r.editName, r.editX, r.y, r.editWidth, 24);
+        }
+    };
+    // One column, a row every 30 pixels.
+    // clang-format off
+    const FieldRow plainRows[] = {
+        {&LabelA1, &EditA1, "LabelA1", "EditA1", 0, 8, 150, 156, 70},
+        {&LabelB1, &EditB1, "LabelB1", "EditB1", 0, 38, 150, 156, 70},
+        {&LabelC1, &EditC1, "LabelC1", "EditC1", 0, 68, 150, 156, 70},
+        {&LabelD1, &EditD1, "LabelD1", "EditD1", 0, 98, 150, 156, 70},
+        {&LabelL1, &EditL1, "LabelL1", "EditL1", 0, 128, 150, 156, 70},
+    };
+    // clang-format on
+    makeRows(TabSheet1, plainRows);
     LabelDegrees = MakeLabel(TabSheet1, "LabelDegrees", QStringLiteral("degrees"), 230, 8, 56, 24);
     LabelDegrees->hide();
 
@@ -275,27 +293,18 @@ void TForm1::BuildControls()
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl2->addWidget(TabSheet4);
-    // Free-size fields: a left column, a right column and the length below the left column.
-    struct FreeField {
-        QLabel** label;
-        QLineEdit** edit;
-        const char* labelName;
-        const char* editName;
-        int x, y, labelWidth;
-    };
-    // The captions take most of the width: "Thickness =" is the longest, the values are short.
+    // Free-size fields: a left column, a right column and the length below the left column. The captions take most
+    // of the width: "Thickness =" is the longest, the values are short.
     // clang-format off
-    const FreeField freeFields[] = {
-        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8, 78},    {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40, 78},
-        {&LabelP3, &EditP3, "LabelP3", "EditP3", 146, 8, 80},  {&LabelP4, &EditP4, "LabelP4", "EditP4", 146, 40, 80},
-        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72, 78},
+    const FieldRow freeRows[] = {
+        {&LabelP1, &EditP1, "LabelP1", "EditP1", 0, 8, 78, 81, 62},
+        {&LabelP2, &EditP2, "LabelP2", "EditP2", 0, 40, 78, 81, 62},
+        {&LabelP3, &EditP3, "LabelP3", "EditP3", 146, 8, 80, 229, 62},
+        {&LabelP4, &EditP4, "LabelP4", "EditP4", 146, 40, 80, 229, 62},
+        {&LabelPL, &EditPL, "LabelPL", "EditPL", 0, 72, 78, 81, 62},
     };
     // clang-format on
-    for (const FreeField& f : freeFields) {
-        *f.label =
-            MakeLabel(TabSheet4, f.labelName, QString(), f.x, f.y, f.labelWidth, 24, Qt::AlignRight | Qt::AlignVCenter);
-        *f.edit = MakeEdit(TabSheet4, f.editName, f.x + f.labelWidth + 3, f.y, 62, 24);
-    }
+    makeRows(TabSheet4, freeRows);
     LabelPL->setText(QStringLiteral("Length ="));
     // The free-size page also serves the bars and plates without a family list: move it up there.
     PageControl1->setCurrentWidget(TabSheet1);
