@@ -138,6 +138,9 @@ int main(int argc, char** argv)
         RunOnce(p.path, p.argument);
     for (int i = 0; i < runs; ++i) {
         for (Program& p : programs) {
+            // A pause between runs lets the system finish with the previous process (its memory is returned while
+            // the next one would already be starting): without it the window run after Quillet was a third slower.
+            usleep(200000);
             const Sample s = RunOnce(p.path, p.argument);
             p.time.push_back(s.milliseconds);
             p.cpu.push_back(s.cpuMilliseconds);

@@ -156,14 +156,6 @@ private:
     bool connected_ = false;
 };
 
-QStringList ToQStrings(auto&& texts)
-{
-    QStringList list;
-    for (const auto& text : texts)
-        list << ToQString(text);
-    return list;
-}
-
 }  // namespace
 
 void TForm1::BuildControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -10,6 +11,15 @@ namespace quillet::ui {
 inline QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A list of the core's texts (string_views or strings) as one QStringList.
+QStringList ToQStrings(const auto& texts)
+{
+    QStringList list;
+    for (const auto& text : texts)
+        list << ToQString(text);
+    return list;
 }
 
 }  // namespace quillet::ui

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quillet::ui {
 
@@ -93,17 +94,6 @@ bool IsDesignChild(const QObject* o)
     return w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
-// The width of the widest of `texts` in `font`. One metrics object serves the whole list: the main window measures
-// some 1,200 texts (every size label and unit name), and making one per text doubled the cost of its first fit.
-int WidestText(const QFont& font, const QStringList& texts)
-{
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return static_cast<int>(std::ceil(widest));
-}
-
 int TextWidth(const QFont& font, const QString& text)
 {
     return WidestText(font, {text});
@@ -120,6 +110,40 @@ QSize Max(QSize a, QSize b)
 }
 
 }  // namespace
+
+// Shaping a text is what measuring costs, and the main window measures
+// some 1,200 at start-up (every size label and unit name). The sum of a text's character advances is cheap and close:
+// it leaves out kerning and ligatures, which take a few per cent off a Latin text. So only the texts whose sum comes
+// within a sixth of the largest sum can be the widest, and only those are shaped. A text with a character beyond
+// Latin-1 may shape quite differently and is always shaped.
+int WidestText(const QFont& font, const QStringList& texts)
+{
+    const QFontMetricsF metrics(font);
+    std::vector<qreal> sums(static_cast<std::size_t>(texts.size()), -1);
+    qreal largestSum = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        qreal sum = 0;
+        bool latin1 = true;
+        for (const QChar c : texts[i]) {
+            if (c.unicode() > 0xff) {
+                latin1 = false;
+                break;
+            }
+            sum += metrics.horizontalAdvance(c);
+        }
+        if (latin1) {
+            sums[static_cast<std::size_t>(i)] = sum;
+            largestSum = std::max(largestSum, sum);
+        }
+    }
+    qreal widest = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const qreal sum = sums[static_cast<std::size_t>(i)];
+        if (sum < 0 || sum >= largestSum * 5 / 6)
+            widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
+    }
+    return static_cast<int>(std::ceil(widest));
+}
 
 QColor ReadableOn(const QColor& wanted, const QColor& background)
 {

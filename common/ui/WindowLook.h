@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QFont;
 class QWidget;
 
 namespace quillet::ui {
@@ -31,6 +32,9 @@ void MakeReadableLink(QWidget* label);
 // Centres a window, frame included, on the free area of its screen; a window larger than that keeps its title bar
 // on the screen.
 void CentreOnScreen(QWidget* window);
+
+// The width of the widest of `texts` in `font`, in whole pixels, as QFontMetricsF measures each (rounded up).
+int WidestText(const QFont& font, const QStringList& texts);
 
 // The size a window may take on the screen it opens on: the screen's free area less the window frame.
 QSize ScreenRoom(const QWidget* window);

@@ -1,6 +1,7 @@
 #include "profiles/ui/SizeNotes.h"
 
 #include "common/ui/ListSearch.h"
+#include "common/ui/QtText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -83,10 +84,7 @@ void WriteSizeNotes(QComboBox* sizes, std::span<const ProfileRow* const> rows)
     for (int i = 0; i < count; ++i) {
         const ProfileRow& row = *rows[static_cast<size_t>(i)];
         sizes->setItemData(i, QString::fromStdString(SizeNote(row)), kSizeNoteRole);
-        QStringList names;
-        for (const std::string& name : SizeSearchNames(row))
-            names << QString::fromStdString(name);
-        sizes->setItemData(i, names, kSearchNamesRole);
+        sizes->setItemData(i, ToQStrings(SizeSearchNames(row)), kSearchNamesRole);
     }
     // The open list is as wide as its widest label and note (and never narrower than the list itself).
     QAbstractItemView* view = sizes->view();

@@ -90,10 +90,7 @@ void TForm1::ShowShapeParameters()
             Label10->show();
             PageControl2->move(0, 32);
             ComboBox3->clear();
-            QStringList families;
-            for (std::string_view family : ProfileFamilies(shape.name))
-                families << ToQString(family);
-            ComboBox3->addItems(families);
+            ComboBox3->addItems(ToQStrings(ProfileFamilies(shape.name)));
             ComboBox3->setCurrentIndex(0);
             PageControl2->setCurrentWidget(TabSheet3);
             Label18->setText(ToQString(ProfileSizeCaption(shape.name)));
