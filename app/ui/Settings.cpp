@@ -4,6 +4,7 @@
 
 #include "app/Addresses.h"
 #include "common/LinkAddress.h"
+#include "common/ui/QtText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,9 +49,9 @@ QString CheckedAddress(const QString& key, const QString& builtIn,
     const QVariant stored = OpenSettings()->value(key);
     if (stored.isValid())
         if (const auto address = check(stored.toString().toStdString()))
-            return QString::fromStdString(*address);
+            return ToQString(*address);
     if (const auto address = check(builtIn.toStdString()))
-        return QString::fromStdString(*address);
+        return ToQString(*address);
     return {};
 }
 

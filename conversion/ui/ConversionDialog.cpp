@@ -158,7 +158,7 @@ void ConversionDialog::ComboBox1Change()
             ConversionLine(Edit1->text().toStdString(), table_, SelectedRow(ComboBox1), SelectedRow(ComboBox2));
         if (!line)
             return;
-        const QString text = QString::fromStdString(*line);
+        const QString text = ToQString(*line);
         Edit2->setPlaceholderText(QString());
         Edit2->setText(text);
         // Long lines scroll out of the field; show their beginning, as the quantity is what the user checks first.

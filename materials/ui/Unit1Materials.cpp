@@ -108,7 +108,7 @@ void TForm1::ComboBox1Change()
     if (entry >= 0 && category >= 0) {
         const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
         reading = ReadMaterialDensity(*file, category, entry, ComboBox6->currentIndex());
-        DensityLabel->setText(QString::fromStdString(reading.label));
+        DensityLabel->setText(ToQString(reading.label));
     }
     ComboBox1->setToolTip(ComboBox1->currentText());
     CurrentDensity = static_cast<float>(reading.kgPerCubicMetre);
@@ -116,7 +116,7 @@ void TForm1::ComboBox1Change()
 
 void TForm1::ComboBox6Change()
 {
-    DensityLabel->setText(QString::fromStdString(DensityUnitLabel(CurrentDensity, ComboBox6->currentIndex())));
+    DensityLabel->setText(ToQString(DensityUnitLabel(CurrentDensity, ComboBox6->currentIndex())));
 }
 
 void TForm1::Add()
@@ -188,7 +188,7 @@ void TForm1::Remove()
     const bool any = ComboBox1->count() > 0;
     if (any) {
         ComboBox1->setCurrentIndex(0);
-        DensityLabel->setText(QString::fromStdString(UserDensityLabel(UserDensities[0], ComboBox6->currentIndex())));
+        DensityLabel->setText(ToQString(UserDensityLabel(UserDensities[0], ComboBox6->currentIndex())));
         CurrentDensity = static_cast<float>(UserDensities[0]);
         ComboBox1->setToolTip(ComboBox1->currentText());
     } else {

@@ -83,7 +83,7 @@ void WriteSizeNotes(QComboBox* sizes, std::span<const ProfileRow* const> rows)
     const int count = std::min(sizes->count(), static_cast<int>(rows.size()));
     for (int i = 0; i < count; ++i) {
         const ProfileRow& row = *rows[static_cast<size_t>(i)];
-        sizes->setItemData(i, QString::fromStdString(SizeNote(row)), kSizeNoteRole);
+        sizes->setItemData(i, ToQString(SizeNote(row)), kSizeNoteRole);
         sizes->setItemData(i, ToQStrings(SizeSearchNames(row)), kSearchNamesRole);
     }
     // The open list is as wide as its widest label and note (and never narrower than the list itself).

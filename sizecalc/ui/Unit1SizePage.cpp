@@ -53,7 +53,7 @@ void TForm1::btnCalcLClick()
             this, {QStringLiteral("Missing Data"), ToQString(kMissingSizeData), PromptIcon::None, {PromptButton::Ok}});
         return;
     }
-    Edit4->setText(QString::fromStdString(FormatFixed(*size, 12, 5)));
+    Edit4->setText(ToQString(FormatFixed(*size, 12, 5)));
 }
 
 void TForm1::ShapeTypeChange()

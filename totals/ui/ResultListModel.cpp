@@ -32,7 +32,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     const int row = index.row();
     if (role == Qt::ToolTipRole) {
         if (row < items_ && inputs_ && static_cast<size_t>(row) < inputs_->size())
-            return QString::fromStdString(ItemCaption((*inputs_)[static_cast<size_t>(row)]));
+            return ToQString(ItemCaption((*inputs_)[static_cast<size_t>(row)]));
         return {};
     }
     if (role != Qt::DisplayRole)
@@ -41,12 +41,12 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         const auto i = static_cast<size_t>(row);
         const auto signs = kind_ == Kind::Mass ? totals_->MassSigns() : totals_->VolumeSigns();
         const auto values = kind_ == Kind::Mass ? totals_->ItemMasses() : totals_->ItemVolumes();
-        return QString::fromStdString(ResultLine(signs[i], values[i], factor_));
+        return ToQString(ResultLine(signs[i], values[i], factor_));
     }
     if (row == items_)
         return ToQString(kResultSeparator);
     if (row == items_ + 1)
-        return QString::fromStdString(TotalLine(totalInUnit_));
+        return ToQString(TotalLine(totalInUnit_));
     return {};
 }
 

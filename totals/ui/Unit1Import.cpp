@@ -2,6 +2,7 @@
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "totals/ItemImport.h"
 
 #include <QComboBox>
@@ -60,8 +61,7 @@ void TForm1::ImportItems1Click()
         return;
     } catch (const ImportError& error) {
         progress.reset();
-        ImportMessage(this, QString::fromStdString(error.what()) + QStringLiteral("\r\nNo item was added."),
-                      PromptIcon::Error);
+        ImportMessage(this, ToQString(error.what()) + QStringLiteral("\r\nNo item was added."), PromptIcon::Error);
         return;
     }
     progress.reset();

@@ -1,6 +1,7 @@
 // Saving, copying and printing the report; exporting the items.
 #include "app/ui/Unit1.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/QtText.h"
 #include "totals/ItemsCsv.h"
 #include "totals/Report.h"
 
@@ -93,7 +94,7 @@ void TForm1::BuildReport()
     QStringList items;
     items.reserve(static_cast<int>(lines.size()));
     for (const std::string& line : lines)
-        items << QString::fromStdString(line);
+        items << ToQString(line);
     ListBox->addItems(items);
 }
 
@@ -115,7 +116,7 @@ void TForm1::CopyReport1Click()
 {
     ClearOnExit clear{ListBox};
     BuildReport();
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ReportFileText(BufferLines(ListBox))));
+    QGuiApplication::clipboard()->setText(ToQString(ReportFileText(BufferLines(ListBox))));
 }
 
 void TForm1::ExportItems1Click()

@@ -1,6 +1,7 @@
 // Running totals and their displays in the selected units: the main window's handlers.
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
+#include "common/ui/QtText.h"
 #include "totals/ResultList.h"
 #include "totals/UnitTables.h"
 #include "totals/ValuesInUnits.h"
@@ -73,7 +74,7 @@ void TForm1::CopyResultLines(QListView* list)
         lines.push_back(index.data().toString().toStdString());
     if (lines.empty())
         return;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ResultListNumbers(lines)));
+    QGuiApplication::clipboard()->setText(ToQString(ResultListNumbers(lines)));
 }
 
 void TForm1::SetCommandStates()
@@ -113,14 +114,14 @@ void TForm1::UpdateVolumeFactor()
 void TForm1::MassUnitChange()
 {
     UpdateMassFactor();
-    Edit7->setText(QString::fromStdString(ResultValue(ItemMassInUnit)));
+    Edit7->setText(ToQString(ResultValue(ItemMassInUnit)));
     MassLines->Show(&Totals, ResultListModel::Kind::Mass, MassFactor, TotalMassInUnit, &ItemRecords);
 }
 
 void TForm1::ComboBox16Change()
 {
     UpdateVolumeFactor();
-    Edit10->setText(QString::fromStdString(ResultValue(ItemVolumeInUnit)));
+    Edit10->setText(ToQString(ResultValue(ItemVolumeInUnit)));
     VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit, &ItemRecords);
 }
 
