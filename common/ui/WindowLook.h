@@ -39,11 +39,6 @@ int WidestText(const QFont& font, const QStringList& texts);
 // The size a window may take on the screen it opens on: the screen's free area less the window frame.
 QSize ScreenRoom(const QWidget* window);
 
-// The windows place their controls at fixed positions drawn for one font. TextFit keeps those positions where the
-// texts fit and makes room where they do not: a label, button, check box or list whose text needs more width than it
-// has grows, whatever stands wholly to its right (or below, for height) moves along by the same amount, and the
-// boxes and pages around grow with their contents, keeping their margins. It runs when installed and again after
-// every font or style change, always from the positions as drawn, so growing is never cumulative.
 // What a window tells TextFit beyond the controls as drawn. It is given whole when the fit is installed, so the window
 // is measured once at start-up rather than once per rule.
 struct TextFitRules {
@@ -55,6 +50,11 @@ struct TextFitRules {
     QList<QPair<QWidget*, QWidget*>> sameWidth;
 };
 
+// The windows place their controls at fixed positions drawn for one font. TextFit keeps those positions where the
+// texts fit and makes room where they do not: a label, button, check box or list whose text needs more width than it
+// has grows, whatever stands wholly to its right (or below, for height) moves along by the same amount, and the
+// boxes and pages around grow with their contents, keeping their margins. It runs when installed and again after
+// every font or style change, always from the positions as drawn, so growing is never cumulative.
 class TextFit : public QObject {
     Q_OBJECT
 
