@@ -7,7 +7,7 @@ namespace quillet {
 
 // The length units of the main window's unit list and of the size calculation, in list order. None is what a list
 // with no selected row stands for: it converts nothing (every conversion returns its argument unchanged and
-// MetresPerUnit gives 1), so an item typed before a unit is chosen is taken as metres, as the program always did.
+// MetresPerUnit gives 1), so an item typed before a unit is chosen is taken as metres rather than refused.
 enum class LengthUnit { Millimeter, Centimeter, Meter, Inch, Foot, Yard, None };
 
 std::span<const std::string_view> LengthUnitNames();  // "millimeter", "centimeter", "meter", "inch", "foot", "yard"

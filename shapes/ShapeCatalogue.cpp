@@ -10,7 +10,8 @@ using F = Field;
 using K = PanelKind;
 
 // Captions end in " =", report prefixes mostly in "= " with the blank before "=" dropped; the exceptions ("A = ",
-// "RadiusX = ", "Radius R1 = ", the free-size fields) are how the report has always written them.
+// "RadiusX = ", "Radius R1 = ", the free-size fields) are kept as they are because saved reports carry them and
+// users compare new reports with old ones line by line.
 
 constexpr PanelRow kProfileThreeRows[] = {
     {F::P1, "Height =", "Height = "},

@@ -568,7 +568,7 @@ std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText&
         std::string line(row.prefix);
         line += text(row.field);
         if (shape.showDegrees && row.field == Field::A1) {
-            line += " (degress)";  // sic: the report has always spelt it so
+            line += " (degress)";  // sic: saved reports carry this spelling, and a new one must match them
         } else {
             line += " (";
             line += unitName;

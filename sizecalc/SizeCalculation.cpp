@@ -11,8 +11,8 @@ namespace quillet {
 
 namespace {
 
-// The page's own constants, rounded as the page has always used them (1.31 for the cubic yard among them), so a
-// result matches what users of the page have written down before.
+// The page's own constants, rounded (1.31 for the cubic yard among them), so that a result matches what users of
+// the page have written down before.
 constexpr std::array<SizeSourceUnit, 7> kSizeMassUnits{{
     {"gram", 1000, false},
     {"kilogram", 1, false},

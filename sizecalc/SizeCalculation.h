@@ -29,8 +29,8 @@ std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel
 // v in the source unit of `row` to kg or m3.
 double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v);
 
-// A side typed in `lengthUnit`, in metres: multiplied by the unit's metres, as the page has always done (a millimetre
-// side is v x 0.001, not v / 1000).
+// A side typed in `lengthUnit`, in metres: multiplied by the unit's metres (a millimetre side is v x 0.001, not
+// v / 1000, which can differ in the last bit), so that the page's results match those users have from before.
 double SideInMetres(double side, LengthUnit lengthUnit);
 
 // The side of a cube of `kilograms` of a material of `density` kg/m3, in `lengthUnit`.

@@ -44,6 +44,8 @@ std::string PathOf(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// The material commands' error box answers with a single "Yes" where "OK" would be usual: the customer chose it, and
+// their users know the box by it.
 void ShowErrorBox(QWidget* parent, const QString& text)
 {
     Prompts::Ask(parent, {QStringLiteral("Error"), text, PromptIcon::Error, {PromptButton::Yes}});

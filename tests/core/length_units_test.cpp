@@ -42,8 +42,9 @@ TEST(LengthUnits, ARowOutsideTheListConvertsNothing)
     }
 }
 
-// Each conversion must be done exactly as the program has always done it. The inputs are chosen so that the obvious
-// shortcut (one factor instead of three, × 0.001 instead of ÷ 1000, ...) lands on a neighbouring double.
+// Each conversion must keep its order of operations, or totals differ in the last digit from earlier reports of the
+// same items. The inputs are chosen so that the obvious shortcut (one factor instead of three, × 0.001 instead of
+// ÷ 1000, ...) lands on a neighbouring double.
 struct ConversionCase {
     std::string_view id;
     double (*convert)(double, LengthUnit);

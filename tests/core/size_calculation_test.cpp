@@ -16,8 +16,8 @@ constexpr LengthUnit kMillimeter = LengthUnit::Millimeter, kCentimeter = LengthU
                      kYard = LengthUnit::Yard;
 
 // The size page's own source units: a typed value v becomes kg or m3 by exactly this one operation. The constants
-// are rounded as the page has always had them (1.31 for the cubic yard, not 1.30795...), so they must not be
-// replaced by the exact unit sizes of the result lists.
+// are rounded (1.31 for the cubic yard, not 1.30795...) and must not be replaced by the exact unit sizes of the
+// result lists: users check the page's results against sizes they have written down before.
 struct SourceUnitCase {
     bool volume;  // which list of the page
     int row;

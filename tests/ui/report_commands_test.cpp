@@ -201,7 +201,8 @@ TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
 {
     BookSession();
     PrintWith([] { return std::unique_ptr<QPrinter>(); });
-    // The offer of a PDF file comes first; any answer but Yes leaves the error as it always was.
+    // The offer of a PDF file comes first; any answer but Yes still ends in the "no printer" error, by which a user
+    // who declines the PDF knows that nothing was printed.
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Print"));
     EXPECT_EQ(asked[1].caption, QStringLiteral("Quillet"));
