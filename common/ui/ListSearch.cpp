@@ -76,10 +76,6 @@ private:
     QElapsedTimer lastKey_;
 };
 
-}  // namespace
-
-namespace {
-
 // The application's style in every respect but one: a list drops down below itself with its visible-row count.
 // A style sheet saying the same ("combobox-popup: 0") cost the main window 8 ms of its start-up, parsed and polished
 // once per list.

@@ -55,7 +55,6 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     Edit1->setGeometry(170, 20, 160, 24);
     SelectAllOnFocus(Edit1);
 
-    // The captions end where their fields begin.
     // Both lists show one model of the unit names: 168 rows made once rather than added item by item to each list,
     // which took a few milliseconds of every start.
     QStringList unitNames;
@@ -63,6 +62,7 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     for (const UnitRow& row : table_)
         unitNames << ToQString(row.name);
     auto* names = new QStringListModel(unitNames, this);
+    // The captions end where their fields begin.
     Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 46);
     ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow, names);
     Label3 = MakeLabel(this, "Label3", QStringLiteral("To:"), 16, 104, 46);
