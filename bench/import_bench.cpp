@@ -4,6 +4,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
+#include "bench/OpenWindow.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
 #include "materials/Materials.h"
@@ -55,11 +56,7 @@ void WindowImport(benchmark::State& state)
     handlers.ask = [](const Prompt&) { return PromptButton::Ok; };
     handlers.progress = [](int, int) { return true; };
     Prompts::SetHandlers(handlers);
-    CreateWindows();
-    TForm1* form = AppWindows().Form1;
-    form->show();
-    form->FormActivate();
-    QApplication::processEvents();
+    TForm1* form = OpenMainWindow();
     for (auto _ : state) {
         form->ImportItems1Click();
         form->MassListBox->repaint();

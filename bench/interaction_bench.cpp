@@ -4,6 +4,7 @@
 // the next frame. A frame is 16 ms; the cost should grow no faster than the number of items.
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
+#include "bench/OpenWindow.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
 #include "conversion/ui/frmMassConversion.h"
@@ -28,12 +29,7 @@ using namespace quillet::ui;
 // The main window, shown and activated, a cube of 10 chosen and `items` of them booked.
 TForm1* OpenWithItems(int64_t items)
 {
-    CreateWindows();
-    TForm1* form = AppWindows().Form1;
-    form->show();
-    form->FormActivate();
-    ShapeIndex() = 30;  // cube
-    form->ShowShapeParameters();
+    TForm1* form = OpenMainWindow(kCubeShape);
     form->EditA1->setText(QStringLiteral("10"));
     for (int64_t i = 0; i < items; ++i)
         form->Calculate(form->btnAddObject);

@@ -9,6 +9,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
+#include "bench/OpenWindow.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
@@ -43,12 +44,7 @@ std::string MetalPath()
 TForm1* OpenWithMetal()
 {
     SetProgramFolder(gFolder);
-    CreateWindows();
-    TForm1* form = AppWindows().Form1;
-    form->show();
-    form->FormActivate();
-    ShapeIndex() = 30;  // cube
-    form->ShowShapeParameters();
+    TForm1* form = OpenMainWindow(kCubeShape);
     form->MaterialType->setCurrentIndex(0);
     form->MaterialTypeChange();
     form->EditA1->setText(QStringLiteral("10"));

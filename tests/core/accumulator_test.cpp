@@ -9,6 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -288,16 +289,17 @@ void PrintTo(const CommandCase& c, std::ostream* os)
 
 class AccumulatorCommands : public testing::TestWithParam<CommandCase> {};
 
-TEST_P(AccumulatorCommands, EnabledStates)
+// Plays a command sequence on `a`: '+' ADD and '-' SUBTRACT through `book`, which books an item with that sign,
+// 'u' Undo, 'r' Reset.
+void Play(Accumulator& a, std::string_view actions, const std::function<void(Sign)>& book)
 {
-    Accumulator a;
-    for (char action : GetParam().actions) {
+    for (char action : actions) {
         switch (action) {
         case '+':
-            a.CommitItem(0.001, Sign::Add, Density(kSteel));
+            book(Sign::Add);
             break;
         case '-':
-            a.CommitItem(0.001, Sign::Subtract, Density(kSteel));
+            book(Sign::Subtract);
             break;
         case 'u':
             a.Undo();
@@ -307,6 +309,12 @@ TEST_P(AccumulatorCommands, EnabledStates)
             break;
         }
     }
+}
+
+TEST_P(AccumulatorCommands, EnabledStates)
+{
+    Accumulator a;
+    Play(a, GetParam().actions, [&](Sign sign) { a.CommitItem(0.001, sign, Density(kSteel)); });
     EXPECT_EQ(a.Commands(), GetParam().expected);
 }
 
@@ -340,22 +348,12 @@ class AccumulatorFailedDensity : public testing::TestWithParam<ThrowCase> {};
 TEST_P(AccumulatorFailedDensity, LeavesEverythingAsBefore)
 {
     Accumulator a;
-    for (char action : GetParam().before) {
-        switch (action) {
-        case '+':
+    Play(a, GetParam().before, [&](Sign sign) {
+        if (sign == Sign::Add)
             Book(a, 0.001, Sign::Add, kSteel, kBlockA);
-            break;
-        case '-':
+        else
             Book(a, 0.00025, Sign::Subtract, kSteel, kBlockB);
-            break;
-        case 'u':
-            a.Undo();
-            break;
-        case 'r':
-            a.Reset();
-            break;
-        }
-    }
+    });
     const State before = Capture(a);
 
     for (Sign sign : {Sign::Add, Sign::Subtract}) {
