@@ -52,9 +52,9 @@ std::string ReportFileText(const std::vector<std::string>& lines)
     return text;
 }
 
-void SaveReportFile(const std::string& path, const std::vector<std::string>& lines)
+void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options)
 {
-    WriteWholeTextFile(path, ReportFileText(lines));
+    WriteWholeTextFile(path, ReportFileText(lines), options);
 }
 
 }  // namespace quillet

@@ -96,6 +96,8 @@ PromptButton Prompts::Ask(QWidget* parent, const Prompt& prompt)
     if (prompt.icon == PromptIcon::None && prompt.buttons == QList<PromptButton>{PromptButton::Ok})
         return AskPlain(parent, prompt, text);
     QMessageBox box(ToIcon(prompt.icon), prompt.caption, text, QMessageBox::NoButton, parent);
+    if (!prompt.details.isEmpty())
+        box.setInformativeText(QString(prompt.details).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     for (PromptButton b : prompt.buttons)
         box.addButton(ToStandard(b));
     const int result = box.exec();

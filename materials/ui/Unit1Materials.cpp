@@ -4,6 +4,7 @@
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
+#include "common/ui/ConfirmWrite.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
@@ -45,10 +46,13 @@ std::string PathOf(const QString& path)
 }
 
 // The material commands' error box answers with a single "Yes" where "OK" would be usual: the customer chose it, and
-// their users know the box by it.
-void ShowErrorBox(QWidget* parent, const QString& text)
+// their users know the box by it. Its text is fixed; the reason (a lock another program holds, a file that cannot
+// be read or written) goes under it.
+void ShowErrorBox(QWidget* parent, const QString& text, const Fault& fault)
 {
-    Prompts::Ask(parent, {QStringLiteral("Error"), text, PromptIcon::Error, {PromptButton::Yes}});
+    Prompt prompt{QStringLiteral("Error"), text, PromptIcon::Error, {PromptButton::Yes}};
+    prompt.details = QString::fromLocal8Bit(fault.what());
+    Prompts::Ask(parent, prompt);
 }
 
 // Keeps the busy cursor up for the length of a handler, whatever way it ends.
@@ -136,9 +140,13 @@ void TForm1::Add()
     // open, and its entries must stay. The list then shows the file as written.
     UserMaterialList list;
     try {
-        list = AddUserMaterial(PathOf(UserMaterialsFile()), ToLocal(NewMaterialName), NewMaterialDensity);
-    } catch (const Fault&) {
-        ShowErrorBox(this, QStringLiteral("Error at addition of a material"));
+        const QString path = UserMaterialsFile();
+        const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, false);
+        if (!options)
+            return;
+        list = AddUserMaterial(PathOf(path), ToLocal(NewMaterialName), NewMaterialDensity, *options);
+    } catch (const Fault& fault) {
+        ShowErrorBox(this, QStringLiteral("Error at addition of a material"), fault);
         MaterialTypeChange();  // no phantom entry stays listed
         return;
     }
@@ -174,8 +182,8 @@ void TForm1::Remove()
         removal = RemoveUserMaterial(
             PathOf(UserMaterialsFile()), [&](const std::string& name) { return FromLocal(name) == shown; },
             CurrentDensity, ComboBox1->currentIndex());
-    } catch (const Fault&) {
-        ShowErrorBox(this, QStringLiteral("Error at removing of a material"));
+    } catch (const Fault& fault) {
+        ShowErrorBox(this, QStringLiteral("Error at removing of a material"), fault);
         return;
     }
     if (!removal.removed)
