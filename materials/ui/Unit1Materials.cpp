@@ -21,13 +21,6 @@
 
 namespace quillet::ui {
 
-QString CategoryFile(int category)
-{
-    if (category == kUserCategory)
-        return UserMaterialsFile();
-    return ProgramFile(ToQString(MaterialCategories()[category].file));
-}
-
 namespace {
 
 QString FromLocal(const std::string& text)
