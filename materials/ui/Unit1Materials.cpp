@@ -8,8 +8,10 @@
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
+#include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
+#include "materials/ui/MaterialListModel.h"
 #include "materials/ui/Unit2.h"
 
 #include <QApplication>
@@ -58,13 +60,8 @@ struct BusyCursor {
 
 void TForm1::ShowUserList(const std::vector<std::string>& names)
 {
-    ComboBox1->clear();
-    ListedFile.reset();
-    QStringList items;
-    items.reserve(static_cast<int>(names.size()));
-    for (const std::string& name : names)
-        items << FromLocal(name);
-    ComboBox1->addItems(items);
+    MaterialNames->Show(std::make_shared<const MaterialList>(names));
+    ListedCategory = -1;
 }
 
 void TForm1::MaterialTypeChange()
@@ -72,27 +69,18 @@ void TForm1::MaterialTypeChange()
     DensityLabel->setText(QStringLiteral("0"));
     const int category = MaterialType->currentIndex();
     if (category >= 0) {
-        const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
-        // The file as it stands now is the one already listed (the parsed file is kept per content): the list would
-        // be rebuilt item for item. Start-up runs this two or three times, which with a category of a million
-        // entries is seconds.
-        if (file != ListedFile || category != ListedCategory || ComboBox1->count() != ListedCount) {
-            ComboBox1->clear();
-            const std::vector<std::string> names = ReadMaterialNames(*file);
-            QStringList items;
-            items.reserve(static_cast<int>(names.size()));
-            for (const std::string& name : names)
-                items << FromLocal(name);
-            ComboBox1->addItems(items);
-            ListedFile = file;
+        // The list of the file as it stands now is the one already listed when the file did not change: the list is
+        // kept, however long, and only the default entry is selected again.
+        const auto list = LoadMaterialList(PathOf(CategoryFile(category)));
+        if (list != MaterialNames->List() || category != ListedCategory) {
+            MaterialNames->Show(list);
             ListedCategory = category;
-            ListedCount = ComboBox1->count();
         }
         const int defaultEntry = MaterialCategories()[category].defaultEntry;
         ComboBox1->setCurrentIndex(defaultEntry < ComboBox1->count() ? defaultEntry : -1);
     } else {
-        ComboBox1->clear();
-        ListedFile.reset();
+        MaterialNames->Show(nullptr);
+        ListedCategory = -1;
     }
     ComboBox1Change();
     MaterialType->setToolTip(MaterialType->currentText());
