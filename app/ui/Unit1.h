@@ -52,6 +52,9 @@ public:
     void ComboBox6Change();
     void Add();
     void Remove();
+    // After a reload of the list: selects the material that was chosen (entry, or else the first entry of that name)
+    // when it is still listed, and runs the material-selection step for it.
+    void KeepChosenMaterial(int entry, const QString& name);
 
     // ---- shapes and the dimension panel: shapes/ui/Unit1DimensionPanel.cpp ----
     void btnShapeClick();

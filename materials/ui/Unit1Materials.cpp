@@ -86,6 +86,19 @@ void TForm1::MaterialTypeChange()
     MaterialType->setToolTip(MaterialType->currentText());
 }
 
+void TForm1::KeepChosenMaterial(int entry, const QString& name)
+{
+    int keep = -1;
+    if (entry < ComboBox1->count() && ComboBox1->itemText(entry) == name)
+        keep = entry;
+    else if (MaterialNames->List())
+        keep = MaterialNames->List()->Find(ToLocal(name));
+    if (keep < 0 || keep == ComboBox1->currentIndex())
+        return;
+    ComboBox1->setCurrentIndex(keep);
+    ComboBox1Change();
+}
+
 void TForm1::ComboBox1Change()
 {
     DensityLabel->setText(QStringLiteral("0"));
