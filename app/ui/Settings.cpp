@@ -74,7 +74,20 @@ void SetProgramFolder(const QString& folder)
 
 DataPaths Paths()
 {
-    return DecideDataPaths(QFile::encodeName(ProgramFolder()).toStdString(), PathEnvironment::OfThisProcess());
+    // Deciding tries a write in the program folder. Every handler asks for a category file, so the decision is
+    // kept for the run (per folder and environment, which tests change): user.ini stays where it was found, and
+    // the program folder is not written to at every click.
+    static std::string decidedFor;
+    static DataPaths decided;
+    const std::string folder = QFile::encodeName(ProgramFolder()).toStdString();
+    const PathEnvironment environment = PathEnvironment::OfThisProcess();
+    const std::string key =
+        folder + '\n' + environment.home + '\n' + environment.xdgDataHome + '\n' + environment.xdgConfigHome;
+    if (key != decidedFor) {
+        decided = DecideDataPaths(folder, environment);
+        decidedFor = key;
+    }
+    return decided;
 }
 
 QString UserMaterialsFile()
