@@ -200,7 +200,8 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
     }
     if (identity)
         *identity = IdentityOf(st);
-    reading.text.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than the file holds, so that its end is seen without growing the text.
+    reading.text.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == reading.text.size()) {
@@ -230,6 +231,33 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
     reading.text.resize(filled);
     reading.status = FileReading::Status::Read;
     return reading;
+}
+
+bool FileHolds(const std::string& path, std::string_view bytes, FileIdentity* identity)
+{
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) != bytes.size())
+        return false;
+    if (identity)
+        *identity = IdentityOf(st);
+    std::string piece(std::size_t{1} << 20, '\0');
+    for (;;) {
+        const ssize_t n = ::read(in.fd, piece.data(), piece.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return bytes.empty();
+        const auto got = static_cast<std::size_t>(n);
+        if (got > bytes.size() || std::memcmp(piece.data(), bytes.data(), got) != 0)
+            return false;
+        bytes.remove_prefix(got);
+    }
 }
 
 bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes)

@@ -47,6 +47,10 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
 FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes,
                             FileIdentity* identity = nullptr);
 
+// Whether the regular file at path holds exactly `bytes`, read piece by piece and compared as it comes (never
+// whole); identity receives the identity of the file compared. Opens without blocking, as ReadRegularFile does.
+bool FileHolds(const std::string& path, std::string_view bytes, FileIdentity* identity = nullptr);
+
 // True when the path names no file, or a regular file of at most maxBytes that can be opened: the check made before
 // handing a path to a reader that would block on a FIFO or read a device without end.
 bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);

@@ -83,6 +83,14 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     return !key.empty() && key.front() != ';';
 }
 
+// A value as read: matching quotes around it are not part of it, and it is read up to kMaxValueLength characters.
+std::string_view ValueText(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value.substr(0, kMaxValueLength);
+}
+
 // The number of an entry key ("0", "17"; no sign, no leading zero, at most ten digits), or -1.
 long EntryNumber(std::string_view key)
 {
@@ -120,15 +128,22 @@ ParsedFiles& Parsed()
     return parsed;
 }
 
-// A file changed within the last two seconds may change again within the same tick of its timestamps, which its
-// identity would not show.
-constexpr long long kSettledSeconds = 2;
+// A file changed within one tick of its timestamps may change again without its identity showing it. Timestamps
+// with sub-second parts tick every few milliseconds at most; whole seconds (FAT, older file systems) every two.
+constexpr long long kFineTick = 100'000'000;
+constexpr long long kCoarseTick = 2'000'000'000;
 
-long long SystemSeconds()
+long long SystemNanoseconds()
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec;
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+bool Settled(const FileIdentity& identity, long long now)
+{
+    const long long changed = identity.changedSeconds * 1'000'000'000 + identity.changedNanoseconds;
+    return changed + (identity.changedNanoseconds != 0 ? kFineTick : kCoarseTick) < now;
 }
 
 constexpr size_t kMaxParsedFiles = 16;
@@ -184,10 +199,10 @@ std::optional<int> ParseIniInteger(std::string_view text)
     return static_cast<int>(value);
 }
 
-void KeyFile::SetClock(std::function<long long()> secondsSinceEpoch)
+void KeyFile::SetClock(std::function<long long()> nanosecondsSinceEpoch)
 {
     std::lock_guard lock(Parsed().mutex);
-    Parsed().clock = std::move(secondsSinceEpoch);
+    Parsed().clock = std::move(nanosecondsSinceEpoch);
 }
 
 std::shared_ptr<const KeyFile> KeyFile::LoadShared(const std::string& path)
@@ -202,23 +217,23 @@ std::shared_ptr<const KeyFile> KeyFile::LoadShared(const std::string& path)
         std::lock_guard lock(parsed.mutex);
         const auto it = parsed.entries.find(path);
         if (it != parsed.entries.end()) {
-            const long long seconds = parsed.clock ? parsed.clock() : SystemSeconds();
-            if (it->second.identity == *now && now->changedSeconds + kSettledSeconds < seconds)
+            if (it->second.identity == *now && Settled(*now, parsed.clock ? parsed.clock() : SystemNanoseconds()))
                 return it->second.file;
             known = it->second.file;
         }
     }
     FileIdentity identity;
+    // The same bytes as the parse kept (a file touched, copied over with the same content, or still young): the
+    // parse stands, and so does every list built from it. Compared piece by piece, without reading the file whole.
+    if (known && FileHolds(path, known->buffer_ ? std::string_view(*known->buffer_) : std::string_view(), &identity)) {
+        std::lock_guard lock(parsed.mutex);
+        parsed.entries[path] = ParsedFiles::Entry{identity, known};
+        return known;
+    }
     FileReading reading = ReadRegularFile(path, kMaxReadBytes, &identity);
     if (reading.status != FileReading::Status::Read)
         return empty;
-    // The same bytes as the parse kept (a file touched, copied over with the same content, or still young): the
-    // parse stands, and so does every list built from it.
-    std::shared_ptr<const KeyFile> file;
-    if (known && (known->buffer_ ? *known->buffer_ == reading.text : reading.text.empty()))
-        file = known;
-    else
-        file = std::make_shared<const KeyFile>(Parse(std::move(reading.text)));
+    auto file = std::make_shared<const KeyFile>(Parse(std::move(reading.text)));
     std::lock_guard lock(parsed.mutex);
     if (parsed.entries.size() >= kMaxParsedFiles && !parsed.entries.contains(path))
         parsed.entries.clear();
@@ -300,7 +315,6 @@ void KeyFile::AddLine(std::string_view text, Ending ending)
     line.length = static_cast<uint32_t>(text.size());
     line.ending = ending;
     const auto index = static_cast<uint32_t>(lines_.size());
-    line.prev = last_;
     if (last_ != kNone)
         lines_[last_].next = index;
     else
@@ -350,6 +364,13 @@ void KeyFile::SetText(uint32_t line, std::string_view text)
 
 uint32_t KeyFile::FindKey(const Section& section, std::string_view key) const
 {
+    if (const long number = EntryNumber(key); number >= 0) {
+        const auto n = static_cast<size_t>(number);
+        if (n < section.byNumber.size() && section.byNumber[n] != kNone)
+            return section.byNumber[n];
+        if (!section.numbersHashed)
+            return kNone;
+    }
     const KeyIndex& index = section.keys;
     if (index.slots.empty())
         return kNone;
@@ -366,6 +387,24 @@ uint32_t KeyFile::FindKey(const Section& section, std::string_view key) const
 
 bool KeyFile::IndexKey(Section& section, uint32_t line, std::string_view key)
 {
+    const long number = EntryNumber(key);
+    // A bound that only grows (lines are never taken out of lines_), so a number once hashed is never looked for
+    // in the array alone.
+    if (number >= 0 && static_cast<size_t>(number) < 2 * lines_.size() + 1024) {
+        const auto n = static_cast<size_t>(number);
+        if (FindKey(section, key) != kNone)
+            return false;  // the first occurrence wins
+        if (n >= section.byNumber.size()) {
+            if (section.byNumber.empty())
+                section.byNumber.reserve(lines_.size());  // the section's entries, at most: no regrowth copies
+            section.byNumber.resize(n + 1, kNone);
+        }
+        section.byNumber[n] = line;
+        section.highestNumber = std::max(section.highestNumber, number);
+        return true;
+    }
+    if (number >= 0)
+        section.numbersHashed = true;
     KeyIndex& index = section.keys;
     if ((index.count + 1) * 2 > index.slots.size()) {
         std::vector<KeyIndex::Slot> old = std::move(index.slots);
@@ -388,7 +427,7 @@ bool KeyFile::IndexKey(Section& section, uint32_t line, std::string_view key)
             return false;  // the first occurrence wins
     index.slots[at] = {hash, line};
     ++index.count;
-    section.highestNumber = std::max(section.highestNumber, EntryNumber(key));
+    section.highestNumber = std::max(section.highestNumber, number);
     return true;
 }
 
@@ -400,7 +439,7 @@ void KeyFile::Reindex()
     for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
         const std::string_view text = TextOf(i);
         if (const auto name = SectionName(text)) {
-            const auto [it, inserted] = sections_.try_emplace(Lower(*name), Section{i, i, -1, {}});
+            const auto [it, inserted] = sections_.try_emplace(Lower(*name), Section{i, i, -1, {}, false, {}});
             current = &it->second;
             currentIsFirst = inserted;
             continue;
@@ -429,10 +468,24 @@ std::optional<std::string_view> KeyFile::ReadView(std::string_view section, std:
         return std::nullopt;
     std::string_view k, value;
     SplitKey(TextOf(line), k, value);
-    // Matching quotes around a value are not part of it.
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return value.substr(0, kMaxValueLength);
+    return ValueText(value);
+}
+
+void KeyFile::ForEachKey(std::string_view section,
+                         const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return;
+    // The section's lines run from its header to the next header: a later section of the same name adds nothing.
+    for (uint32_t i = lines_[s->header].next; i != kNone; i = lines_[i].next) {
+        const std::string_view text = TextOf(i);
+        if (SectionName(text))
+            return;
+        std::string_view key, value;
+        if (SplitKey(text, key, value) && FindKey(*s, key) == i)
+            visit(key, ValueText(value));
+    }
 }
 
 std::optional<std::string> KeyFile::Read(std::string_view section, std::string_view key) const
@@ -475,11 +528,8 @@ KeyFile::Ending KeyFile::NewLineEnding() const
 uint32_t KeyFile::InsertAfter(uint32_t at, Line line)
 {
     const auto index = static_cast<uint32_t>(lines_.size());
-    line.prev = at;
     line.next = at == kNone ? first_ : lines_[at].next;
-    if (line.next != kNone)
-        lines_[line.next].prev = index;
-    else
+    if (line.next == kNone)
         last_ = index;
     if (at != kNone)
         lines_[at].next = index;
@@ -489,17 +539,26 @@ uint32_t KeyFile::InsertAfter(uint32_t at, Line line)
     return index;
 }
 
+uint32_t KeyFile::LineBefore(uint32_t at) const
+{
+    // Lines keep no link back (four bytes a line of a million-entry file); only a deletion asks, and it reindexes the
+    // whole file anyway.
+    uint32_t before = kNone;
+    for (uint32_t i = first_; i != kNone && i != at; i = lines_[i].next)
+        before = i;
+    return before;
+}
+
 void KeyFile::Unlink(uint32_t at)
 {
     Line& line = lines_[at];
-    if (line.prev != kNone)
-        lines_[line.prev].next = line.next;
+    const uint32_t before = LineBefore(at);
+    if (before != kNone)
+        lines_[before].next = line.next;
     else
         first_ = line.next;
-    if (line.next != kNone)
-        lines_[line.next].prev = line.prev;
-    else
-        last_ = line.prev;
+    if (line.next == kNone)
+        last_ = before;
     // The slot stays (indices held by the key index must not move); its text goes.
     line = Line{};
 }
@@ -549,7 +608,9 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     const Ending ending = NewLineEnding();
     if (last_ != kNone && lines_[last_].ending == Ending::None)
         lines_[last_].ending = ending;
-    const std::string headerText = "[" + std::string(section) + "]";
+    std::string headerText(1, '[');
+    headerText += section;
+    headerText += ']';
     Line line;
     line.ending = ending;
     const uint32_t header = InsertAfter(last_, line);
@@ -558,7 +619,7 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     SetText(at, text);
     const auto name = SectionName(headerText);
     if (plainKey && name && !sections_.contains(Lower(*name))) {
-        Section& s = sections_.try_emplace(Lower(*name), Section{header, at, -1, {}}).first->second;
+        Section& s = sections_.try_emplace(Lower(*name), Section{header, at, -1, {}, false, {}}).first->second;
         IndexKey(s, at, KeyOf(at));
     } else {
         Reindex();
@@ -573,7 +634,7 @@ void KeyFile::DeleteKey(std::string_view section, std::string_view key)
     const uint32_t at = FindKey(*s, key);
     if (at == kNone)
         return;
-    const uint32_t prev = lines_[at].prev;
+    const uint32_t prev = LineBefore(at);
     const uint32_t next = lines_[at].next;
     Unlink(at);
     if (prev != kNone && next != kNone && lines_[prev].ending == Ending::Cr && lines_[next].length == 0 &&

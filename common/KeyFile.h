@@ -26,10 +26,12 @@ public:
     // device) and a file over kMaxReadBytes, which are never read. Handlers read the file as it stands at each run,
     // but parsing it is done once per content: the parsed file is kept by path with the identity of the file it was
     // read from (size, modification and change time, inode, device). A file whose identity is unchanged costs a
-    // stat once it is settled, that is once its change time lies a few seconds in the past by the cache's clock
-    // (timestamps are too coarse to tell two changes within one tick apart; the change time, unlike the
-    // modification time, cannot be set by hand, so a file dated in the future settles too). Until then, and
-    // whenever the identity changes, the file is read again and parsed only when its bytes differ.
+    // stat once it is settled, that is once its change time lies further in the past, by the cache's clock, than a
+    // tick of the file system's timestamps (which cannot tell two changes within one tick apart): 100 ms where
+    // the timestamps have sub-second parts, two seconds where they have none. The change time, unlike the
+    // modification time, cannot be set by hand, so a file dated in the future settles too. Until then, and whenever
+    // the identity changes, the file's bytes are compared with the ones parsed, and parsed again only when they
+    // differ.
     static std::shared_ptr<const KeyFile> LoadShared(const std::string& path);
     // A copy to change and save.
     static KeyFile Load(const std::string& path);
@@ -39,9 +41,9 @@ public:
     static KeyFile LoadForUpdate(const std::string& path);
     static KeyFile FromText(std::string_view text);
 
-    // The clock (seconds since the epoch) by which LoadShared judges whether a file is settled; an empty function
-    // restores the system's clock. Tests set their own instead of waiting.
-    static void SetClock(std::function<long long()> secondsSinceEpoch);
+    // The clock (nanoseconds since the epoch) by which LoadShared judges whether a file is settled; an empty
+    // function restores the system's clock. Tests set their own instead of waiting.
+    static void SetClock(std::function<long long()> nanosecondsSinceEpoch);
 
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     // The same value as a view into the file's buffer: valid while the file lives and is not written to.
@@ -62,21 +64,25 @@ public:
     // are indexed, so asking costs nothing.
     long HighestNumberedKey(std::string_view section) const;
 
+    // Every key of the section that reads as its own (the first of its name, in the first section of that name) with
+    // its value as ReadView gives it, in file order. The views are valid while the file lives and is not written to.
+    void ForEachKey(std::string_view section,
+                    const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+
     std::string Text() const;
     // Replaces the file in one step (write aside, then rename), so a failed save leaves the old file untouched.
     // Throws Fault(FileWrite) naming the file and the system's reason.
     void Save(const std::string& path, const ReplaceOptions& options = {}) const;
 
 private:
-    // Lines are kept in a doubly linked list over a vector: a line inserted in the middle goes to the vector's end
-    // and is linked in, so every index held by the key index stays valid and an insertion needs no reindexing. A
-    // line's text lies in the file's buffer, or, once written, in written_.
+    // Lines are kept in a linked list over a vector: a line inserted in the middle goes to the vector's end and is
+    // linked in, so every index held by the key index stays valid and an insertion needs no reindexing. A line's
+    // text lies in the file's buffer, or, once written, in written_. Sixteen bytes a line.
     static constexpr uint32_t kNone = UINT32_MAX;
     enum class Ending : uint8_t { None, CrLf, Lf, Cr };
     struct Line {
         uint32_t offset = 0;
         uint32_t length = 0;
-        uint32_t prev = kNone;
         uint32_t next = kNone;
         Ending ending = Ending::None;
         bool written = false;
@@ -95,6 +101,11 @@ private:
         uint32_t header;       // index of the "[name]" line
         uint32_t lastKeyLine;  // where a new key goes after
         long highestNumber = -1;
+        // Entry keys ("0" .. "999999", the bulk of a material file) by number, a line each: no hashing, no probing.
+        // A number far beyond the file's size goes to the hash index instead (numbersHashed), so a hostile key
+        // cannot make this array huge.
+        std::vector<uint32_t> byNumber;
+        bool numbersHashed = false;
         KeyIndex keys;
     };
 
@@ -112,6 +123,7 @@ private:
     bool IndexKey(Section& section, uint32_t line, std::string_view key);
     Ending NewLineEnding() const;
     uint32_t InsertAfter(uint32_t at, Line line);
+    uint32_t LineBefore(uint32_t at) const;
     void Unlink(uint32_t at);
 
     std::shared_ptr<const std::string> buffer_;  // the file's bytes as read, shared by copies

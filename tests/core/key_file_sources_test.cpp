@@ -145,14 +145,17 @@ TEST_F(KeyFileSource, AnUnchangedFileIsParsedOnceWhateverItsDate)
     }
 }
 
-// A file whose change time is a few seconds past by the cache's clock is settled: while its identity stays, it is not
-// even read (seen here from a process that can open no more files). Until then it is read again at each reading.
+// A file whose change time lies a tick of its timestamps in the past by the cache's clock is settled: while its
+// identity stays, it is not even read (seen here from a process that can open no more files). Until then it is read
+// again at each reading.
 TEST_F(KeyFileSource, ASettledFileCostsAStatAYoungOneIsReadAgain)
 {
     const std::string path = Path("metal.ini");
     WriteBytes(path, "[Count]\nCount=1\n[Name]\n0=Iron\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
     const int code = test_support::RunInChild([&] {
-        long long now = ::time(nullptr);
+        long long now = st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec;  // changed this very moment
         KeyFile::SetClock([&now] { return now; });
         const auto first = KeyFile::LoadShared(path);
         // No descriptor left: any open fails, a stat still works.
@@ -162,7 +165,7 @@ TEST_F(KeyFileSource, ASettledFileCostsAStatAYoungOneIsReadAgain)
         ::setrlimit(RLIMIT_NOFILE, &none);
         if (KeyFile::LoadShared(path) == first)
             return 1;
-        now += 3;
+        now += 3'000'000'000LL;
         return KeyFile::LoadShared(path) == first ? 0 : 2;
     });
     EXPECT_EQ(code, 0) << "1: a young file was not read again, 2: a settled file was read again";
@@ -243,7 +246,8 @@ TEST(KeyFileWrite, ReadsAsItsTextAfterAnyMixOfWritesAndDeletions)
         "[Name]\n 0 = spaced \n=blank\n;0=comment\n[x]=y\n1=B",
     };
     const std::vector<std::string> sections = {"Name", "Density", "count", "[x", "Other"};
-    const std::vector<std::string> keys = {"0", "1", "2", "5", " 3", "[k]", ";c", ""};
+    // Entry numbers are kept in an array, numbers far beyond the file's size and other keys in a hash index.
+    const std::vector<std::string> keys = {"0", "1", "2", "5", " 3", "[k]", ";c", "", "4000000", "007", "Key"};
     std::mt19937 random(7);
     for (const std::string& start : starts) {
         KeyFile file = KeyFile::FromText(start);
@@ -261,6 +265,7 @@ TEST(KeyFileWrite, ReadsAsItsTextAfterAnyMixOfWritesAndDeletions)
                         << "step " << step << " [" << s << "] " << k << " in\n"
                         << file.Text();
             ASSERT_EQ(file.HighestNumberedKey("Name"), reread.HighestNumberedKey("Name"));
+            ASSERT_EQ(file.Read("Name", "KEY"), reread.Read("name", "key"));
         }
     }
 }
