@@ -31,8 +31,10 @@ TEST(MaterialList, NamesAndSearchFollowTheFile)
         const char* name;
         int entry;
     } searches[] = {{"Iron", 0}, {"Tin", 1}, {"2", 2}, {"5", 5}, {"iron", -1}, {"Lead", -1}, {"", -1}};
-    for (const auto& s : searches)
-        EXPECT_EQ(list.Find(s.name), s.entry) << s.name;
+    // Twice: the first searches go through the names in order, later ones through the index.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& s : searches)
+            EXPECT_EQ(list.Find(s.name), s.entry) << s.name << " in round " << round;
 
     const MaterialList given(std::vector<std::string>{"Cork", "Felt", "Cork"});
     EXPECT_EQ(given.Count(), 3);
