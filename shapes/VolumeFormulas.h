@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <cstdint>
@@ -13,12 +14,6 @@ namespace quillet {
 
 // The text of an edit field exactly as typed.
 using FieldText = std::function<std::string(Field)>;
-
-// Texts of the "Warning" box of a failed tank level check: the round tank uses the first, the other two tanks the
-// second. The second is also the text of ADD's "Missing Dimensions" box and the size page's "Missing Data" box.
-inline constexpr std::string_view kWarningDimensions =
-    "Unable to calculate.\r\nPlease recheck all your\r\ndimensions and try again.";
-inline constexpr std::string_view kWarningData = "Unable to calculate.\r\nPlease recheck all your data and try again.";
 
 struct VolumeOutcome {
     enum class Status {

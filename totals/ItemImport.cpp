@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
+#include "common/Text.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ItemBlock.h"
@@ -39,15 +40,6 @@ enum Column {
 constexpr std::array<std::string_view, kColumnCount> kInputColumns = {"index",         "sign",  "category", "material",
                                                                       "density_kg_m3", "shape", "family",   "size",
                                                                       "dimensions",    "unit",  "quantity"};
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string Quoted(std::string_view text)
 {

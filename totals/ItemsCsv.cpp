@@ -1,5 +1,6 @@
 #include "totals/ItemsCsv.h"
 
+#include "common/Text.h"
 #include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
@@ -25,15 +26,6 @@ std::string_view UnitSymbol(std::string_view unitName)
         if (names[i] == unitName)
             return kUnitSymbols[i];
     return unitName;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
