@@ -38,8 +38,4 @@ std::span<const Field> InputsInCheckOrder(const ShapeInfo& shape);
 // raises that floating-point exception.
 VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32_t quantity);
 
-// The dimension lines of the item's report block in row order: prefix + text as typed + " (" + unitName + ")";
-// the angle of "Spherical Wedge" reads "Angle(a)= " + text + " (degress)".
-std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName);
-
 }  // namespace quillet

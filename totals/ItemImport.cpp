@@ -6,9 +6,7 @@
 #include "common/Text.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/PanelCalculation.h"
 #include "totals/Report.h"
 #include "totals/UnitTables.h"
 
@@ -119,29 +117,24 @@ public:
         };
 
         ImportedItem item;
+        ItemInputs& inputs = item.inputs;
         const std::string signCell = cell(kSign);
         const std::string_view sign = Trim(signCell);
         if (sign != "" && sign != "+" && sign != "-")
             throw Reason("'sign' must be + or - (" + Quoted(sign) + ")");
         const char signChar = sign == "-" ? '-' : '+';
 
-        const std::string shapeName(Trim(cell(kShape)));
-        const ShapeInfo* shape = FindShape(shapeName);
+        inputs.shape = std::string(Trim(cell(kShape)));
+        const ShapeInfo* shape = FindShape(inputs.shape);
         if (!shape)
-            throw Reason(shapeName.empty() ? std::string("no shape") : "unknown shape " + Quoted(shapeName));
+            throw Reason(inputs.shape.empty() ? std::string("no shape") : "unknown shape " + Quoted(inputs.shape));
 
         const std::string unitName(Trim(cell(kUnit)));
-        const auto units = LengthUnitNames();
-        const auto unitAt = std::find(units.begin(), units.end(), unitName);
-        if (unitAt == units.end())
+        const std::optional<LengthUnit> unit = FindLengthUnit(unitName);
+        if (!unit)
             throw Reason(unitName.empty() ? std::string("no length unit") : "unknown length unit " + Quoted(unitName));
-
-        PanelState panel;
-        panel.shapeName = shapeName;
-        panel.unit = LengthUnitAtRow(static_cast<int>(unitAt - units.begin()));
-        panel.unitName = unitName;
-        panel.quantity = ParseQuantity(cell(kQuantity));
-        panel.lengthCaption = "Length =";
+        inputs.unit = *unit;
+        inputs.quantity = ParseQuantity(cell(kQuantity));
 
         std::vector<std::pair<std::string, std::string>> dimensions;
         try {
@@ -158,18 +151,21 @@ public:
                 family = kFreeSizeFamily;
             const auto families = ProfileFamilies(shape->name);
             if (std::find(families.begin(), families.end(), family) == families.end())
-                throw Reason("unknown family " + Quoted(family) + " of " + shapeName);
-            panel.family = family;
+                throw Reason("unknown family " + Quoted(family) + " of " + inputs.shape);
+            inputs.family = family;
             if (family != kFreeSizeFamily) {
                 const auto sizes = ProfileSizes(shape->name, family);
                 if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
-                    throw Reason("unknown size " + Quoted(size) + " of " + shapeName + " " + family);
-                panel.size = size;
+                    throw Reason("unknown size " + Quoted(size) + " of " + inputs.shape + " " + family);
+                inputs.size = size;
                 standardSize = true;
             }
         }
 
+        // The texts by field, so that the inputs list them in panel order whatever order the row gives them in.
         std::array<std::string, 10> texts;
+        std::string lengthText;
+        const std::string lengthName = DimensionName(kStandardSizeLengthCaption);
         const auto field = [&](const std::string& name) -> const PanelRow* {
             for (const PanelRow& r : shape->rows)
                 if (DimensionName(r.caption) == name)
@@ -182,8 +178,8 @@ public:
                 throw Reason(Quoted(name) + " is given twice");
             seen.push_back(name);
             const PanelRow* r = standardSize ? nullptr : field(name);
-            if (standardSize ? name != DimensionName(panel.lengthCaption) : !r)
-                throw Reason(Quoted(name) + " is not a dimension of " + shapeName +
+            if (standardSize ? name != lengthName : !r)
+                throw Reason(Quoted(name) + " is not a dimension of " + inputs.shape +
                              (standardSize ? " in a standard size" : ""));
             if (Trim(text).empty())
                 throw Reason(Quoted(name) + " is empty");
@@ -193,33 +189,33 @@ public:
                 throw Reason(Quoted(name) + " is not a valid number (" + Quoted(text) + ")");
             }
             if (standardSize)
-                panel.lengthText = text;
+                lengthText = text;
             else
                 texts[static_cast<std::size_t>(r->field)] = text;
         }
         if (standardSize) {
-            if (panel.lengthText.empty())
-                throw Reason(Quoted(DimensionName(panel.lengthCaption)) + " is missing");
+            if (lengthText.empty())
+                throw Reason(Quoted(lengthName) + " is missing");
+            inputs.dimensions.emplace_back(lengthName, lengthText);
         } else {
-            for (const PanelRow& r : shape->rows)
-                if (texts[static_cast<std::size_t>(r.field)].empty())
+            for (const PanelRow& r : shape->rows) {
+                const std::string& text = texts[static_cast<std::size_t>(r.field)];
+                if (text.empty())
                     throw Reason(Quoted(DimensionName(r.caption)) + " is missing");
+                inputs.dimensions.emplace_back(DimensionName(r.caption), text);
+            }
         }
-        panel.text = [&texts](Field f) { return texts[static_cast<std::size_t>(f)]; };
 
         try {
-            PanelItem computed = CalculatePanel(panel);
-            if (computed.status == VolumeOutcome::Status::Warning)
-                throw Reason(OneLine(computed.warning));
-            if (computed.status != VolumeOutcome::Status::Computed)
-                throw Reason(OneLine(kMissingDimensions));
-            item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(computed.volume, panel.unit); });
-            item.shapeLines = std::move(computed.shapeLines);
-            item.inputs = std::move(computed.inputs);
+            item.computed = ComputeItem(inputs);
         } catch (const Fault& fault) {
             throw Reason(fault.what());
         }
-        item.inputs.sign = signChar;
+        if (item.computed.status == VolumeOutcome::Status::Warning)
+            throw Reason(OneLine(item.computed.warning));
+        if (item.computed.status != VolumeOutcome::Status::Computed)
+            throw Reason(OneLine(kMissingDimensions));
+        inputs.sign = signChar;
         ReadMaterial(cell(kCategory), cell(kMaterial), cell(kDensity), item);
         return item;
     }
@@ -235,7 +231,7 @@ private:
     void ReadMaterial(const std::string& categoryText, const std::string& material, const std::string& densityText,
                       ImportedItem& item)
     {
-        item.densityUnit = settings_.densityUnit;
+        item.material.densityUnit = settings_.densityUnit;
         item.inputs.category = categoryText;
         item.inputs.material = material;
         if (!material.empty()) {
@@ -250,7 +246,8 @@ private:
                         ReadMaterialDensity(*entry->file, category, entry->entry, settings_.densityUnit);
                     item.inputs.category = std::string(MaterialCategories()[static_cast<std::size_t>(category)].text);
                     item.inputs.density = static_cast<float>(reading.kgPerCubicMetre);
-                    item.densityLabel = reading.label;
+                    item.material.density = item.inputs.density;
+                    item.material.densityLabel = reading.label;
                     return;
                 }
             }
@@ -268,7 +265,8 @@ private:
             density < 0)
             throw Reason("'density_kg_m3' is not a valid number (" + Quoted(text) + ")");
         item.inputs.density = density;
-        item.densityLabel = UserDensityLabel(density, settings_.densityUnit);
+        item.material.density = density;
+        item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
     }
 
     const ImportSettings& settings_;
@@ -321,24 +319,6 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
     return items;
 }
 
-void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits& units)
-{
-    const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
-    totals.CommitItem(item.cubicMetres, sign, [&item] { return item.inputs.density; });
-    ItemBlockParts parts;
-    parts.materialName = item.inputs.material;
-    parts.densityLabel = item.densityLabel;
-    parts.densityUnit = item.densityUnit;
-    parts.shapeLines = item.shapeLines;
-    parts.quantityText = std::to_string(item.inputs.quantity);
-    parts.massInUnit = totals.ItemMass() / units.massFactor;
-    parts.massUnit = units.massUnit;
-    parts.volumeInUnit = totals.ItemVolume() / units.volumeFactor;
-    parts.volumeUnit = units.volumeUnit;
-    for (std::string& line : ItemBlock(parts))
-        totals.AppendReportLine(std::move(line));
-}
-
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
                                        std::string_view massUnit, std::string_view volumeUnit)
 {
@@ -348,12 +328,12 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
     const int volume = FindUnit(VolumeUnitTable(), volumeUnit);
     if (volume < 0)
         throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
-    const ItemsCsvUnits units{massUnit, MassUnitTable()[static_cast<std::size_t>(mass)].factor, volumeUnit,
-                              VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-    const std::vector<ImportedItem> items = ReadItemList(csvText, settings);
+    const DisplayUnits units{std::string(massUnit), MassUnitTable()[static_cast<std::size_t>(mass)].factor,
+                             std::string(volumeUnit), VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
+    std::vector<ImportedItem> items = ReadItemList(csvText, settings);
     Accumulator totals;
-    for (const ImportedItem& item : items)
-        BookItem(totals, item, units);
+    for (ImportedItem& item : items)
+        BookItem(totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
     return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
                        totals.TotalVolume() / units.volumeFactor, volumeUnit);
 }

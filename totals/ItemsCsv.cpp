@@ -1,9 +1,7 @@
 #include "totals/ItemsCsv.h"
 
 #include "common/Text.h"
-#include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/ShapeCatalogue.h"
 
 #include <array>
 #include <charconv>
@@ -16,17 +14,6 @@ constexpr std::string_view kColumns[] = {
     "index", "sign",     "category",  "material", "density_kg_m3", "shape",       "family", "size",      "dimensions",
     "unit",  "quantity", "volume_m3", "mass_kg",  "volume",        "volume_unit", "mass",   "mass_unit",
 };
-
-constexpr std::array<std::string_view, 6> kUnitSymbols = {"mm", "cm", "m", "in", "ft", "yd"};
-
-std::string_view UnitSymbol(std::string_view unitName)
-{
-    const auto names = LengthUnitNames();
-    for (std::size_t i = 0; i < names.size() && i < kUnitSymbols.size(); ++i)
-        if (names[i] == unitName)
-            return kUnitSymbols[i];
-    return unitName;
-}
 
 // The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
 // "1e+06" in a cell puzzles more people than "1000000".
@@ -53,14 +40,6 @@ std::string RowText(const std::vector<std::string>& fields)
 }
 
 }  // namespace
-
-std::string DimensionName(std::string_view caption)
-{
-    caption = Trim(caption);
-    if (!caption.empty() && caption.back() == '=')
-        caption.remove_suffix(1);
-    return std::string(Trim(caption));
-}
 
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
 {
@@ -98,38 +77,6 @@ std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string
     return dimensions;
 }
 
-std::string ItemCaption(const ItemInputs& item)
-{
-    const std::string_view symbol = UnitSymbol(item.unit);
-    std::string caption;
-    if (!item.size.empty()) {
-        const std::string_view length = item.dimensions.empty() ? std::string_view() : item.dimensions[0].second;
-        caption = StandardSizeLines(item.shape, item.size, length, item.unit)[0];
-        caption += ", ";
-        caption += length;
-        caption += ' ';
-        caption += symbol;
-    } else {
-        const ShapeInfo* shape = FindShape(item.shape);
-        std::string_view heading = shape ? shape->heading : std::string_view(item.shape);
-        if (!heading.empty() && heading.back() == ':')
-            heading.remove_suffix(1);
-        caption = heading;
-        caption += ':';
-        for (std::size_t i = 0; i < item.dimensions.size(); ++i) {
-            caption += i ? ", " : " ";
-            caption += item.dimensions[i].first;
-            caption += " = ";
-            caption += item.dimensions[i].second;
-        }
-        caption += ' ';
-        caption += symbol;
-    }
-    caption += ", \xC3\x97";  // "×"
-    caption += std::to_string(item.quantity);
-    return caption;
-}
-
 std::string CsvNumber(double value)
 {
     return ShortestText(value);
@@ -163,7 +110,7 @@ std::span<const std::string_view> ItemsCsvColumns()
 
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const ItemsCsvUnits& units)
+                                      const DisplayUnits& units)
 {
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
@@ -178,7 +125,7 @@ std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::sp
         rows.push_back(
             RowText({std::to_string(i + 1), std::string(1, item.sign), item.category, item.material,
                      CsvNumber(item.density), item.shape, item.family, item.size, DimensionsText(item.dimensions),
-                     item.unit, std::to_string(item.quantity), CsvNumber(volumes[i]), CsvNumber(masses[i]),
+                     std::string(LengthUnitInfo(item.unit).name), std::to_string(item.quantity), CsvNumber(volumes[i]), CsvNumber(masses[i]),
                      CsvNumber(volumeInUnit), volumeUnit, CsvNumber(massInUnit), massUnit}));
     }
     const double totalVolumeInUnit = totalVolume / units.volumeFactor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quillet {
@@ -10,6 +11,15 @@ namespace quillet {
 struct UnitRow {
     std::string_view name;
     double factor;
+};
+
+// The units values are shown in: the selected mass unit's name and its kg per unit, the selected volume unit's name
+// and its m3 per unit. A value held in kg or m3 is shown divided by the factor.
+struct DisplayUnits {
+    std::string massUnit;
+    double massFactor = 1;
+    std::string volumeUnit;
+    double volumeFactor = 1;
 };
 
 // Row order is the order of the unit's selection list: the list's selected index is the row index.

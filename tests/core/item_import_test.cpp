@@ -1,6 +1,7 @@
 #include "totals/ItemImport.h"
 
 #include "materials/Materials.h"
+#include "totals/Accumulator.h"
 #include "totals/Report.h"
 
 #include <gtest/gtest.h>
@@ -106,22 +107,26 @@ TEST(ItemImport, ExportedItemsReadBackToTheSameTotalsAndBlocks)
 {
     const std::vector<ImportedItem> items = ReadItemList(ReadData("items_import.csv"), Settings());
     Accumulator first;
-    const ItemsCsvUnits units{"gram", 0.001, "liter", 0.001};
-    std::vector<ItemInputs> inputs;
-    for (const ImportedItem& item : items) {
-        BookItem(first, item, units);
-        inputs.push_back(item.inputs);
-    }
+    const DisplayUnits units{"gram", 0.001, "liter", 0.001};
+    for (const ImportedItem& item : items)
+        BookItem(
+            first, item.inputs, item.computed, [&item] { return item.material; }, units);
     std::string csv;
-    for (const std::string& row :
-         ItemsCsvRows(inputs, first.ItemMasses(), first.ItemVolumes(), first.TotalMass(), first.TotalVolume(), units))
+    for (const std::string& row : ItemsCsvRows(first.ItemRecords(), first.ItemMasses(), first.ItemVolumes(),
+                                               first.TotalMass(), first.TotalVolume(), units))
         csv += row + "\r\n";
     Accumulator second;
     for (const ImportedItem& item : ReadItemList(csv, Settings()))
-        BookItem(second, item, units);
+        BookItem(
+            second, item.inputs, item.computed, [&item] { return item.material; }, units);
     EXPECT_EQ(second.TotalMass(), first.TotalMass());
     EXPECT_EQ(second.TotalVolume(), first.TotalVolume());
     EXPECT_EQ(second.ReportLines(), first.ReportLines());
+    ASSERT_EQ(second.ItemCount(), first.ItemCount());
+    for (std::size_t i = 0; i < first.ItemCount(); ++i) {
+        EXPECT_EQ(second.ItemRecords()[i].dimensions, first.ItemRecords()[i].dimensions) << i;
+        EXPECT_EQ(second.ItemRecords()[i].density, first.ItemRecords()[i].density) << i;
+    }
 }
 
 TEST(ItemImport, ProgressCanCancel)

@@ -111,26 +111,6 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
     EXPECT_THROW(ParseDimensionsText("Width=20; Length"), std::invalid_argument);
 }
 
-TEST(ItemsCsv, CaptionNamesTheItem)
-{
-    ItemInputs beam;
-    beam.shape = "I-Beam";
-    beam.family = "IJS";
-    beam.size = "100 x 50 x 5 x 7";
-    beam.dimensions = {{"Length", "6000"}};
-    beam.unit = "millimeter";
-    EXPECT_EQ(ItemCaption(beam), "I-Beam: 100 x 50 x 5 x 7 mm, 6000 mm, \xC3\x97"
-                                 "1");
-
-    ItemInputs bar;
-    bar.shape = "Bar_Round";
-    bar.dimensions = {{"Diameter", "10"}, {"Length", "1"}};
-    bar.unit = "meter";
-    bar.quantity = 2;
-    EXPECT_EQ(ItemCaption(bar), "BAR(Round): Diameter = 10, Length = 1 m, \xC3\x97"
-                                "2");
-}
-
 TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
 {
     ItemInputs plate;
@@ -140,7 +120,7 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     plate.density = 2712.5f;
     plate.shape = "Plate_Rectangular";
     plate.dimensions = {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}};
-    plate.unit = "millimeter";
+    plate.unit = LengthUnit::Millimeter;
     plate.quantity = 3;
     const std::vector<ItemInputs> items{plate};
     const std::vector<double> masses{0.0162750001};
