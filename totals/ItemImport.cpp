@@ -21,28 +21,56 @@ namespace quillet {
 
 namespace {
 
-enum Column {
-    kIndex,
-    kSign,
-    kCategory,
-    kMaterial,
-    kDensity,
-    kShape,
-    kFamily,
-    kSize,
-    kDimensions,
-    kUnit,
-    kQuantity,
-    kColumnCount
-};
-constexpr std::array<std::string_view, kColumnCount> kInputColumns = {"index",         "sign",  "category", "material",
-                                                                      "density_kg_m3", "shape", "family",   "size",
-                                                                      "dimensions",    "unit",  "quantity"};
-
 std::string Quoted(std::string_view text)
 {
     return "'" + std::string(text) + "'";
 }
+
+// A column named in a message, e.g. 'sign'.
+std::string Quoted(std::string ItemsCsvInputs::*input)
+{
+    return Quoted(ItemsCsvColumnName(input));
+}
+
+// Where the header puts each column the import reads: the first column of that name.
+class ColumnMap {
+public:
+    explicit ColumnMap(const std::vector<std::string>& header)
+    {
+        for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
+            if (!column.input)
+                continue;
+            for (std::size_t i = 0; i < header.size(); ++i) {
+                if (Trim(header[i]) == column.name) {
+                    read_.push_back({column.input, i});
+                    break;
+                }
+            }
+        }
+    }
+
+    bool Has(std::string ItemsCsvInputs::*input) const
+    {
+        return std::any_of(read_.begin(), read_.end(), [input](const Read& r) { return r.input == input; });
+    }
+
+    // The cells of a row the import reads; a column the row is too short for reads as empty.
+    ItemsCsvInputs Cells(const std::vector<std::string>& row) const
+    {
+        ItemsCsvInputs cells;
+        for (const Read& r : read_)
+            if (r.position < row.size())
+                cells.*r.input = row[r.position];
+        return cells;
+    }
+
+private:
+    struct Read {
+        std::string ItemsCsvInputs::*input;
+        std::size_t position;
+    };
+    std::vector<Read> read_;
+};
 
 // Flattens a message box text into one line of an error message.
 std::string OneLine(std::string_view text)
@@ -109,44 +137,38 @@ class RowReader {
 public:
     RowReader(const ImportSettings& settings, MaterialFiles& materials) : settings_(settings), materials_(materials) {}
 
-    ImportedItem Read(const std::vector<std::string>& row, const std::array<int, kColumnCount>& columns)
+    ImportedItem Read(const ItemsCsvInputs& cells)
     {
-        const auto cell = [&](Column c) -> std::string {
-            const int i = columns[c];
-            return i >= 0 && i < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(i)] : std::string();
-        };
-
         ImportedItem item;
         ItemInputs& inputs = item.inputs;
-        const std::string signCell = cell(kSign);
-        const std::string_view sign = Trim(signCell);
+        const std::string_view sign = Trim(cells.sign);
         if (sign != "" && sign != "+" && sign != "-")
-            throw Reason("'sign' must be + or - (" + Quoted(sign) + ")");
+            throw Reason(Quoted(&ItemsCsvInputs::sign) + " must be + or - (" + Quoted(sign) + ")");
         const char signChar = sign == "-" ? '-' : '+';
 
-        inputs.shape = std::string(Trim(cell(kShape)));
+        inputs.shape = std::string(Trim(cells.shape));
         const ShapeInfo* shape = FindShape(inputs.shape);
         if (!shape)
             throw Reason(inputs.shape.empty() ? std::string("no shape") : "unknown shape " + Quoted(inputs.shape));
 
-        const std::string unitName(Trim(cell(kUnit)));
+        const std::string unitName(Trim(cells.unit));
         const std::optional<LengthUnit> unit = FindLengthUnit(unitName);
         if (!unit)
             throw Reason(unitName.empty() ? std::string("no length unit") : "unknown length unit " + Quoted(unitName));
         inputs.unit = *unit;
-        inputs.quantity = ParseQuantity(cell(kQuantity));
+        inputs.quantity = ParseQuantity(cells.quantity);
 
         std::vector<std::pair<std::string, std::string>> dimensions;
         try {
-            dimensions = ParseDimensionsText(cell(kDimensions));
+            dimensions = ParseDimensionsText(cells.dimensions);
         } catch (const std::invalid_argument& e) {
             throw Reason(std::string("dimension ") + e.what());
         }
 
         bool standardSize = false;
         if (shape->kind == PanelKind::Profile) {
-            std::string family(Trim(cell(kFamily)));
-            const std::string size(Trim(cell(kSize)));
+            std::string family(Trim(cells.family));
+            const std::string size(Trim(cells.size));
             if (family.empty() && size.empty())
                 family = kFreeSizeFamily;
             const auto families = ProfileFamilies(shape->name);
@@ -216,7 +238,7 @@ public:
         if (item.computed.status != VolumeOutcome::Status::Computed)
             throw Reason(OneLine(kMissingDimensions));
         inputs.sign = signChar;
-        ReadMaterial(cell(kCategory), cell(kMaterial), cell(kDensity), item);
+        ReadMaterial(cells.category, cells.material, cells.density, item);
         return item;
     }
 
@@ -263,7 +285,7 @@ private:
         const auto result = std::from_chars(text.data(), text.data() + text.size(), density);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(density) ||
             density < 0)
-            throw Reason("'density_kg_m3' is not a valid number (" + Quoted(text) + ")");
+            throw Reason(Quoted(&ItemsCsvInputs::density) + " is not a valid number (" + Quoted(text) + ")");
         item.inputs.density = density;
         item.material.density = density;
         item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
@@ -286,14 +308,9 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
     if (rows.empty())
         throw ImportError("The file is empty.");
 
-    std::array<int, kColumnCount> columns;
-    columns.fill(-1);
-    for (std::size_t i = 0; i < rows[0].size(); ++i)
-        for (std::size_t c = 0; c < kInputColumns.size(); ++c)
-            if (Trim(rows[0][i]) == kInputColumns[c] && columns[c] < 0)
-                columns[c] = static_cast<int>(i);
-    if (columns[kShape] < 0)
-        throw ImportError("Row 1: the header names no 'shape' column");
+    const ColumnMap columns(rows[0]);
+    if (!columns.Has(&ItemsCsvInputs::shape))
+        throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column");
 
     MaterialFiles materials(settings.categoryFile);
     RowReader reader(settings, materials);
@@ -305,11 +322,11 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
         const auto& row = rows[r];
         if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
             continue;
-        if (columns[kIndex] >= 0 && columns[kIndex] < static_cast<int>(row.size()) &&
-            Trim(row[static_cast<std::size_t>(columns[kIndex])]) == "Total")
+        const ItemsCsvInputs cells = columns.Cells(row);
+        if (Trim(cells.index) == kItemsCsvTotalsIndex)
             continue;
         try {
-            items.push_back(reader.Read(row, columns));
+            items.push_back(reader.Read(cells));
         } catch (const RowReader::RowProblem& problem) {
             throw ImportError("Row " + std::to_string(r + 1) + ": " + problem.reason);
         }
@@ -333,7 +350,8 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
     std::vector<ImportedItem> items = ReadItemList(csvText, settings);
     Accumulator totals;
     for (ImportedItem& item : items)
-        BookItem(totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+        BookItem(
+            totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
     return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
                        totals.TotalVolume() / units.volumeFactor, volumeUnit);
 }

@@ -28,8 +28,48 @@ std::string CsvNumber(float value);
 // A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
 std::string CsvField(std::string_view text);
 
-// The column names of the item list, in order.
-std::span<const std::string_view> ItemsCsvColumns();
+// The index cell of the totals line, which the import skips.
+inline constexpr std::string_view kItemsCsvTotalsIndex = "Total";
+
+// What one line of the item list is written from: a booked item with its results, or the totals.
+struct ItemsCsvLine {
+    const ItemInputs* item = nullptr;  // nullptr in the totals line
+    std::size_t index = 0;             // the item's, from 1
+    double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
+    double mass = 0;                   // kg, the same way
+    const DisplayUnits* units = nullptr;
+};
+
+// The cells of a line that the import reads, as text: what a row of a list says before it is checked.
+struct ItemsCsvInputs {
+    std::string index;
+    std::string sign;
+    std::string category;
+    std::string material;
+    std::string density;
+    std::string shape;
+    std::string family;
+    std::string size;
+    std::string dimensions;
+    std::string unit;
+    std::string quantity;
+};
+
+// One column of the item list; the list has them in table order.
+struct ItemsCsvColumn {
+    std::string_view name;                     // in the header line
+    std::string (*cell)(const ItemsCsvLine&);  // its text in a line (unquoted)
+    bool inTotals;                             // written in the totals line as well; else empty there
+    std::string ItemsCsvInputs::*input;        // where the import reads it to; nullptr: a result, not read
+    // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
+    std::string_view meaning;
+};
+
+// The columns of the item list, in order: what export writes, what the import reads and what the manual lists.
+std::span<const ItemsCsvColumn> ItemsCsvColumns();
+
+// The name of the column the import reads to `input`.
+std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are

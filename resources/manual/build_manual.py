@@ -2,8 +2,8 @@
 """Writes the user manual data/QUILLET.html from manual.html.in and shapes.json.
 
 The shape names, their pictures and the captions of their fields are read from the program's own shape catalogue
-(shapes/ShapeCatalogue.cpp), and the profile families and sizes from profiles/ProfileTable.cpp, so the manual names
-exactly what the program shows. shapes.json says what every field means; the script stops with an error when a
+(shapes/ShapeCatalogue.cpp), the profile families and sizes from profiles/ProfileTable.cpp and the columns of the
+item list from totals/ItemsCsv.cpp, so the manual names exactly what the program shows and writes. shapes.json says what every field means; the script stops with an error when a
 caption has no meaning there or a meaning has no caption, so the two cannot drift apart.
 
 Pictures (resources/shapes/<picture>.svg and resources/*.svg) are inlined as data URIs: the manual is one file that
@@ -68,6 +68,50 @@ def read_profiles(path):
             {"label": label, "designation": designation, "kg": weight, "estimate": estimate,
              "provisional": "kProvisional" in marks})
     return profiles
+
+
+def read_csv_columns(path):
+    """The columns of the item list in order, from the program's column table: name, whether the totals line fills
+    it, and what it holds (empty: shares the next column's entry)."""
+    text = path.read_text(encoding="utf-8")
+    block = re.search(r"constexpr ItemsCsvColumn kColumns\[\] = \{(.*?)\n\};", text, re.S)
+    if not block:
+        fail(f"no column table in {path}")
+    columns = []
+    # A meaning may be split by the formatter into adjacent string literals.
+    pattern = r'\{"(\w+)",\s*\w+,\s*(true|false),\s*[\w&:]+,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}'
+    for name, totals, meaning in re.findall(pattern, block.group(1)):
+        columns.append({"name": name, "totals": totals == "true",
+                        "meaning": "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', meaning))})
+    if not columns or columns[-1]["meaning"] == "":
+        fail(f"the column table in {path} cannot be read, or its last column has no meaning")
+    return columns
+
+
+def render_csv_columns(columns):
+    """One table line per meaning, naming the columns that share it."""
+    rows, names = [], []
+    for column in columns:
+        names.append(f'<code>{html.escape(column["name"])}</code>')
+        if column["meaning"]:
+            holds = re.sub(r"`([^`]*)`", r"<code>\1</code>", html.escape(column["meaning"], quote=False))
+            holds = holds.replace("\u2026", "&hellip;")
+            rows.append(f'<tr><td>{", ".join(names)}</td><td>{holds}</td></tr>')
+            names = []
+    return '<table class="messages">\n<tr><th>Column</th><th>Holds</th></tr>\n' + "\n".join(rows) + "\n</table>"
+
+
+NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                "twelve"]
+
+
+def render_csv_totals(columns):
+    """How many of the last columns the totals line fills, as a word; they must be the last ones, bar the index."""
+    filled = [c["totals"] for c in columns[1:]]
+    count = len(filled) - filled.index(True) if True in filled else 0
+    if any(filled[:len(filled) - count]) or count >= len(NUMBER_WORDS):
+        fail("the totals line no longer fills just the last columns: reword the manual's sentence about it")
+    return NUMBER_WORDS[count]
 
 
 def unit_weight(value):
@@ -194,6 +238,7 @@ def main():
 
     shapes = read_catalogue(root / "shapes" / "ShapeCatalogue.cpp")
     profiles = read_profiles(root / "profiles" / "ProfileTable.cpp")
+    columns = read_csv_columns(root / "totals" / "ItemsCsv.cpp")
     meanings = json.loads((HERE / "shapes.json").read_text(encoding="utf-8"))
     groups = shape_groups(shapes)
     check_meanings(groups, meanings)
@@ -203,6 +248,8 @@ def main():
         "shapes": render_shapes(groups, meanings, root),
         "profiles": render_profiles(profiles),
         "profile-sizes": render_profile_sizes(profiles),
+        "csv-columns": render_csv_columns(columns),
+        "csv-total-columns": render_csv_totals(columns),
     }
 
     def substitute(match):

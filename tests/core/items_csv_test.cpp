@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,23 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
               (std::vector<std::pair<std::string, std::string>>{{"Width", "20"}, {"Length", "5"}}));
     EXPECT_TRUE(ParseDimensionsText(" ").empty());
     EXPECT_THROW(ParseDimensionsText("Width=20; Length"), std::invalid_argument);
+}
+
+// The import finds a column by its name and reads it to its input: two columns of one name, or two read to one
+// input, would lose a cell.
+TEST(ItemsCsv, ColumnsAreNamedApartAndReadToInputsApart)
+{
+    std::set<std::string_view> names;
+    std::vector<std::string ItemsCsvInputs::*> inputs;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
+        EXPECT_TRUE(names.insert(column.name).second) << column.name;
+        if (!column.input)
+            continue;
+        EXPECT_EQ(std::count(inputs.begin(), inputs.end(), column.input), 0) << column.name;
+        inputs.push_back(column.input);
+        EXPECT_EQ(ItemsCsvColumnName(column.input), column.name);
+    }
+    EXPECT_FALSE(ItemsCsvColumns().back().meaning.empty()) << "a column without meaning shares the next one's";
 }
 
 TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
