@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-// The case tables below are laid out by hand, one case per row with its parts in columns.
-// clang-format off
+// The case tables are laid out by hand, one case per row with its parts in columns, and kept from the formatter.
 
 namespace quillet {
 namespace {
@@ -163,6 +162,7 @@ TEST_P(ShapeCatalogueRow, IsAsListed)
     EXPECT_EQ(shape->heading, c.heading);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sample, ShapeCatalogueRow,
     testing::Values(
@@ -192,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{60, "Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", PanelKind::Plain, "TANK (MILK TANK):"},
         RowCase{61, "Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", PanelKind::Plain, "TANK (trapezoidal):"}),
     [](const testing::TestParamInfo<RowCase>& info) { return Identifier(info.param.name); });
+// clang-format on
 
 // --- Fields and captions of representative shapes -----------------------------------------------------------------
 
@@ -229,6 +230,7 @@ TEST_P(ShapeCatalogueFields, ShowsTheseFieldsInOrder)
 
 using F = Field;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Representative, ShapeCatalogueFields,
     testing::Values(
@@ -332,6 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {F::D1, "Length (L) =", "Length(L)= "},
                     {F::L1, "Level (h) =", "Level(h)= "}}}),
     [](const testing::TestParamInfo<FieldsCase>& info) { return Identifier(info.param.name); });
+// clang-format on
 
 // --- Looking a shape up by its name -------------------------------------------------------------------------------
 
@@ -358,6 +361,7 @@ TEST_P(ShapeCatalogueNoMatch, FindsNothing)
     EXPECT_EQ(FindShape(GetParam().text), nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShapeCatalogueNoMatch,
     testing::Values(LookupCase{"Empty", ""},
@@ -372,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"Heading", "CUBE:"},
                     LookupCase{"Family", "Free-Size"}),
     [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.id); });
+// clang-format on
 
 }  // namespace
 }  // namespace quillet
-// clang-format on

@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-// The case tables below are laid out by hand, one case per row with its parts in columns.
-// clang-format off
+// The case tables are laid out by hand, one case per row with its parts in columns, and kept from the formatter.
 
 namespace quillet {
 namespace {
@@ -95,6 +94,7 @@ TEST_P(VolumeComputed, GivesTheWorkedVolume)
     EXPECT_NEAR(outcome.volume, c.expected, tolerance);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Profiles, VolumeComputed,
     testing::Values(
@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    156}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BarsWiresPlatesSheets, VolumeComputed,
     testing::Values(
@@ -149,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         VolumeCase{"BarRoundIgnoresHiddenFirstRow", "Bar_Round", {{F::P1, "x"}, {F::P2, "10"}, {F::PL, "100"}}, 1,
                    7854}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PipesChannelElbows, VolumeComputed,
     testing::Values(
@@ -182,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    1e-300}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PrismsAndPyramids, VolumeComputed,
     testing::Values(
@@ -212,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    38}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     RoundSolids, VolumeComputed,
     testing::Values(
@@ -235,8 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (10 + 3.14159) * 2
         VolumeCase{"Oblong2", "Oblong 2", {{F::A1, "2"}, {F::B1, "2"}, {F::C1, "5"}, {F::D1, "2"}}, 1, 26.28318}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // The 100-strip sums come out slightly above the exact areas (pi/4 = 0.785398 for the full round tank).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tanks, VolumeComputed,
     testing::Values(
@@ -269,8 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    24}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // Texts as users type them, quantities and values the program takes without complaint.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Inputs, VolumeComputed,
     testing::Values(VolumeCase{"CommaAsSeparator", "Cube", {{F::A1, "1,5"}}, 1, 3.375},
@@ -288,6 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Underflow to zero is no fault.
                     VolumeCase{"Underflow", "Cube", {{F::A1, "1e-200"}}, 1, 0, 1e-300}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // --- Nothing computed ---------------------------------------------------------------------------------------------
 
@@ -310,6 +323,7 @@ TEST_P(VolumeMissing, ReportsMissingDimensions)
     EXPECT_EQ(ComputeVolume(Shape(c.shape), TextsOf(c.texts), 1).status, Status::Missing);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fields, VolumeMissing,
     testing::Values(
@@ -327,6 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"BarWidthEmptyLengthGiven", "Bar_Rectangular", {{F::P2, "5"}, {F::PL, "100"}}},
         MissingCase{"WireDiameterEmpty", "Wire_Round", {{F::PL, "1"}}}),
     CaseId<MissingCase>);
+// clang-format on
 
 TEST_F(VolumeFormulaTest, EachRequiredFieldLeftEmptyAloneGivesMissing)
 {
@@ -376,6 +391,7 @@ TEST_P(VolumeWarning, RefusesTheLevel)
     EXPECT_EQ(outcome.warning, c.warning);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Levels, VolumeWarning,
     testing::Values(
@@ -400,6 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{F::A1, "2"}, {F::B1, "4"}, {F::C1, "-1"}, {F::D1, "10"}, {F::L1, "0"}},
                     kDataText}),
     CaseId<WarningCase>);
+// clang-format on
 
 // --- Faults -------------------------------------------------------------------------------------------------------
 
@@ -428,6 +445,7 @@ TEST_P(VolumeFault, StopsWithTheFault)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, VolumeFault,
     testing::Values(
@@ -446,7 +464,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{F::A1, "abc"}, {F::B1, "1"}, {F::C1, "5"}},
                   FaultKind::Conversion}),
     CaseId<FaultCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, VolumeFault,
     testing::Values(
@@ -469,6 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 3.14159 * D * D * D exceeds the range before the division by 6 could bring it back.
         FaultCase{"SphereOverflowsBeforeDividing", "Sphere", {{F::A1, "4.5e102"}}, FaultKind::Overflow}),
     CaseId<FaultCase>);
+// clang-format on
 
 // Flags left raised by earlier arithmetic must not fail the next item.
 TEST_F(VolumeFormulaTest, FlagsRaisedBeforehandDoNotCount)
@@ -530,10 +551,12 @@ TEST_P(VolumeSeparator, AcceptsCommaAndPoint)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(SystemSeparator, VolumeSeparator, testing::Values(".", ","),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "." ? "Point" : "Comma";
                          });
+// clang-format on
 
 // Wall and bore of an elbow together fill the swept circle: factor * R * d * d * q.
 struct ElbowCase {
@@ -564,11 +587,12 @@ TEST_P(ElbowParts, AddUpToTheSweptVolume)
     EXPECT_GT(bore.volume, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Angles, ElbowParts,
                          testing::Values(ElbowCase{"Elbow45", "45° Elbow", "45° Elbow (internal space)", 0.61685},
                                          ElbowCase{"Elbow90", "90° Elbow", "90° Elbow (internal space)", 1.2337}),
                          CaseId<ElbowCase>);
+// clang-format on
 
 }  // namespace
 }  // namespace quillet
-// clang-format on
