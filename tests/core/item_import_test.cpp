@@ -1,6 +1,7 @@
 #include "totals/ItemImport.h"
 
 #include "materials/Materials.h"
+#include "tests/TestFiles.h"
 #include "totals/Accumulator.h"
 #include "totals/Report.h"
 
@@ -26,11 +27,7 @@ ImportSettings Settings()
     return settings;
 }
 
-std::string ReadData(const char* name)
-{
-    std::ifstream in(std::string(QUILLET_TEST_DATA_DIR "/") + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::TestData;
 
 const std::string kHeader = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\n";
 const std::string kGoodRow = "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=10,millimeter,1\n";
@@ -97,15 +94,15 @@ TEST(ItemImport, FilesThatAreNoItemList)
 TEST(ItemImport, WeighsTheFixtureToTheGoldenReport)
 {
     const std::vector<std::string> report =
-        WeighItemList(ReadData("items_import.csv"), Settings(), "gram", "cubic millimeter");
-    EXPECT_EQ(ReportFileText(report), ReadData("report_import.txt"));
-    EXPECT_THROW(WeighItemList(ReadData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
-    EXPECT_THROW(WeighItemList(ReadData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
+        WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter");
+    EXPECT_EQ(ReportFileText(report), TestData("report_import.txt"));
+    EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
+    EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
 }
 
 TEST(ItemImport, ExportedItemsReadBackToTheSameTotalsAndBlocks)
 {
-    const std::vector<ImportedItem> items = ReadItemList(ReadData("items_import.csv"), Settings());
+    const std::vector<ImportedItem> items = ReadItemList(TestData("items_import.csv"), Settings());
     Accumulator first;
     const DisplayUnits units{"gram", 0.001, "liter", 0.001};
     for (const ImportedItem& item : items)

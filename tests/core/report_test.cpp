@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
 #include "totals/Report.h"
 
@@ -21,10 +22,6 @@
 #include <utility>
 #include <vector>
 
-#ifndef QUILLET_TEST_DATA_DIR
-#error "QUILLET_TEST_DATA_DIR must name the folder of the test data files"
-#endif
-
 namespace quillet {
 namespace {
 
@@ -35,17 +32,8 @@ constexpr double kKilogram = 1;                   // kg per kilogram
 constexpr double kCubicMillimetre = 0.000000001;  // m3 per cubic millimetre
 constexpr float kSteel = 7850.0f;
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 std::vector<std::string> ReportOf(const Accumulator& a, double massFactor, std::string_view massUnit,
                                   double volumeFactor, std::string_view volumeUnit)
@@ -70,41 +58,19 @@ Accumulator AddSubtractSession()
     return a;
 }
 
-const fs::path kGolden = fs::path(QUILLET_TEST_DATA_DIR) / "report_add_subtract.txt";
-
-// A folder of its own per test, removed afterwards.
+// A folder of its own per test. Entries() must show nothing but the expected files: a failed save must not leave its
+// temporary file behind.
 class ReportFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "quillet-report-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
-    }
+    std::vector<std::string> Entries() const { return folder_.Entries(); }
 
-    // Nothing but the expected files: a failed save must not leave its temporary file behind.
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(ReportFile, AddSubtractSessionMatchesGoldenFileByteForByte)
 {
-    const std::string golden = ReadBytes(kGolden);
-    ASSERT_FALSE(golden.empty()) << "missing " << kGolden;
+    const std::string golden = test_support::TestData("report_add_subtract.txt");
 
     const std::vector<std::string> report =
         ReportOf(AddSubtractSession(), kGram, "gram", kCubicMillimetre, "cubic millimeter");

@@ -15,7 +15,7 @@
 namespace quillet::ui::testing {
 namespace {
 
-enum ShapeIndexes { kBarRound = 3, kHBeam = 8, kRectangularPrism = 31 };
+constexpr std::string_view kBarRound = "Bar_Round", kHBeam = "H-Beam", kRectangularPrism = "Rectangular Prism";
 
 class KeyboardEntryTest : public UiTest {
 protected:
@@ -251,7 +251,7 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
     QToolTip::hideText();
 
     // An estimate is marked.
-    ChooseShape(0);
+    ChooseShape("Angle");
     Choose("ComboBox4", QStringLiteral("20 x 20 x 2.5"));
     EXPECT_TRUE(SizeToolTip(sizes).endsWith(QStringLiteral("L 20x20x2.5 \u00b7 \u22480.75 kg/m")));
 }
@@ -259,9 +259,9 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
 // Every size list keeps its item texts, and every entry carries its row's note.
 TEST_F(KeyboardEntryTest, EverySizeListKeepsItsTextsAndCarriesItsNotes)
 {
-    const int shapes[] = {0, 5, 7, kHBeam, 9};
+    const std::string_view shapes[] = {"Angle", "Tee Bar", "U-Channel", kHBeam, "I-Beam"};
     int checked = 0;
-    for (int shape : shapes) {
+    for (std::string_view shape : shapes) {
         ChooseShape(shape);
         const std::string name = Text("Label1").toStdString();
         for (std::string_view family : ProfileFamilies(name)) {

@@ -108,7 +108,7 @@ protected:
     void InEveryState(const std::function<void(QWidget* window, const QString& state)>& check)
     {
         for (const ShapeInfo& shape : Shapes()) {
-            ChooseShape(shape.index);
+            ChooseShape(shape.name);
             const QString name = QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size()));
             check(form, name);
             if (shape.kind == PanelKind::Profile) {
