@@ -10,8 +10,8 @@
 namespace quillet::ui {
 
 // Replaces the items of a list with the texts of a table's rows, in table order. text picks a row's text (a member
-// such as &UnitRow::name); without it the rows are the texts. One addItems for the whole table, so a list of 168
-// units is one model update rather than 168.
+// such as &UnitRow::name); without it the rows are the texts. One addItems for the whole table, so a long unit
+// table is one model update rather than one per row.
 template <class Rows, class Text = std::identity>
 void FillList(QComboBox* list, const Rows& rows, Text text = {})
 {
