@@ -147,22 +147,60 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     const std::vector<std::string> rows =
         ItemsCsvRows(items, masses, volumes, -0.0162750001, -0.000006, {"gram", 0.001, "liter", 0.001});
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], "index,sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity,"
-                       "volume_m3,mass_kg,volume,volume_unit,mass,mass_unit");
-    EXPECT_EQ(rows[1], "1,-,User,\"Alloy \"\"A\"\", cast\",2712.5,Plate_Rectangular,,,"
-                       "Width=20; Thickness=10; Length=1000,millimeter,3,0.000006,0.0162750001,0.006,liter,"
-                       "16.2750001,gram");
-    EXPECT_EQ(rows[2], "Total,,,,,,,,,,,-0.000006,-0.0162750001,-0.006,liter,-16.2750001,gram");
+    // The whole line, column order included, is the golden file's (the window's export test); here each cell is
+    // found by its column's name.
+    EXPECT_NE(rows[1].find(",\"Alloy \"\"A\"\", cast\","), std::string::npos) << rows[1];
 
     std::string text;
     for (const std::string& row : rows)
         text += row + "\r\n";
     const Rows read = ParseCsv(text);
     ASSERT_EQ(read.size(), 3u);
-    ASSERT_EQ(read[1].size(), ItemsCsvColumns().size());
-    EXPECT_EQ(read[1][3], plate.material);
-    EXPECT_EQ(ReadNumber(read[1][12]), masses[0]);
-    EXPECT_EQ(ReadNumber(read[2][12]), -masses[0]);
+    std::vector<std::string> names;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns())
+        names.emplace_back(column.name);
+    ASSERT_EQ(read[0], names);
+    ASSERT_EQ(read[1].size(), names.size());
+    ASSERT_EQ(read[2].size(), names.size());
+    const auto cell = [&](std::size_t line, std::string_view name) {
+        return read[line][static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin())];
+    };
+
+    const struct {
+        std::string_view column;
+        const char* item;
+        const char* total;
+    } expected[] = {
+        {"index", "1", "Total"},
+        {"sign", "-", ""},
+        {"category", "User", ""},
+        {"material", "Alloy \"A\", cast", ""},
+        {"density_kg_m3", "2712.5", ""},
+        {"shape", "Plate_Rectangular", ""},
+        {"family", "", ""},
+        {"size", "", ""},
+        {"dimensions", "Width=20; Thickness=10; Length=1000", ""},
+        {"unit", "millimeter", ""},
+        {"quantity", "3", ""},
+        {"volume_m3", "0.000006", "-0.000006"},
+        {"mass_kg", "0.0162750001", "-0.0162750001"},
+        {"volume", "0.006", "-0.006"},
+        {"volume_unit", "liter", "liter"},
+        {"mass", "16.2750001", "-16.2750001"},
+        {"mass_unit", "gram", "gram"},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(cell(1, e.column), e.item) << e.column;
+        EXPECT_EQ(cell(2, e.column), e.total) << e.column;
+    }
+    // The totals line fills only the columns that say so.
+    for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
+        if (!column.inTotals) {
+            EXPECT_EQ(cell(2, column.name), "") << column.name;
+        }
+    }
+    EXPECT_EQ(ReadNumber(cell(1, "mass_kg")), masses[0]);
+    EXPECT_EQ(ReadNumber(cell(2, "mass_kg")), -masses[0]);
 }
 
 }  // namespace
