@@ -39,7 +39,7 @@ std::string UnitWeightNote();
 // The last entry of every family list; it switches to typed cross-section dimensions and has no sizes.
 inline constexpr std::string_view kFreeSizeFamily = "Free-Size";
 
-// All 816 rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
+// All rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
 // labels in display order.
 std::span<const ProfileRow> ProfileRows();
 
