@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iterator>
 
 namespace quillet {
@@ -939,6 +940,17 @@ std::string FormatUnitWeight(double kgPerMetre)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, kgPerMetre);
     return std::string(buffer, result.ptr);
+}
+
+std::string UnitWeightNote()
+{
+    const double shortfall = (1 - kPublishedSteelDensity / kUnitWeightDensity) * 100;
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "The weights per metre were published for steel of %g kg/m3, and Quillet takes them as weights at "
+                  "%g kg/m3: in steel of %g kg/m3 a standard size comes out %.2f %% below its published weight.",
+                  kPublishedSteelDensity, kUnitWeightDensity, kPublishedSteelDensity, shortfall);
+    return text;
 }
 
 std::string SizeNote(const ProfileRow& row)

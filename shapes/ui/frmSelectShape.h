@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace quillet::ui {
 
-// The shape picker: the 62 shape thumbnails with their names, two to a row.
+// The shape picker: a thumbnail of every shape with its name, two to a row.
 class TfrmShape : public QDialog {
     Q_OBJECT
 
