@@ -7,6 +7,7 @@
 #include "common/ui/ListSearch.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"

@@ -4,6 +4,7 @@
 #include "app/ui/Unit1.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/QtText.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/Pictures.h"
