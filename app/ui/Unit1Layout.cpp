@@ -420,6 +420,7 @@ void TForm1::BuildControls()
         }
     }
     rules.texts[Label1] = shapeNames;
+    rules.texts[Label12] = {QStringLiteral("A ="), QStringLiteral("L =")};  // the cube's side, the other kinds' length
     rules.texts[Label18] = sizeCaptions;
     rules.texts[ComboBox3] = families;
     rules.texts[ComboBox4] = sizes;

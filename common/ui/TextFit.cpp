@@ -115,6 +115,9 @@ void TextFit::Record(QWidget* container)
             continue;
         auto* w = static_cast<QWidget*>(o);
         placed_.insert(w, {w->geometry(), w->geometry()});
+        // A desktop theme may give one kind of control a font of its own (labels, say), which reaches those
+        // controls and not the window: each control's own change asks for a fit.
+        w->installEventFilter(this);
         if (!IsContainer(w))
             continue;
         const QList<QWidget*> pages = Pages(w);
@@ -125,10 +128,11 @@ void TextFit::Record(QWidget* container)
     }
 }
 
-bool TextFit::eventFilter(QObject* watched, QEvent* event)
+bool TextFit::eventFilter(QObject*, QEvent* event)
 {
+    // Events of the root and of every recorded control come here.
     const QEvent::Type type = event->type();
-    if (watched == root_ && !queued_ &&
+    if (!queued_ &&
         (type == QEvent::FontChange || type == QEvent::ApplicationFontChange || type == QEvent::StyleChange)) {
         // After the change has reached every control.
         queued_ = true;

@@ -32,7 +32,8 @@ struct TextFitRules {
 // texts fit and makes room where they do not: a label, button, check box or list whose text needs more width than it
 // has grows, whatever stands wholly to its right (or below, for height) moves along by the same amount, and the
 // boxes and pages around grow with their contents, keeping their margins. It runs when installed and again after
-// every font or style change, always from the positions as drawn, so growing is never cumulative.
+// every font or style change of the window or of any of its controls, always from the positions as drawn, so growing
+// is never cumulative.
 class TextFit : public QObject {
     Q_OBJECT
 
