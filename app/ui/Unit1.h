@@ -193,6 +193,15 @@ public:
     QLabel* BarPicture = nullptr;
     QLabel *Label8 = nullptr, *Label9 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
+    // Round stock: a round bar of diameter D, a round tube of outer diameter D and wall T.
+    QWidget* ShapeTypeRoundBar = nullptr;
+    QLabel* RoundBarPicture = nullptr;
+    QLabel* RoundBarDiameterLabel = nullptr;
+    QLineEdit* RoundBarDiameter = nullptr;
+    QWidget* ShapeTypeRoundTube = nullptr;
+    QLabel* RoundTubePicture = nullptr;
+    QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
+    QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;

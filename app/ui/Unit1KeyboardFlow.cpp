@@ -46,6 +46,10 @@ void TForm1::SetUpKeyboardFlow()
     for (QComboBox* units : {CommonUnitMass, AllUnitMass, ComboBox16, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
         EnableTypeToFind(units);
     ShowSizeNotes(ComboBox4);
+
+    // Return in any field of the size page presses CALCULATE.
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, RoundBarDiameter, RoundTubeDiameter, RoundTubeWall})
+        connect(field, &QLineEdit::returnPressed, btnCalcL, &QPushButton::click);
 }
 
 void TForm1::FocusFirstField()

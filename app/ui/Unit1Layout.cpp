@@ -211,10 +211,14 @@ void TForm1::BuildControls()
     connect(MainPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != 1 || !CubePicture->pixmap().isNull())
             return;
-        CubePicture->setPixmap(
-            SvgPicture(QStringLiteral(":/size_cube.svg"), CubePicture->size(), CubePicture->devicePixelRatioF()));
-        BarPicture->setPixmap(
-            SvgPicture(QStringLiteral(":/size_bar.svg"), BarPicture->size(), BarPicture->devicePixelRatioF()));
+        const std::pair<QLabel*, QString> pictures[] = {
+            {CubePicture, QStringLiteral(":/size_cube.svg")},
+            {BarPicture, QStringLiteral(":/size_bar.svg")},
+            {RoundBarPicture, QStringLiteral(":/size_round_bar.svg")},
+            {RoundTubePicture, QStringLiteral(":/size_round_tube.svg")},
+        };
+        for (const auto& [label, file] : pictures)
+            label->setPixmap(SvgPicture(file, label->size(), label->devicePixelRatioF()));
     });
 
     // Shape and dimensions
@@ -371,6 +375,27 @@ void TForm1::BuildControls()
     Label9 =
         MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
+    // The round stock's pages follow the bar's layout: the picture above, the dimensions in one row below it.
+    ShapeTypeRoundBar = new QWidget;
+    ShapeTypeRoundBar->setObjectName(QStringLiteral("ShapeTypeRoundBar"));
+    ShapeTypeRoundTube = new QWidget;
+    ShapeTypeRoundTube->setObjectName(QStringLiteral("ShapeTypeRoundTube"));
+    // Short tab names keep the four tabs within the width the page was drawn with.
+    ShapeType->addTab(ShapeTypeRoundBar, QStringLiteral(" Round "));
+    ShapeType->addTab(ShapeTypeRoundTube, QStringLiteral(" Tube "));
+    RoundBarPicture = Make<QLabel>(ShapeTypeRoundBar, "RoundBarPicture", 10, 4, 260, 150);
+    RoundBarPicture->setAlignment(Qt::AlignCenter);
+    RoundBarDiameterLabel = MakeLabel(ShapeTypeRoundBar, "RoundBarDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
+                                      24, Qt::AlignRight | Qt::AlignVCenter);
+    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 80, 24);
+    RoundTubePicture = Make<QLabel>(ShapeTypeRoundTube, "RoundTubePicture", 10, 4, 260, 150);
+    RoundTubePicture->setAlignment(Qt::AlignCenter);
+    RoundTubeDiameterLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
+                                       24, Qt::AlignRight | Qt::AlignVCenter);
+    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 80, 24);
+    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 134, 160, 30, 24,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 168, 160, 80, 24);
 
     Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
     ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
