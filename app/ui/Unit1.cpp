@@ -89,6 +89,9 @@ void TForm1::ConnectHandlers()
     on(Reset2, &QAction::triggered, &TForm1::Reset);
     on(btnSave, &QPushButton::clicked, &TForm1::btnSaveClick);
     on(btnPrint, &QPushButton::clicked, &TForm1::btnPrintClick);
+    on(SaveReport1, &QAction::triggered, &TForm1::btnSaveClick);
+    on(PrintReport1, &QAction::triggered, &TForm1::btnPrintClick);
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
     on(CopyReport1, &QAction::triggered, &TForm1::CopyReport1Click);
     on(ExportItems1, &QAction::triggered, &TForm1::ExportItems1Click);
     on(ImportItems1, &QAction::triggered, &TForm1::ImportItems1Click);

@@ -226,6 +226,11 @@ public:
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* SaveReport1 = nullptr;
+    QAction* PrintReport1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Quit1 = nullptr;
     QAction* HelpContents = nullptr;
     QAction* N1 = nullptr;
     QAction* Webpage1 = nullptr;

@@ -6,12 +6,39 @@
 #include "common/ui/SelectOnFocus.h"
 #include "profiles/ui/SizeNotes.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
 namespace quillet::ui {
+
+namespace {
+
+// A text field on this desktop also edits with a few keys of an old editor (Ctrl+E for the end of the line), and a
+// field that has the keyboard would keep such a key from the menu item that shows it. The window's own keys come
+// first in its fields: the field still has End for the end of the line.
+class WindowKeysFirst : public QObject {
+public:
+    WindowKeysFirst(QObject* parent, QList<QKeySequence> keys) : QObject(parent), keys_(std::move(keys)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        // Left unaccepted, the key goes on to the window's shortcut.
+        return keys_.contains(pressed);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
+
+}  // namespace
 
 std::vector<QLineEdit*> TForm1::EntryFields() const
 {
@@ -46,6 +73,14 @@ void TForm1::SetUpKeyboardFlow()
     for (QComboBox* units : {CommonUnitMass, AllUnitMass, ComboBox16, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
         EnableTypeToFind(units);
     ShowSizeNotes(ComboBox4);
+
+    QList<QKeySequence> windowKeys;
+    for (const QAction* a : findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            windowKeys << a->shortcut();
+    auto* keysFirst = new WindowKeysFirst(this, windowKeys);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(keysFirst);
 
     // Return in any field of the size page presses CALCULATE.
     for (QLineEdit* field : {Edit1, Edit2, Edit3, RoundBarDiameter, RoundTubeDiameter, RoundTubeWall})
