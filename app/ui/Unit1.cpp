@@ -216,6 +216,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (ShiftReturnSubtracts(watched, event))
+        return true;
     if ((watched == MassListBox || watched == VolumeListBox) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         auto* list = static_cast<QListView*>(watched);

@@ -236,6 +236,7 @@ public:
     QAction* Webpage1 = nullptr;
     QAction* About2 = nullptr;
     QAction* Feedback1 = nullptr;
+    QAction* SelectShapeKey = nullptr;  // F4, in no menu
 
     QTimer* Timer1 = nullptr;
 
@@ -257,6 +258,10 @@ private:
     std::vector<QLineEdit*> EntryFields() const;
     // Focus and selected text on the first dimension field that the current shape shows.
     void FocusFirstField();
+    // After a shape was taken in the picker: its family list, or its first dimension field.
+    void FocusShapeInput();
+    // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
+    bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();

@@ -525,6 +525,12 @@ void TForm1::BuildMenu()
 
     Feedback1 = menuBar()->addAction(QStringLiteral("&Feedback"));
     Feedback1->setObjectName(QStringLiteral("Feedback1"));
+
+    // A key for the shape picker, which no menu offers: from anywhere in the window, the size page included.
+    SelectShapeKey = new QAction(this);
+    SelectShapeKey->setObjectName(QStringLiteral("SelectShapeKey"));
+    SelectShapeKey->setShortcut(QKeySequence(Qt::Key_F4));
+    addAction(SelectShapeKey);
 }
 
 }  // namespace quillet::ui
