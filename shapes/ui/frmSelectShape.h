@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
 
 class QListWidget;
 class QPushButton;
@@ -25,10 +27,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void DrawThumbnails();
     bool thumbnailsDrawn_ = false;
+    QString typed_;  // the name typed so far to find a shape
+    QElapsedTimer lastKey_;
 };
 
 }  // namespace quillet::ui
