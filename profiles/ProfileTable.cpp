@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iterator>
 
 namespace quillet {
@@ -51,9 +52,9 @@ constexpr ProfileRow kRows[] = {
     {"Angle", "Equal", "30 x 30 x 2.7", 1.24, "L 30x30x2.7", kEstimate},
     {"Angle", "Equal", "30 x 30 x 3", 1.36, "L 30x30x3"},
     {"Angle", "Equal", "30 x 30 x 4", 1.78, "L 30x30x4"},
-    {"Angle", "Equal", "30 x 30 x 5", 2.18, "L 30x30x5", kEstimate},
+    {"Angle", "Equal", "30 x 30 x 5", 2.18, "L 30x30x5"},
     {"Angle", "Equal", "35 x 35 x 2.5", 1.35, "L 35x35x2.5", kEstimate},
-    {"Angle", "Equal", "35 x 35 x 3", 1.6, "L 35x35x3", kEstimate},
+    {"Angle", "Equal", "35 x 35 x 3", 1.6, "L 35x35x3"},
     {"Angle", "Equal", "35 x 35 x 3.2", 1.7, "L 35x35x3.2", kEstimate},
     {"Angle", "Equal", "35 x 35 x 3.5", 1.85, "L 35x35x3.5", kEstimate},
     {"Angle", "Equal", "35 x 35 x 4", 2.09, "L 35x35x4"},
@@ -88,7 +89,7 @@ constexpr ProfileRow kRows[] = {
     {"Angle", "Equal", "70 x 70 x 6.5", 6.88, "L 70x70x6.5", kEstimate},
     {"Angle", "Equal", "70 x 70 x 7", 7.38, "L 70x70x7"},
     {"Angle", "Equal", "70 x 70 x 9", 9.32, "L 70x70x9"},
-    {"Angle", "Equal", "80 x 80 x 5.5", 6.77, "L 80x80x5.5"},
+    {"Angle", "Equal", "80 x 80 x 5.5", 6.78, "L 80x80x5.5"},
     {"Angle", "Equal", "80 x 80 x 6", 7.34, "L 80x80x6"},
     {"Angle", "Equal", "80 x 80 x 7", 8.49, "L 80x80x7"},
     {"Angle", "Equal", "80 x 80 x 7.5", 9.06, "L 80x80x7.5", kEstimate},
@@ -141,10 +142,10 @@ constexpr ProfileRow kRows[] = {
     {"Angle", "Un-Equal", "70 x 50 x 7", 6.25, "L 70x50x7", kEstimate},
     {"Angle", "Un-Equal", "70 x 50 x 8", 7.07, "L 70x50x8", kEstimate},
     {"Angle", "Un-Equal", "80 x 40 x 6", 5.41, "L 80x40x6"},
-    {"Angle", "Un-Equal", "80 x 50 x 6", 5.88, "L 80x50x6", kEstimate},
+    {"Angle", "Un-Equal", "80 x 50 x 6", 5.92, "L 80x50x6"},
     {"Angle", "Un-Equal", "80 x 50 x 7", 6.8, "L 80x50x7", kEstimate},
     {"Angle", "Un-Equal", "80 x 60 x 7", 7.36, "L 80x60x7"},
-    {"Angle", "Un-Equal", "80 x 60 x 8", 8.34, "L 80x60x8", kEstimate},
+    {"Angle", "Un-Equal", "80 x 60 x 8", 8.37, "L 80x60x8"},
     {"Angle", "Un-Equal", "90 x 70 x 8", 9.63, "L 90x70x8", kEstimate},
     {"Angle", "Un-Equal", "90 x 70 x 10", 11.86, "L 90x70x10", kEstimate},
     {"Angle", "Un-Equal", "100 x 50 x 6", 6.84, "L 100x50x6"},
@@ -951,6 +952,17 @@ std::string FormatUnitWeight(double kgPerMetre)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, kgPerMetre);
     return std::string(buffer, result.ptr);
+}
+
+std::string UnitWeightNote()
+{
+    const double shortfall = (1 - kPublishedSteelDensity / kUnitWeightDensity) * 100;
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "The weights per metre were published for steel of %g kg/m3, and Quillet takes them as weights at "
+                  "%g kg/m3: in steel of %g kg/m3 a standard size comes out %.2f %% below its published weight.",
+                  kPublishedSteelDensity, kUnitWeightDensity, kPublishedSteelDensity, shortfall);
+    return text;
 }
 
 std::string SizeNote(const ProfileRow& row)

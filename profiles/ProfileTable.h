@@ -31,13 +31,21 @@ struct ProfileRow {
     NameBasis nameBasis = NameBasis::Standard;
 };
 
+// The density the unit weights are taken at: a standard size's volume is its kg/m times its length divided by this.
+inline constexpr double kUnitWeightDensity = 7860;
+// The density of the steel the published tables weighed their sections at.
+inline constexpr double kPublishedSteelDensity = 7850;
+
+// What taking the published weights at kUnitWeightDensity does to a standard size, as the manual says it.
+std::string UnitWeightNote();
+
 // The last entry of every family list; it switches to typed cross-section dimensions and has no sizes.
 inline constexpr std::string_view kFreeSizeFamily = "Free-Size";
 
 // The caption of the one field a standard size asks for, its length.
 inline constexpr std::string_view kStandardSizeLengthCaption = "Length =";
 
-// All 816 rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
+// All rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
 // labels in display order.
 std::span<const ProfileRow> ProfileRows();
 

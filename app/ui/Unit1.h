@@ -190,6 +190,15 @@ public:
     QLabel* BarPicture = nullptr;
     QLabel *Label8 = nullptr, *Label9 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
+    // Round stock: a round bar of diameter D, a round tube of outer diameter D and wall T.
+    QWidget* ShapeTypeRoundBar = nullptr;
+    QLabel* RoundBarPicture = nullptr;
+    QLabel* RoundBarDiameterLabel = nullptr;
+    QLineEdit* RoundBarDiameter = nullptr;
+    QWidget* ShapeTypeRoundTube = nullptr;
+    QLabel* RoundTubePicture = nullptr;
+    QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
+    QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -214,11 +223,17 @@ public:
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* SaveReport1 = nullptr;
+    QAction* PrintReport1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Quit1 = nullptr;
     QAction* HelpContents = nullptr;
     QAction* N1 = nullptr;
     QAction* Webpage1 = nullptr;
     QAction* About2 = nullptr;
     QAction* Feedback1 = nullptr;
+    QAction* SelectShapeKey = nullptr;  // F4, in no menu
 
     QTimer* Timer1 = nullptr;
 
@@ -240,6 +255,10 @@ private:
     std::vector<QLineEdit*> EntryFields() const;
     // Focus and selected text on the first dimension field that the current shape shows.
     void FocusFirstField();
+    // After a shape was taken in the picker: its family list, or its first dimension field.
+    void FocusShapeInput();
+    // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
+    bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();

@@ -8,6 +8,7 @@
 #include "common/ui/ListSearch.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
@@ -192,10 +193,14 @@ void TForm1::BuildControls()
     connect(MainPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != 1 || !CubePicture->pixmap().isNull())
             return;
-        CubePicture->setPixmap(
-            SvgPicture(QStringLiteral(":/size_cube.svg"), CubePicture->size(), CubePicture->devicePixelRatioF()));
-        BarPicture->setPixmap(
-            SvgPicture(QStringLiteral(":/size_bar.svg"), BarPicture->size(), BarPicture->devicePixelRatioF()));
+        const std::pair<QLabel*, QString> pictures[] = {
+            {CubePicture, QStringLiteral(":/size_cube.svg")},
+            {BarPicture, QStringLiteral(":/size_bar.svg")},
+            {RoundBarPicture, QStringLiteral(":/size_round_bar.svg")},
+            {RoundTubePicture, QStringLiteral(":/size_round_tube.svg")},
+        };
+        for (const auto& [label, file] : pictures)
+            label->setPixmap(SvgPicture(file, label->size(), label->devicePixelRatioF()));
     });
 
     // Shape and dimensions
@@ -352,6 +357,27 @@ void TForm1::BuildControls()
     Label9 =
         MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
+    // The round stock's pages follow the bar's layout: the picture above, the dimensions in one row below it.
+    ShapeTypeRoundBar = new QWidget;
+    ShapeTypeRoundBar->setObjectName(QStringLiteral("ShapeTypeRoundBar"));
+    ShapeTypeRoundTube = new QWidget;
+    ShapeTypeRoundTube->setObjectName(QStringLiteral("ShapeTypeRoundTube"));
+    // Short tab names keep the four tabs within the width the page was drawn with.
+    ShapeType->addTab(ShapeTypeRoundBar, QStringLiteral(" Round "));
+    ShapeType->addTab(ShapeTypeRoundTube, QStringLiteral(" Tube "));
+    RoundBarPicture = Make<QLabel>(ShapeTypeRoundBar, "RoundBarPicture", 10, 4, 260, 150);
+    RoundBarPicture->setAlignment(Qt::AlignCenter);
+    RoundBarDiameterLabel = MakeLabel(ShapeTypeRoundBar, "RoundBarDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
+                                      24, Qt::AlignRight | Qt::AlignVCenter);
+    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 80, 24);
+    RoundTubePicture = Make<QLabel>(ShapeTypeRoundTube, "RoundTubePicture", 10, 4, 260, 150);
+    RoundTubePicture->setAlignment(Qt::AlignCenter);
+    RoundTubeDiameterLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
+                                       24, Qt::AlignRight | Qt::AlignVCenter);
+    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 80, 24);
+    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 134, 160, 30, 24,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 168, 160, 80, 24);
 
     Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
     ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
@@ -400,6 +426,7 @@ void TForm1::BuildControls()
         }
     }
     rules.texts[Label1] = shapeNames;
+    rules.texts[Label12] = {QStringLiteral("A ="), QStringLiteral("L =")};  // the cube's side, the other kinds' length
     rules.texts[Label18] = sizeCaptions;
     rules.texts[ComboBox3] = families;
     rules.texts[ComboBox4] = sizes;
@@ -420,18 +447,21 @@ void TForm1::BuildControls()
 
 void TForm1::BuildMenu()
 {
-    const auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+    // Every menu and item has a mnemonic (shown underlined while Alt is held); the captions read as before. The
+    // keys are the ones desktop programs use for these commands, shown beside the items.
+    const auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {}) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
         return a;
     };
-    QMenu* conversions = menuBar()->addMenu(QStringLiteral("Conversions"));
-    VolumeConversion1 = action(conversions, "VolumeConversion1", QStringLiteral("Volume Conversion"));
-    MassConversion1 = action(conversions, "MassConversion1", QStringLiteral("Weight Conversion"));
+    QMenu* conversions = menuBar()->addMenu(QStringLiteral("&Conversions"));
+    VolumeConversion1 = action(conversions, "VolumeConversion1", QStringLiteral("&Volume Conversion"));
+    MassConversion1 = action(conversions, "MassConversion1", QStringLiteral("&Weight Conversion"));
 
-    QMenu* units = menuBar()->addMenu(QStringLiteral("Units"));
-    CommonMassUnits1 = action(units, "CommonMassUnits1", QStringLiteral("Common Weight Units"));
-    AllMassUnits1 = action(units, "AllMassUnits1", QStringLiteral("All Weight Units"));
+    QMenu* units = menuBar()->addMenu(QStringLiteral("&Units"));
+    CommonMassUnits1 = action(units, "CommonMassUnits1", QStringLiteral("&Common Weight Units"));
+    AllMassUnits1 = action(units, "AllMassUnits1", QStringLiteral("&All Weight Units"));
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* a : {CommonMassUnits1, AllMassUnits1}) {
@@ -439,28 +469,49 @@ void TForm1::BuildMenu()
         group->addAction(a);
     }
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    Undo2 = action(edit, "Undo2", QStringLiteral("Undo"));
-    Reset2 = action(edit, "Reset2", QStringLiteral("Reset"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // Ctrl+Z stays with the text fields, which undo their own typing with it; Alt+Backspace, the older desktop key
+    // for Undo, reaches the window from any field, as no field edits with it.
+    Undo2 = action(edit, "Undo2", QStringLiteral("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    Reset2 = action(edit, "Reset2", QStringLiteral("&Reset"));
     Undo2->setEnabled(false);
     Reset2->setEnabled(false);
     N2 = edit->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    CopyReport1 = action(edit, "CopyReport1", QStringLiteral("Copy Report"));
-    ExportItems1 = action(edit, "ExportItems1", QStringLiteral("Export Items (CSV)..."));
-    ImportItems1 = action(edit, "ImportItems1", QStringLiteral("Import Items (CSV)..."));
+    CopyReport1 =
+        action(edit, "CopyReport1", QStringLiteral("&Copy Report"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    ExportItems1 =
+        action(edit, "ExportItems1", QStringLiteral("E&xport Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    ImportItems1 =
+        action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
+    // The Save and Print buttons as menu items, for their keys.
+    N3 = edit->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
+    SaveReport1 = action(edit, "SaveReport1", QStringLiteral("&Save Report..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    PrintReport1 = action(edit, "PrintReport1", QStringLiteral("&Print Report..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    SaveReport1->setEnabled(false);
+    PrintReport1->setEnabled(false);
+    N4 = edit->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    Quit1 = action(edit, "Quit1", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    HelpContents = action(help, "HelpContents", QStringLiteral("Content"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpContents = action(help, "HelpContents", QStringLiteral("&Content"), QKeySequence(Qt::Key_F1));
     N1 = help->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Webpage1 = action(help, "Webpage1", QStringLiteral("Web page"));
-    About2 = action(help, "About2", QStringLiteral("About..."));
+    Webpage1 = action(help, "Webpage1", QStringLiteral("&Web page"));
+    About2 = action(help, "About2", QStringLiteral("&About..."));
 
-    Feedback1 = menuBar()->addAction(QStringLiteral("Feedback"));
+    Feedback1 = menuBar()->addAction(QStringLiteral("&Feedback"));
     Feedback1->setObjectName(QStringLiteral("Feedback1"));
+
+    // A key for the shape picker, which no menu offers: from anywhere in the window, the size page included.
+    SelectShapeKey = new QAction(this);
+    SelectShapeKey->setObjectName(QStringLiteral("SelectShapeKey"));
+    SelectShapeKey->setShortcut(QKeySequence(Qt::Key_F4));
+    addAction(SelectShapeKey);
 }
 
 }  // namespace quillet::ui

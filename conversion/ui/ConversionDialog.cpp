@@ -6,6 +6,7 @@
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SelectOnFocus.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "conversion/Conversion.h"
 

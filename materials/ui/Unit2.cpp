@@ -6,6 +6,7 @@
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/FillList.h"
 #include "common/ui/Prompts.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"

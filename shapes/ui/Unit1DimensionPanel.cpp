@@ -10,6 +10,7 @@
 #include "shapes/ui/frmSelectShape.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QStackedWidget>
 
 namespace quillet::ui {
@@ -42,7 +43,9 @@ void ShowRows(const TForm1& form, std::span<const PanelRow> rows)
 
 void TForm1::btnShapeClick()
 {
-    Prompts::Exec(AppWindows().frmShape);
+    // The result changes nothing but where typing goes on: a shape taken is entered next.
+    if (Prompts::Exec(AppWindows().frmShape) == QDialog::Accepted)
+        FocusShapeInput();
 }
 
 void TForm1::ShowShapeParameters()

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -49,16 +51,16 @@ std::set<int> Union(std::set<int> a, const std::set<int>& b)
 
 // --- The rows as a whole ------------------------------------------------------------------------------------------
 
-TEST(ShapeCatalogue, HasSixtyTwoRowsIndexedByPosition)
+TEST(ShapeCatalogue, RowsAreIndexedByPosition)
 {
     const auto shapes = Shapes();
-    ASSERT_EQ(shapes.size(), 62u);
-    for (int i = 0; i < 62; ++i) {
+    const int count = static_cast<int>(shapes.size());
+    for (int i = 0; i < count; ++i) {
         EXPECT_EQ(shapes[i].index, i);
         EXPECT_EQ(ShapeAt(i), &shapes[i]);
     }
     EXPECT_EQ(ShapeAt(-1), nullptr);
-    EXPECT_EQ(ShapeAt(62), nullptr);
+    EXPECT_EQ(ShapeAt(count), nullptr);
 }
 
 TEST(ShapeCatalogue, NamesAreUniqueAndThumbnailsFollowTheirPictures)
@@ -73,12 +75,26 @@ TEST(ShapeCatalogue, NamesAreUniqueAndThumbnailsFollowTheirPictures)
     }
 }
 
-TEST(ShapeCatalogue, FiftyTwoDrawingsServeTheSixtyTwoShapes)
+// Wires are drawn as bars, sheets as plates and the bore of an elbow as the elbow; every other shape has a drawing
+// of its own.
+TEST(ShapeCatalogue, ShapesShareADrawingOnlyWithTheirTwins)
 {
-    std::set<std::string_view> pictures;
+    std::map<std::string_view, std::set<std::string_view>> drawn;
     for (const ShapeInfo& shape : Shapes())
-        pictures.insert(shape.picture);
-    EXPECT_EQ(pictures.size(), 52u);
+        drawn[shape.picture].insert(shape.name);
+    std::set<std::set<std::string_view>> shared;
+    for (const auto& [picture, names] : drawn) {
+        if (names.size() > 1)
+            shared.insert(names);
+    }
+    const std::set<std::set<std::string_view>> twins{
+        {"Bar_Rectangular", "Wire_Rectangular"}, {"Bar_Hexagonal", "Wire_Hexagonal"},
+        {"Bar_Round", "Wire_Round"}, {"Bar_Square", "Wire_Square"},
+        {"Plate_Rectangular", "Sheet_Rectangular"}, {"Plate_Hexagonal", "Sheet_Hexagonal"},
+        {"Plate_Round", "Sheet_Round"}, {"Plate_Square", "Sheet_Square"},
+        {"45° Elbow", "45° Elbow (internal space)"}, {"90° Elbow", "90° Elbow (internal space)"},
+    };
+    EXPECT_EQ(shared, twins);
 }
 
 TEST(ShapeCatalogue, PanelKindsByIndex)
@@ -377,6 +393,69 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"Family", "Free-Size"}),
     [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.id); });
 // clang-format on
+
+// --- What the manual says about the formulas' constants -----------------------------------------------------------
+
+// A formula that brings a new rounded constant must say what it stands for, or the manual cannot say how far off it is.
+TEST(ShapeCatalogue, EveryDecimalConstantOfAFormulaSaysWhatItStandsFor)
+{
+    std::set<std::string_view> used;
+    for (const ShapeInfo& shape : Shapes()) {
+        SCOPED_TRACE(shape.name);
+        for (const FormulaConstant& constant : FormulaConstants(shape.volume)) {
+            EXPECT_NE(constant.rounded, nullptr) << constant.text;
+            used.insert(constant.text);
+        }
+    }
+    for (const RoundedConstant& constant : RoundedConstants())
+        EXPECT_TRUE(used.contains(constant.text)) << constant.text << " is in no formula";
+}
+
+// A constant stands for a value it rounds: off by far less than a percent (the Barrel's 0.26 for pi/12 is off most).
+TEST(ShapeCatalogue, RoundedConstantsLieCloseToWhatTheyStandFor)
+{
+    for (const RoundedConstant& constant : RoundedConstants()) {
+        SCOPED_TRACE(constant.text);
+        const double written = std::stod(std::string(constant.text));
+        EXPECT_LT(std::fabs(written / constant.exact - 1), 0.007) << constant.standsFor;
+    }
+}
+
+struct ConstantsCase {
+    std::string_view shape;
+    std::vector<std::string_view> constants;
+};
+
+void PrintTo(const ConstantsCase& c, std::ostream* os)
+{
+    *os << c.shape;
+}
+
+class ShapeCatalogueConstants : public testing::TestWithParam<ConstantsCase> {};
+
+TEST_P(ShapeCatalogueConstants, AreFoundInTheFormulaOnceEach)
+{
+    const ConstantsCase& c = GetParam();
+    const ShapeInfo* shape = FindShape(c.shape);
+    ASSERT_NE(shape, nullptr);
+    std::vector<std::string_view> found;
+    for (const FormulaConstant& constant : FormulaConstants(shape->volume))
+        found.push_back(constant.text);
+    EXPECT_EQ(found, c.constants);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, ShapeCatalogueConstants,
+    testing::Values(
+        ConstantsCase{"Cube", {}},
+        // Integers are exact; the digits of a name such as R1 are no constant.
+        ConstantsCase{"Arch", {"3.14159"}},
+        ConstantsCase{"Oblong 1", {"0.5", "3.14159"}},
+        ConstantsCase{"45° Elbow", {"0.61685"}},
+        ConstantsCase{"Pipe_Round", {"3.1416"}},
+        ConstantsCase{"Tank_Trapezoidal", {"0.5"}},
+        ConstantsCase{"Tank_Round", {}}),
+    [](const testing::TestParamInfo<ConstantsCase>& info) { return Identifier(info.param.shape); });
 
 }  // namespace
 }  // namespace quillet

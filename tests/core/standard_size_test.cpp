@@ -146,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                  0.0467175572519084 * 7850.2998046875}),
     [](const ::testing::TestParamInfo<MassCase>& info) { return std::string(info.param.name); });
 
+// The manual's note on the standard sizes is written from the table's density; the calculation must divide by it.
+TEST(StandardSizeDensityTest, TakesTheWeightsAtTheDensityTheTableStates)
+{
+    EXPECT_EQ(StandardSizeVolume(kUnitWeightDensity, 1, Meter, 1), 1.0);
+}
+
 TEST(StandardSizeFaultTest, AnOverflowingLengthIsAFloatingPointFault)
 {
     try {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -593,6 +596,99 @@ INSTANTIATE_TEST_SUITE_P(Angles, ElbowParts,
                                          ElbowCase{"Elbow90", "90° Elbow", "90° Elbow (internal space)", 1.2337}),
                          CaseId<ElbowCase>);
 // clang-format on
+
+// --- How far the approximations go: the figures the manual's notes give -----------------------------------------
+
+std::string TextOf(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+double VolumeOf(std::string_view shape, const Texts& texts)
+{
+    const VolumeOutcome outcome = ComputeVolume(Shape(shape), TextsOf(texts), 1);
+    EXPECT_EQ(outcome.status, Status::Computed) << shape;
+    return outcome.volume;
+}
+
+// The exact area below the level h of a circle of diameter D.
+double SegmentArea(double D, double h)
+{
+    const double r = D / 2;
+    return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2 * r * h - h * h);
+}
+
+// 100 strips: above the exact area by 0.009 % for a low level up to 0.031 % for a full tank, round or elliptic.
+TEST_F(VolumeFormulaTest, TankStripSumsComeOutSlightlyHigh)
+{
+    double least = 1, most = -1;
+    for (int i = 1; i <= 1000; ++i) {
+        const std::string h = TextOf(i / 1000.0);
+        const double exact = SegmentArea(1, i / 1000.0);
+        for (const double ratio :
+             {VolumeOf("Tank_Round", {{F::A1, "1"}, {F::B1, "1"}, {F::C1, h}}) / exact,
+              VolumeOf("Tank_Milk tank", {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "1"}, {F::D1, h}}) / (3 * exact)}) {
+            least = std::min(least, ratio - 1);
+            most = std::max(most, ratio - 1);
+        }
+    }
+    EXPECT_GT(least, 0.00008);
+    EXPECT_LT(least, 0.00009);
+    EXPECT_GT(most, 0.00030);
+    EXPECT_LT(most, 0.00031);
+}
+
+struct OblongCase {
+    std::string_view shape;
+    bool centresLevel;     // Oblong 1; Oblong 2 has one straight side, so its centres lie (D - d) / 2 apart in height
+    double farShortfall;   // the largest, to a tenth of a percent, while a >= D
+    double nearShortfall;  // the largest, for a down to (d + D) / 2
+};
+
+void PrintTo(const OblongCase& c, std::ostream* os)
+{
+    *os << c.shape;
+}
+
+using OblongShortfall = VolumeFormulaTable<OblongCase>;
+
+// Against the true outline (the two ends joined by tangents): exact for equal ends, otherwise low by up to the
+// figures the manual gives, which the smallest ends come close to.
+TEST_P(OblongShortfall, IsNoneForEqualEndsAndBoundedOtherwise)
+{
+    const OblongCase& c = GetParam();
+    const double pi = std::numbers::pi;
+    const auto deviation = [&](double d, double a) {
+        const double D = 1;
+        const double r1 = d / 2, r2 = D / 2;
+        const double centres = c.centresLevel ? a : std::hypot(a, r2 - r1);
+        const double theta = std::asin((r2 - r1) / centres);
+        const double area =
+            (r1 + r2) * centres * std::cos(theta) + r2 * r2 * (pi / 2 + theta) + r1 * r1 * (pi / 2 - theta);
+        return VolumeOf(c.shape, {{F::A1, TextOf(d)}, {F::B1, "1"}, {F::C1, TextOf(a)}, {F::D1, "1"}}) / area - 1;
+    };
+    EXPECT_NEAR(deviation(1, 2), 0, 1e-6) << "equal ends, 3.14159 for pi";
+    double far = 0, near = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const double d = i == 1 ? 1e-6 : i / 100.0;
+        for (int j = 0; j <= 40; ++j) {
+            const double a = (d + 1) / 2 + j * (1 - d) / 2 / 40;  // (d + D) / 2 .. D
+            near = std::min(near, deviation(d, a));
+            far = std::min(far, deviation(d, 1 + j / 4.0));  // D .. 11 D
+        }
+    }
+    EXPECT_NEAR(far, -c.farShortfall, 0.0005);
+    EXPECT_NEAR(near, -c.nearShortfall, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, OblongShortfall,
+                         testing::Values(OblongCase{"Oblong 1", true, 0.067, 0.182},
+                                         OblongCase{"Oblong 2", false, 0.115, 0.234}),
+                         [](const testing::TestParamInfo<OblongCase>& info) {
+                             return std::string(info.param.centresLevel ? "Oblong1" : "Oblong2");
+                         });
 
 }  // namespace
 }  // namespace quillet

@@ -133,7 +133,7 @@ TEST_F(ShapePanelTest, OkWithNothingSelectedKeepsTheShapeButResetsItsFields)
 TEST_F(ShapePanelTest, PickerListsEveryShapeAndCancelChangesNothing)
 {
     auto* view = Find<QListWidget>("MView");
-    ASSERT_EQ(view->count(), 62);
+    ASSERT_EQ(view->count(), static_cast<int>(Shapes().size()));
     for (const ShapeInfo& shape : Shapes())
         EXPECT_EQ(view->item(shape.index)->text().toStdString(), std::string(shape.name));
     EXPECT_EQ(view->currentRow(), -1);

@@ -121,8 +121,8 @@ TEST_F(StartupTest, MenuInOrder)
     for (size_t i = 0; i < std::size(names); ++i) {
         QAction* a = Action(names[i]);
         ASSERT_NE(a, nullptr) << names[i];
-        EXPECT_EQ(a->text(), QString::fromUtf8(captions[i]));
-        EXPECT_TRUE(a->shortcut().isEmpty());
+        // The caption as shown: the mnemonic's marker is not part of it.
+        EXPECT_EQ(QString(a->text()).remove(QLatin1Char('&')), QString::fromUtf8(captions[i]));
     }
     EXPECT_TRUE(Action("N1")->isSeparator());
 }

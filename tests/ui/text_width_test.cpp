@@ -1,5 +1,5 @@
 #include "common/ui/QtText.h"
-#include "common/ui/WindowLook.h"
+#include "common/ui/TextFit.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
 #include "totals/UnitTables.h"

@@ -1,6 +1,7 @@
 // Every text of every window has the room it needs and stands out from its background, at any font, scale factor
 // and palette; and every window fits the screen it opens on. The scale factor is read once per process, so the
-// build runs this file again with QT_SCALE_FACTOR 1.5 and 2 and on a 1366 x 768 screen at 125 %.
+// build runs this file again with QT_SCALE_FACTOR 1.5 and 2, on a 1366 x 768 screen at 125 %, and with fonts at
+// 120 dpi.
 #include "app/ui/about.h"
 #include "common/Contrast.h"
 #include "conversion/ui/frmMassConversion.h"
@@ -259,6 +260,24 @@ TEST_F(WindowTextsTest, EveryTextHasRoomAtTheSystemFontAndTwoPointsLarger)
     QApplication::setFont(font);
     Settle();
     EXPECT_EQ(ClientSize(), atSystemFont);
+}
+
+// A desktop theme may give one kind of control a font of its own (labels, buttons, lists), and may do so after the
+// windows were made: the controls of that kind change their font, the windows around them do not.
+TEST_F(WindowTextsTest, EveryTextHasRoomWhenOneKindOfControlGetsALargerFont)
+{
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() + 2);
+    for (const char* kind : {"QLabel", "QPushButton", "QComboBox"}) {
+        SCOPED_TRACE(kind);
+        QApplication::setFont(larger, kind);
+        Settle();
+        InEveryState([&](QWidget* window, const QString& state) {
+            EXPECT_EQ(CutTexts(window), QStringList()) << state.toStdString();
+        });
+        QApplication::setFont(font);  // and no kind keeps a font of its own
+        Settle();
+    }
 }
 
 TEST_F(WindowTextsTest, EveryTextStandsOutInALightAndADarkPalette)

@@ -88,9 +88,11 @@ void TForm1::SetCommandStates()
     SpeedButton1->setEnabled(c.reset);
     Reset2->setEnabled(c.reset);
     btnSave->setEnabled(c.save);
+    SaveReport1->setEnabled(c.save);
     CopyReport1->setEnabled(c.save);
     ExportItems1->setEnabled(c.save);
     btnPrint->setEnabled(c.print);
+    PrintReport1->setEnabled(c.print);
 }
 
 void TForm1::UpdateMassFactor()
