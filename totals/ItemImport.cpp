@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "common/MessageText.h"
 #include "common/NumberFormat.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
@@ -51,7 +52,7 @@ std::string_view Trim(std::string_view text)
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return QuotedText(text);
 }
 
 // Flattens a message box text into one line of an error message.
