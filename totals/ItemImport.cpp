@@ -349,7 +349,7 @@ void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits
 }
 
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit)
+                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
 {
     const int mass = FindUnit(MassUnitTable(), massUnit);
     if (mass < 0)
@@ -359,10 +359,18 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
         throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
     const ItemsCsvUnits units{massUnit, MassUnitTable()[static_cast<std::size_t>(mass)].factor, volumeUnit,
                               VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-    const std::vector<ImportedItem> items = ReadItemList(csvText, settings);
+    std::vector<ImportedItem> items = ReadItemList(csvText, settings);
     Accumulator totals;
     for (const ImportedItem& item : items)
         BookItem(totals, item, units);
+    if (output == WeighOutput::ItemsCsv) {
+        std::vector<ItemInputs> inputs;
+        inputs.reserve(items.size());
+        for (ImportedItem& item : items)
+            inputs.push_back(std::move(item.inputs));
+        return ItemsCsvRows(inputs, totals.ItemMasses(), totals.ItemVolumes(), totals.TotalMass(), totals.TotalVolume(),
+                            units);
+    }
     return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
                        totals.TotalVolume() / units.volumeFactor, volumeUnit);
 }
