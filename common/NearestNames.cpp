@@ -26,6 +26,10 @@ constexpr int kOtherOrder = 60;
 // A typed word that begins a word of the name ("stain" of "stainless").
 constexpr int kWordStart = 30;
 constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
+// In a long list (a material file of a million entries) only names within a third of the typed letters and digits
+// (at least two edits) are offered: all the others are about equally far, and scoring them all would keep a refusal
+// waiting for seconds. A short list names its nearest values however far they are, which still shows what it holds.
+constexpr std::size_t kLongList = 1000;
 
 struct Letter {
     char32_t code;    // as written
@@ -138,6 +142,13 @@ public:
         SplitWords(typed_, words_);
     }
 
+    // The farthest score a long list offers.
+    int NearEnough() const
+    {
+        const auto letters = std::count_if(typed_.begin(), typed_.end(), [](const Letter& l) { return !l.light; });
+        return std::max(2 * kEdit, kEdit * static_cast<int>(letters) / 3);
+    }
+
     // How far `text` is from the typed text; more than `limit` when it is farther than that.
     int Score(std::string_view text, int limit)
     {
@@ -217,11 +228,12 @@ std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const N
     if (count == 0)
         return {};
     Scorer scorer(typed);
+    const int farthest = values.size() >= kLongList ? scorer.NearEnough() : kUnreachable;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const NamedValue& value = values[i];
         if (std::any_of(best.begin(), best.end(), [&](const Ranked& r) { return values[r.index].name == value.name; }))
             continue;
-        const int limit = best.size() < count ? kUnreachable : best.back().score - 1;
+        const int limit = best.size() < count ? farthest : best.back().score - 1;
         int score = scorer.Score(value.name, limit);
         if (!value.alias.empty())
             score = std::min(score, scorer.Score(value.alias, std::min(limit, score)));
@@ -268,9 +280,9 @@ std::string UnknownNameMessage(std::string_view what, std::string_view typed, st
             all[i] = i;
         message += "; valid: ";
         AppendQuotedList(message, values, all);
-    } else {
+    } else if (const std::vector<std::size_t> nearest = NearestValues(typed, values); !nearest.empty()) {
         message += "; nearest: ";
-        AppendQuotedList(message, values, NearestValues(typed, values));
+        AppendQuotedList(message, values, nearest);
     }
     return message;
 }

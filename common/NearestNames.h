@@ -24,6 +24,8 @@ inline constexpr std::size_t kNamesShownWhole = 6;
 // Nearness is an edit distance in which case, blanks and punctuation weigh little ("Steel carbon" is next to
 // "Steel, carbon", "tee bar" to "_TEEBAR", "50x50x5" to "50 x 50 x 5"), lowered for a text found whole inside a name
 // ("316L" in "Steel, stainless 316L (1.4404)") and for words in another order ("carbon steel"). Ties keep list order.
+// A list of a thousand values or more offers only values that are near (within about a third of the typed letters),
+// so a refusal among a million names takes no longer than reading them.
 std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const NamedValue> values,
                                        std::size_t count = kNearestNameCount);
 
@@ -32,7 +34,8 @@ std::vector<std::string_view> NearestNames(std::string_view typed, std::span<con
                                            std::size_t count = kNearestNameCount);
 
 // The one form of every refusal of a name: "unknown <what> '<typed>'<after>; nearest: 'a', 'b', …" with the nearest
-// values, or "…; valid: 'a', 'b', …" with all of them in list order when there are at most kNamesShownWhole. Every
+// values (none when a long list holds no near one), or "…; valid: 'a', 'b', …" with all of them in list order when
+// there are at most kNamesShownWhole. Every
 // text is quoted with QuotedText. `after` goes right after the typed text, e.g. " in 'Metal & Alloy'".
 // Example: unknown material 'Steel carbon'; nearest: 'Steel, carbon', 'Steel, carbon C45 (1.0503)', …
 std::string UnknownNameMessage(std::string_view what, std::string_view typed, std::span<const NamedValue> values,

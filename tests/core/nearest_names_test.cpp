@@ -147,6 +147,23 @@ TEST(NearestValues, EachNameOnceAndNoMoreThanAsked)
     EXPECT_TRUE(NearestValues("water", {}).empty());
 }
 
+// A million-entry material file must not keep a refusal waiting while every far name is scored: a long list offers
+// only names that are near.
+TEST(NearestValues, ALongListOffersOnlyNearNames)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i)
+        names.push_back("Material " + std::to_string(i));
+    names.push_back("Steel, carbon");
+    std::vector<NamedValue> values;
+    for (const std::string& name : names)
+        values.push_back({name, {}});
+    EXPECT_EQ(NearestValues("Steel carbon", values), (std::vector<std::size_t>{5000}));
+    EXPECT_EQ(NearestValues("Material 12", values).front(), 12u);
+    EXPECT_TRUE(NearestValues("Stahl", values).empty());
+    EXPECT_EQ(UnknownNameMessage("material", "Stahl", values), "unknown material 'Stahl'");
+}
+
 TEST(UnknownNameMessage, NamesTheNearestOrAllOfAFewInOneForm)
 {
     const std::vector<NamedValue> materials = Materials();
