@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "common/MessageText.h"
 #include "common/NumberFormat.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
@@ -51,7 +52,7 @@ std::string_view Trim(std::string_view text)
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return QuotedText(text);
 }
 
 // Flattens a message box text into one line of an error message.
@@ -348,7 +349,7 @@ void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits
 }
 
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit)
+                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
 {
     const int mass = FindUnit(MassUnitTable(), massUnit);
     if (mass < 0)
@@ -358,10 +359,18 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
         throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
     const ItemsCsvUnits units{massUnit, MassUnitTable()[static_cast<std::size_t>(mass)].factor, volumeUnit,
                               VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-    const std::vector<ImportedItem> items = ReadItemList(csvText, settings);
+    std::vector<ImportedItem> items = ReadItemList(csvText, settings);
     Accumulator totals;
     for (const ImportedItem& item : items)
         BookItem(totals, item, units);
+    if (output == WeighOutput::ItemsCsv) {
+        std::vector<ItemInputs> inputs;
+        inputs.reserve(items.size());
+        for (ImportedItem& item : items)
+            inputs.push_back(std::move(item.inputs));
+        return ItemsCsvRows(inputs, totals.ItemMasses(), totals.ItemVolumes(), totals.TotalMass(), totals.TotalVolume(),
+                            units);
+    }
     return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
                        totals.TotalVolume() / units.volumeFactor, volumeUnit);
 }

@@ -50,9 +50,15 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
 // Books one computed item as ADD or SUBTRACT does and appends its item block, mass and volume in the given units.
 void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits& units);
 
-// The whole list booked into an empty accumulator and the report that Save would write for it, totals in the named
-// units (mass units from the full list, volume units from the volume list). Throws ImportError for an unknown unit.
+// What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
+// its volume and mass filled in.
+enum class WeighOutput { Report, ItemsCsv };
+
+// The whole list booked into an empty accumulator and the lines (without line ends) of the chosen output, totals and
+// the CSV's unit columns in the named units (mass units from the full list, volume units from the volume list).
+// Throws ImportError for an unknown unit.
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit);
+                                       std::string_view massUnit, std::string_view volumeUnit,
+                                       WeighOutput output = WeighOutput::Report);
 
 }  // namespace quillet
