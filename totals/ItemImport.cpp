@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "common/MessageText.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
 #include "materials/Materials.h"
@@ -23,7 +24,7 @@ namespace {
 
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return QuotedText(text);
 }
 
 // A column named in a message, e.g. 'sign'.
@@ -337,7 +338,7 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
 }
 
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit)
+                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
 {
     const int mass = FindUnit(MassUnitTable(), massUnit);
     if (mass < 0)
@@ -352,6 +353,9 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
     for (ImportedItem& item : items)
         BookItem(
             totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+    if (output == WeighOutput::ItemsCsv)
+        return ItemsCsvRows(totals.ItemRecords(), totals.ItemMasses(), totals.ItemVolumes(), totals.TotalMass(),
+                            totals.TotalVolume(), units);
     return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
                        totals.TotalVolume() / units.volumeFactor, volumeUnit);
 }

@@ -45,9 +45,15 @@ struct ImportSettings {
 // All or nothing: throws ImportError for the first bad row, CsvError for text that is not CSV.
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
 
-// The whole list booked into an empty accumulator and the report that Save would write for it, totals in the named
-// units (mass units from the full list, volume units from the volume list). Throws ImportError for an unknown unit.
+// What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
+// its volume and mass filled in.
+enum class WeighOutput { Report, ItemsCsv };
+
+// The whole list booked into an empty accumulator and the lines (without line ends) of the chosen output, totals and
+// the CSV's unit columns in the named units (mass units from the full list, volume units from the volume list).
+// Throws ImportError for an unknown unit.
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit);
+                                       std::string_view massUnit, std::string_view volumeUnit,
+                                       WeighOutput output = WeighOutput::Report);
 
 }  // namespace quillet

@@ -92,14 +92,19 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
 
 std::string ReportFileText(const std::vector<std::string>& lines)
 {
+    return LinesText(lines, kLineEnd);
+}
+
+std::string LinesText(const std::vector<std::string>& lines, std::string_view lineEnd)
+{
     std::size_t size = 0;
     for (const std::string& line : lines)
-        size += line.size() + kLineEnd.size();
+        size += line.size() + lineEnd.size();
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
-        text += kLineEnd;
+        text += lineEnd;
     }
     return text;
 }

@@ -7,10 +7,12 @@
 namespace quillet {
 
 // One unit of a selection list. factor: kilograms (mass) or cubic metres (volume) per unit, so a value held in
-// kilograms or cubic metres is shown in the unit by dividing it by factor.
+// kilograms or cubic metres is shown in the unit by dividing it by factor. symbol: the short name a typed setting may
+// use instead ("kg", "m3"), on the few rows that have a usual one.
 struct UnitRow {
     std::string_view name;
     double factor;
+    std::string_view symbol = {};
 };
 
 // The units values are shown in: the selected mass unit's name and its kg per unit, the selected volume unit's name
@@ -37,5 +39,14 @@ extern const int kCubicMillimeterRow;  // VolumeUnitTable: "cubic millimeter"
 
 // Index of the row whose name is exactly name (whole text, case-sensitive), or -1.
 int FindUnit(std::span<const UnitRow> table, std::string_view name);
+
+// Index of the row a typed unit names (the command line's unit options), or -1: the row's name in any case of its
+// letters ("Kilogram"), or its symbol exactly as the row writes it ("mg"; "Mg" would be the megagram, so no symbol is
+// read in another case). No text names two rows of one table.
+int FindUnitNamed(std::span<const UnitRow> table, std::string_view text);
+
+// The refusal of a text that FindUnitNamed does not know, naming the nearest units by name and symbol:
+// "unknown mass unit 'kgs'; nearest: 'kilogram', ...". what: "mass unit" or "volume unit".
+std::string UnknownUnitMessage(std::string_view what, std::span<const UnitRow> table, std::string_view text);
 
 }  // namespace quillet

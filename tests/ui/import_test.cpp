@@ -179,14 +179,15 @@ TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
 
     const auto [status, out, err] = run({QStringLiteral("--weigh"), DataFile("items_import.csv")});
     EXPECT_EQ(status, 0) << err.toStdString();
-    EXPECT_EQ(out, Golden("report_import.txt"));
+    // The report as Save writes it, with the line ends of a terminal or pipe.
+    EXPECT_EQ(out, Golden("report_import.txt").replace("\r\n", "\n"));
 
     const auto [stdinStatus, stdinOut, stdinErr] =
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--mass-unit"), QStringLiteral("kilogram"),
              QStringLiteral("--volume-unit"), QStringLiteral("liter")},
             ReadFile(DataFile("items_import.csv")));
     EXPECT_EQ(stdinStatus, 0) << stdinErr.toStdString();
-    EXPECT_TRUE(stdinOut.contains("WEIGHT TOTAL: 870.20264410859 (kilogram)\r\n")) << stdinOut.toStdString();
+    EXPECT_TRUE(stdinOut.contains("WEIGHT TOTAL: 870.20264410859 (kilogram)\n")) << stdinOut.toStdString();
     EXPECT_TRUE(stdinOut.contains("Weight: 7850 (gram)") == false);
 
     QByteArray bad = ReadFile(DataFile("items_import.csv"));
