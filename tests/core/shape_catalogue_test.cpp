@@ -87,6 +87,7 @@ TEST(ShapeCatalogue, ShapesShareADrawingOnlyWithTheirTwins)
         if (names.size() > 1)
             shared.insert(names);
     }
+    // clang-format off
     const std::set<std::set<std::string_view>> twins{
         {"Bar_Rectangular", "Wire_Rectangular"}, {"Bar_Hexagonal", "Wire_Hexagonal"},
         {"Bar_Round", "Wire_Round"}, {"Bar_Square", "Wire_Square"},
@@ -94,6 +95,7 @@ TEST(ShapeCatalogue, ShapesShareADrawingOnlyWithTheirTwins)
         {"Plate_Round", "Sheet_Round"}, {"Plate_Square", "Sheet_Square"},
         {"45° Elbow", "45° Elbow (internal space)"}, {"90° Elbow", "90° Elbow (internal space)"},
     };
+    // clang-format on
     EXPECT_EQ(shared, twins);
 }
 
@@ -444,6 +446,7 @@ TEST_P(ShapeCatalogueConstants, AreFoundInTheFormulaOnceEach)
     EXPECT_EQ(found, c.constants);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formulas, ShapeCatalogueConstants,
     testing::Values(
@@ -456,6 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantsCase{"Tank_Trapezoidal", {"0.5"}},
         ConstantsCase{"Tank_Round", {}}),
     [](const testing::TestParamInfo<ConstantsCase>& info) { return Identifier(info.param.shape); });
+// clang-format on
 
 }  // namespace
 }  // namespace quillet
