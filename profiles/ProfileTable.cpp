@@ -1,5 +1,7 @@
 #include "profiles/ProfileTable.h"
 
+#include "common/TextSearch.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -954,6 +956,28 @@ std::string SizeNote(const ProfileRow& row)
     note += FormatUnitWeight(weight.kgPerMetre);
     note += " kg/m";
     return note;
+}
+
+SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view text)
+{
+    SizeMatch match;
+    const std::string key = SearchKey(text);
+    if (key.empty())
+        return match;
+    for (const ProfileRow* row : rows) {
+        if (SearchKey(row->label) != key && SearchKey(row->designation) != key)
+            continue;
+        if (!match.row)
+            match.row = row;
+        if (std::find(match.labels.begin(), match.labels.end(), row->label) == match.labels.end())
+            match.labels.push_back(row->label);
+    }
+    match.kind = match.labels.empty()       ? SizeMatchKind::None
+                 : match.labels.size() == 1 ? SizeMatchKind::One
+                                            : SizeMatchKind::Ambiguous;
+    if (match.kind == SizeMatchKind::Ambiguous)
+        match.row = nullptr;
+    return match;
 }
 
 std::vector<std::string> SizeSearchNames(const ProfileRow& row)
