@@ -259,6 +259,8 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
 TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
 {
     QComboBox* sizes = PrepareHea();
+    auto* note = Find<QLabel>("SizeNoteLabel");
+    ASSERT_NE(note, nullptr);
     EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 100 \u00b7 16.7 kg/m"));
     Choose("ComboBox4", QStringLiteral("190 x 200 x 6.5 x 10"));
     EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 200 \u00b7 42.3 kg/m"));
@@ -271,7 +273,7 @@ TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
     EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("W 1100x499 \u00b7 499 kg/m"));
     ChooseShape(0);
     EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("L 20x20x2 \u00b7 0.6 kg/m"));
-    EXPECT_TRUE(Find<QLabel>("SizeNoteLabel")->isVisibleTo(form));
+    EXPECT_TRUE(note->isVisibleTo(form));
 }
 
 // Every size list keeps its item texts, and every entry carries its row's note.

@@ -278,6 +278,7 @@ TEST_F(WindowTextsTest, SizeNoteHasRoomForEveryNote)
         QApplication::setFont(f);
         Settle();
         auto* note = Find<QLabel>("SizeNoteLabel");
+        ASSERT_NE(note, nullptr);
         QString widest;
         for (const QString& text : notes)
             if (TextWidth(note->font(), text) > TextWidth(note->font(), widest))
