@@ -1,11 +1,13 @@
 #include "profiles/ProfileTable.h"
 
 #include "common/Fault.h"
+#include "common/TextSearch.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace quillet {
 
@@ -909,16 +911,39 @@ std::vector<std::string_view> ProfileSizes(std::string_view shape, std::string_v
     return sizes;
 }
 
+namespace {
+
+using LabelKey = std::pair<std::string_view, std::string_view>;
+
+LabelKey KeyOf(const ProfileRow* row)
+{
+    return {row->shape, row->label};
+}
+
+// The rows ordered by shape and label, table order kept among rows of one label, so that the last of them is the
+// label's last row. Sorted on first use: the main window writes the note of every size when it starts, and a scan
+// of the whole table per note cost it some 4 ms.
+std::span<const ProfileRow* const> RowsByLabel()
+{
+    static const std::vector<const ProfileRow*> sorted = [] {
+        std::vector<const ProfileRow*> rows;
+        rows.reserve(std::size(kRows));
+        for (const ProfileRow& row : kRows)
+            rows.push_back(&row);
+        std::ranges::stable_sort(rows, {}, KeyOf);
+        return rows;
+    }();
+    return sorted;
+}
+
+}  // namespace
+
 const ProfileRow* WeighingRow(std::string_view shape, std::string_view label)
 {
-    // Every row is compared and a later match overrides an earlier one: a label that stands in two families
-    // weighs what its last row says, whichever family is selected.
-    const ProfileRow* found = nullptr;
-    for (const ProfileRow& row : kRows) {
-        if (row.shape == shape && row.label == label)
-            found = &row;
-    }
-    return found;
+    // A later row of a label overrides an earlier one: a label that stands in two families weighs what its last row
+    // says, whichever family is selected.
+    const auto same = std::ranges::equal_range(RowsByLabel(), LabelKey{shape, label}, {}, KeyOf);
+    return same.empty() ? nullptr : same.back();
 }
 
 double ProfileUnitWeight(std::string_view shape, std::string_view label)
@@ -978,6 +1003,28 @@ std::string SizeNote(const ProfileRow& row)
     note += FormatUnitWeight(weight.kgPerMetre);
     note += " kg/m";
     return note;
+}
+
+SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view text)
+{
+    SizeMatch match;
+    const std::string key = SearchKey(text);
+    if (key.empty())
+        return match;
+    for (const ProfileRow* row : rows) {
+        if (SearchKey(row->label) != key && SearchKey(row->designation) != key)
+            continue;
+        if (!match.row)
+            match.row = row;
+        if (std::find(match.labels.begin(), match.labels.end(), row->label) == match.labels.end())
+            match.labels.push_back(row->label);
+    }
+    match.kind = match.labels.empty()       ? SizeMatchKind::None
+                 : match.labels.size() == 1 ? SizeMatchKind::One
+                                            : SizeMatchKind::Ambiguous;
+    if (match.kind == SizeMatchKind::Ambiguous)
+        match.row = nullptr;
+    return match;
 }
 
 std::vector<std::string> SizeSearchNames(const ProfileRow& row)

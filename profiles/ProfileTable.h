@@ -87,6 +87,21 @@ std::string SizeNote(const ProfileRow& row);
 // "1088", "0.6").
 std::string FormatUnitWeight(double kgPerMetre);
 
+// What a written size names among some rows (a family's, or a shape's): the rows whose label or designation has the
+// SearchKey of the text, so "W310x28.3", "w 310 × 28.3" and "W 310x28.3" all name that section and "382 x 328 x
+// 32.6 x 52.6" names its label. Rows that share one label are one size (the "HP" list holds a label twice); a text
+// that names rows of different labels ("HP 360x152" names two sections in "HP") is ambiguous and names none of them.
+// The item-list reader and the size list's type-ahead both rely on this being the one rule.
+enum class SizeMatchKind { None, One, Ambiguous };
+
+struct SizeMatch {
+    SizeMatchKind kind = SizeMatchKind::None;
+    const ProfileRow* row = nullptr;       // One: the first row of the size
+    std::vector<std::string_view> labels;  // One: its label; Ambiguous: every label the text names, in row order
+};
+
+SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view text);
+
 // Names a typed search compares with a size: the designation, the designation without its series prefix ("200" of
 // "HEA 200", so that a bare number finds the section of that nominal size before a label that starts with it) and
 // the label.

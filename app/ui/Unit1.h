@@ -158,6 +158,7 @@ public:
     QWidget* TabSheet3 = nullptr;
     QLabel* Label18 = nullptr;
     QComboBox* ComboBox4 = nullptr;
+    QLabel* SizeNoteLabel = nullptr;
     QLabel* Label17 = nullptr;
     QLineEdit* EditLL = nullptr;
     QWidget* TabSheet4 = nullptr;

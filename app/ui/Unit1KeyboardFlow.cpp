@@ -74,8 +74,14 @@ void TForm1::SetUpKeyboardFlow()
         connect(command, &QPushButton::clicked, this, [this] { FocusFirstField(); });
 
     for (QComboBox* units : {CommonUnitMass, AllUnitMass, ComboBox16, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
-        EnableTypeToFind(units);
-    ShowSizeNotes(ComboBox4);
+        EnableTypeToFind(units, QStringLiteral("No unit matches \u201c%1\u201d"));
+    // The toolkit's own type-ahead in a closed list stays on whatever the first keys found when the rest of the text
+    // matches nothing: "Steel stainless" would leave carbon steel chosen, "Wox" the category "Wood".
+    EnableTypeToFind(MaterialType, QStringLiteral("No category matches \u201c%1\u201d"));
+    EnableTypeToFind(ComboBox1, QStringLiteral("No material matches \u201c%1\u201d"));
+    EnableTypeToFind(ComboBox3, QStringLiteral("No type matches \u201c%1\u201d"));
+    EnableTypeToFind(ComboBox2, QStringLiteral("No source matches \u201c%1\u201d"));
+    ShowSizeNotes(ComboBox4, SizeNoteLabel);
 
     // The keys that no menu shows are named where the mouse would go instead.
     btnShape->setToolTip(QStringLiteral("Shows the list of shapes (F4)"));

@@ -266,9 +266,11 @@ void TForm1::BuildControls()
     PageControl2->addWidget(TabSheet3);
     Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
-    Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 60, 70, 24,
+    // The selected size's designation and unit weight, right under the list that shows only its dimensions.
+    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 8, 52, 270, 18);
+    Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 76, 70, 24,
                         Qt::AlignRight | Qt::AlignVCenter);
-    EditLL = MakeEdit(TabSheet3, "EditLL", 80, 60, 90, 24);
+    EditLL = MakeEdit(TabSheet3, "EditLL", 80, 76, 90, 24);
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl2->addWidget(TabSheet4);
@@ -430,6 +432,8 @@ void TForm1::BuildControls()
     rules.texts[Label18] = sizeCaptions;
     rules.texts[ComboBox3] = families;
     rules.texts[ComboBox4] = sizes;
+    for (const ProfileRow& row : ProfileRows())
+        rules.texts[SizeNoteLabel] << ToQString(SizeNote(row));
     for (const SizeSourceUnit& unit : SizeVolumeUnits())
         rules.texts[ComboBox5] << ToQString(unit.name);
     rules.ignoredItems = {ComboBox1};

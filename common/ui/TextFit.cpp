@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -66,36 +67,49 @@ QSize Max(QSize a, QSize b)
 
 }  // namespace
 
-// Shaping a text is what measuring costs, and the main window measures
-// some 1,200 at start-up (every size label and unit name). The sum of a text's character advances is cheap and close:
-// it leaves out kerning and ligatures, which take a few per cent off a Latin text. So only the texts whose sum comes
-// within a sixth of the largest sum can be the widest, and only those are shaped. A text with a character beyond
-// Latin-1 may shape quite differently and is always shaped.
+// Shaping a text is what measuring costs, and the main window measures some 2,000 at start-up (every size label, size
+// note and unit name). The sum of a text's character advances is cheap and close: it leaves out kerning and
+// ligatures, which take a few per cent off a Latin text and add hardly anything to one. So only the texts whose sum
+// comes within a sixth of the largest sum can be the widest; they are shaped from the largest sum down, and no longer
+// once a sum could not, even with a little added, reach the widest shaped so far. A text with a character beyond
+// Latin-1 may shape quite differently and is always shaped. The advances of the Latin-1 characters are asked of the
+// font once each: asking per character of every text cost the main window a millisecond.
 int WidestText(const QFont& font, const QStringList& texts)
 {
+    constexpr qreal kMostShapingAdds = 1.05;
     const QFontMetricsF metrics(font);
-    std::vector<qreal> sums(static_cast<std::size_t>(texts.size()), -1);
+    std::array<qreal, 256> advance;
+    advance.fill(-1);
+    qreal widest = 0;
     qreal largestSum = 0;
+    std::vector<std::pair<qreal, qsizetype>> latin1;  // sum of advances, text
+    latin1.reserve(static_cast<std::size_t>(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
         qreal sum = 0;
-        bool latin1 = true;
+        bool isLatin1 = true;
         for (const QChar c : texts[i]) {
-            if (c.unicode() > 0xff) {
-                latin1 = false;
+            const char16_t code = c.unicode();
+            if (code > 0xff) {
+                isLatin1 = false;
                 break;
             }
-            sum += metrics.horizontalAdvance(c);
+            qreal& a = advance[code];
+            if (a < 0)
+                a = metrics.horizontalAdvance(c);
+            sum += a;
         }
-        if (latin1) {
-            sums[static_cast<std::size_t>(i)] = sum;
+        if (isLatin1) {
+            latin1.emplace_back(sum, i);
             largestSum = std::max(largestSum, sum);
+        } else {
+            widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
         }
     }
-    qreal widest = 0;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const qreal sum = sums[static_cast<std::size_t>(i)];
-        if (sum < 0 || sum >= largestSum * 5 / 6)
-            widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
+    std::sort(latin1.begin(), latin1.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [sum, i] : latin1) {
+        if (sum < largestSum * 5 / 6 || sum * kMostShapingAdds <= widest)
+            break;
+        widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
     }
     return static_cast<int>(std::ceil(widest));
 }

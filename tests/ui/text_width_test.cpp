@@ -43,7 +43,10 @@ std::vector<QStringList> ProgramLists()
         masses << ToQString(row.name);
     for (const UnitRow& row : VolumeUnitTable())
         volumes << ToQString(row.name);
-    return {shapes, sizes, masses, volumes};
+    QStringList notes;
+    for (const ProfileRow& row : ProfileRows())
+        notes << ToQString(SizeNote(row));
+    return {shapes, sizes, masses, volumes, notes};
 }
 
 qreal AdvanceSum(const QFontMetricsF& metrics, const QString& text)

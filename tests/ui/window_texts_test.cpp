@@ -4,9 +4,11 @@
 // 120 dpi.
 #include "app/ui/about.h"
 #include "common/Contrast.h"
+#include "common/ui/QtText.h"
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
 #include "materials/ui/Unit2.h"
+#include "profiles/ProfileTable.h"
 #include "profiles/ui/Unit3.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/frmSelectShape.h"
@@ -277,6 +279,35 @@ TEST_F(WindowTextsTest, EveryTextHasRoomWhenOneKindOfControlGetsALargerFont)
         });
         QApplication::setFont(font);  // and no kind keeps a font of its own
         Settle();
+    }
+}
+
+// The note beside the size list shows one size's note at a time; it has room for the longest of them and stays clear
+// of the list above it and the length row below it, at the system font and larger.
+TEST_F(WindowTextsTest, SizeNoteHasRoomForEveryNote)
+{
+    QStringList notes;
+    for (const ProfileRow& row : ProfileRows())
+        notes << ToQString(SizeNote(row));
+    ChooseShape("H-Beam");
+    for (const qreal larger : {0.0, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "font +" << larger << " pt");
+        QFont f = font;
+        f.setPointSizeF(font.pointSizeF() + larger);
+        QApplication::setFont(f);
+        Settle();
+        auto* note = Find<QLabel>("SizeNoteLabel");
+        ASSERT_NE(note, nullptr);
+        QString widest;
+        for (const QString& text : notes)
+            if (TextWidth(note->font(), text) > TextWidth(note->font(), widest))
+                widest = text;
+        EXPECT_LE(TextWidth(note->font(), widest), note->contentsRect().width()) << widest.toStdString();
+        EXPECT_GE(note->contentsRect().height(), static_cast<int>(std::ceil(QFontMetricsF(note->font()).height())));
+        for (const char* name : {"Label18", "ComboBox4", "Label17", "EditLL"})
+            EXPECT_FALSE(note->geometry().intersects(Find<QWidget>(name)->geometry()))
+                << name << " at " << Show(Find<QWidget>(name)->geometry()) << ", note at " << Show(note->geometry());
+        EXPECT_TRUE(note->parentWidget()->rect().contains(note->geometry())) << Show(note->geometry());
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(WorkLoopKeysTest, WorkedExampleTakesAtMostFortyKeys)
     pick(QStringLiteral("H"));
     ASSERT_EQ(Shape(), QStringLiteral("H-Beam"));
     ASSERT_EQ(FocusName(), QStringLiteral("ComboBox3"));
-    find(QStringLiteral("H"));
+    find(QStringLiteral("HE"));  // "H" alone finds HD, the first type it begins
     ASSERT_EQ(Text("ComboBox3"), QStringLiteral("HEA"));
     press(Qt::Key_Tab);
     type(QStringLiteral("HEA 200"));
