@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,16 +25,6 @@ std::string Lower(std::string_view s)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return out;
-}
-
-std::string_view Trim(std::string_view s)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 // "[name]" -> name; nullopt for other lines.

@@ -1,5 +1,6 @@
 #include "profiles/ProfileTable.h"
 
+#include "common/Fault.h"
 #include "common/TextSearch.h"
 
 #include <algorithm>
@@ -949,6 +950,16 @@ double ProfileUnitWeight(std::string_view shape, std::string_view label)
 {
     const ProfileRow* row = WeighingRow(shape, label);
     return row ? row->kgPerMetre : 0.0;
+}
+
+double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUnit, int32_t quantity)
+{
+    return Checked([&] {
+        const double metres = LengthToMetres(length, lengthUnit);
+        // The unit weights are for steel of 7860 kg/m3.
+        const double cubicMetres = unitWeight * metres * static_cast<double>(quantity) / 7860;
+        return CubicMetresToCubicUnit(cubicMetres, lengthUnit);
+    });
 }
 
 std::vector<const ProfileRow*> ProfileFamilyRows(std::string_view shape, std::string_view family)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shapes/LengthUnits.h"
+
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +42,9 @@ std::string UnitWeightNote();
 // The last entry of every family list; it switches to typed cross-section dimensions and has no sizes.
 inline constexpr std::string_view kFreeSizeFamily = "Free-Size";
 
+// The caption of the one field a standard size asks for, its length.
+inline constexpr std::string_view kStandardSizeLengthCaption = "Length =";
+
 // All rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
 // labels in display order.
 std::span<const ProfileRow> ProfileRows();
@@ -60,6 +66,11 @@ std::vector<std::string_view> ProfileSizes(std::string_view shape, std::string_v
 // Unit weight in kg/m: the label is compared with every row of the shape in table order and the last match wins,
 // so the family is not part of the key. 0 when no row matches or the shape is not a profile.
 double ProfileUnitWeight(std::string_view shape, std::string_view label);
+
+// The standard-size branch of the five profiles: volume in the cube of the selected length unit, from the unit
+// weight (kg/m at 7860 kg/m3), the length typed in that unit and the quantity. Throws Fault for a floating-point
+// fault of the arithmetic.
+double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUnit, int32_t quantity);
 
 // The row whose value the lookup above returns for a label; nullptr when there is none.
 const ProfileRow* WeighingRow(std::string_view shape, std::string_view label);

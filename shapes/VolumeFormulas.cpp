@@ -86,23 +86,4 @@ VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32
     return VolumeOutcome{Status::Computed, EvaluateWatched(formula, values, static_cast<double>(quantity)), {}};
 }
 
-std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName)
-{
-    std::vector<std::string> lines;
-    lines.reserve(shape.rows.size());
-    for (const PanelRow& row : shape.rows) {
-        std::string line(row.prefix);
-        line += text(row.field);
-        if (shape.showDegrees && row.field == Field::A1) {
-            line += " (degress)";  // sic: saved reports carry this spelling, and a new one must match them
-        } else {
-            line += " (";
-            line += unitName;
-            line += ")";
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 }  // namespace quillet

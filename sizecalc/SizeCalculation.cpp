@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "shapes/LengthUnits.h"
+#include "shapes/VolumeFormulas.h"
 
 #include <array>
 #include <cmath>
@@ -15,18 +16,12 @@ namespace {
 
 // The page's own constants, rounded (1.31 for the cubic yard among them), so that a result matches what users of
 // the page have written down before.
-constexpr std::array<SizeSourceUnit, 7> kSizeMassUnits{{
-    {"gram", 1000, false},
-    {"kilogram", 1, false},
-    {"metric ton", 0.001, false},
-    {"carat", 5000, false},
-    {"ounce", 35.27396, false},
-    {"troy ounce", 32.151, false},
-    {"pound", 2.20462, false},
-}};
-static_assert(kSizeMassUnits[kSizeKilogramRow].name == "kilogram");
+constexpr SizeSourceUnit kSizeMassUnits[] = {
+    {"gram", 1000, false},      {"kilogram", 1, false},        {"metric ton", 0.001, false}, {"carat", 5000, false},
+    {"ounce", 35.27396, false}, {"troy ounce", 32.151, false}, {"pound", 2.20462, false},
+};
 
-constexpr std::array<SizeSourceUnit, 21> kSizeVolumeUnits{{
+constexpr SizeSourceUnit kSizeVolumeUnits[] = {
     {"cubic meter", 1, false},
     {"decaliter", 100, false},
     {"liter", 1000, false},
@@ -48,9 +43,19 @@ constexpr std::array<SizeSourceUnit, 21> kSizeVolumeUnits{{
     {"cubic inch", 61023.74, false},
     {"bushel [UK]", 27.5, false},
     {"bushel [US, dry]", 0.03523907, true},
-}};
+};
+
+consteval int RowNamed(std::span<const SizeSourceUnit> table, std::string_view name)
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == name)
+            return static_cast<int>(i);
+    throw "no unit of that name in the table";
+}
 
 }  // namespace
+
+constexpr int kSizeKilogramRow = RowNamed(kSizeMassUnits, "kilogram");
 
 std::span<const SizeSourceUnit> SizeMassUnits()
 {
@@ -117,9 +122,8 @@ namespace {
 
 std::string WithUnit(const std::string& text, LengthUnit lengthUnit)
 {
-    const auto names = LengthUnitNames();
-    const auto row = static_cast<std::size_t>(lengthUnit);
-    return row < names.size() ? text + " " + std::string(names[row]) : text;
+    const std::string_view name = LengthUnitInfo(lengthUnit).name;
+    return name.empty() ? text : text + " " + std::string(name);
 }
 
 // The cross-section of the first page's shape `shape` in the square of the typed length unit: its volume for a

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/VolumeFormulas.h"
 
 #include <functional>
 #include <span>
@@ -21,9 +21,10 @@ struct SizeSourceUnit {
     bool multiply;
 };
 
-inline constexpr int kSizeKilogramRow = 1;          // SizeMassUnits: "kilogram", the page's first choice
-std::span<const SizeSourceUnit> SizeMassUnits();    // "gram" ... "pound", 7 rows
-std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel [US, dry]", 21 rows
+std::span<const SizeSourceUnit> SizeMassUnits();    // "gram" ... "pound"
+std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel [US, dry]"
+// The page's first choice of source unit, SizeMassUnits' "kilogram", found by name when the program is built.
+extern const int kSizeKilogramRow;
 
 // v in the source unit of `row` to kg or m3.
 double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "totals/Accumulator.h"
+#include "totals/Item.h"
 #include "totals/ItemsCsv.h"
 
 #include <cstddef>
@@ -12,13 +12,11 @@
 
 namespace quillet {
 
-// One row of an item list, computed and ready to be booked.
+// One row of an item list, computed and ready to be booked with BookItem.
 struct ImportedItem {
     ItemInputs inputs;
-    double cubicMetres = 0;
-    std::string densityLabel;             // the density as the material display would show it
-    int densityUnit = 0;                  // the unit of that label
-    std::vector<std::string> shapeLines;  // heading and dimension lines of the item block
+    ComputedItem computed;
+    ItemMaterial material;  // as the material display would show it, in the settings' density unit
 };
 
 // A list that cannot be booked: the message names the row (1 = the header) and the reason, e.g.
@@ -46,9 +44,6 @@ struct ImportSettings {
 // ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT.
 // All or nothing: throws ImportError for the first bad row, CsvError for text that is not CSV.
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
-
-// Books one computed item as ADD or SUBTRACT does and appends its item block, mass and volume in the given units.
-void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits& units);
 
 // What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
 // its volume and mass filled in.

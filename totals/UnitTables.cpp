@@ -267,21 +267,20 @@ static constexpr UnitRow kVolumeUnits[] = {
     {"yard", 0.764554861},  // cubic yard
 };
 
-static_assert(std::size(kMassUnits) == 168);
-static_assert(kMassUnits[kGramRow].name == "gram");
-static_assert(kMassUnits[kKilogramRow].name == "kilogram");
-static_assert(std::size(kVolumeUnits) == 79);
-static_assert(kVolumeUnits[kCubicMeterRow].name == "cubic meter");
-static_assert(kVolumeUnits[kCubicMillimeterRow].name == "cubic millimeter");
+// The index of the row named `name`, found when the program is built; a name the table does not have stops the build.
+template <std::size_t N>
+consteval int RowNamed(const UnitRow (&table)[N], std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].name == name)
+            return static_cast<int>(i);
+    throw "no unit of that name in the table";
+}
 
-// The short list is a selection of the full one: each row is looked up by name at compile time, so a name that is
-// missing from the full list stops the build and the factors cannot drift apart.
+// The short list is a selection of the full one: each row is looked up by name, so the factors cannot drift apart.
 consteval UnitRow MassRow(std::string_view name)
 {
-    for (const UnitRow& row : kMassUnits)
-        if (row.name == name)
-            return row;
-    throw "unit name not in kMassUnits";
+    return kMassUnits[RowNamed(kMassUnits, name)];
 }
 
 static constexpr UnitRow kCommonMassUnits[] = {
@@ -301,7 +300,12 @@ static constexpr UnitRow kCommonMassUnits[] = {
     MassRow("ton [short, US]"),
     MassRow("tonne"),
 };
-static_assert(kCommonMassUnits[kCommonGramRow].name == "gram");
+
+constexpr int kCommonGramRow = RowNamed(kCommonMassUnits, "gram");
+constexpr int kGramRow = RowNamed(kMassUnits, "gram");
+constexpr int kKilogramRow = RowNamed(kMassUnits, "kilogram");
+constexpr int kCubicMeterRow = RowNamed(kVolumeUnits, "cubic meter");
+constexpr int kCubicMillimeterRow = RowNamed(kVolumeUnits, "cubic millimeter");
 
 std::span<const UnitRow> MassUnitTable()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/ItemsCsv.h"
+#include "totals/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
@@ -64,9 +64,9 @@ public:
     void Calculate(QObject* sender);
 
     // ---- totals, units, undo and reset: totals/ui/Unit1Results.cpp ----
-    // Books the item and refreshes the displays; returns the item's mass and volume in the selected units, which
-    // the item's report block shows.
-    ItemInUnits CommitItem(double volume, Sign sign);
+    // Books a computed item with the material selected now (read anew inside the commit) and its block in the
+    // selected units, then refreshes the displays. inputs carry the sign; their material is filled in here.
+    void CommitItem(ItemInputs inputs, const ComputedItem& item);
     void UpdateMassFactor();
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
@@ -122,9 +122,6 @@ public:
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
     QString LastImportFile;  // where the open dialog of the import starts
-    // The inputs of every booked item, index as in the accumulator's per-item values; entries beyond
-    // Totals.ItemCount() are left behind by Undo and Reset and overwritten by the next commit.
-    std::vector<ItemInputs> ItemRecords;
 
     // ---- controls ----
     // Group " Material "
@@ -267,8 +264,10 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // Books the inputs of the item CommitItem has just booked.
-    void RecordItem(ItemInputs item);
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
+    // The command states and both displays after the totals changed.
+    void ShowTotals();
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 

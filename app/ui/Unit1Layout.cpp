@@ -2,6 +2,7 @@
 #include "app/ui/Unit1.h"
 
 #include "app/ui/Program.h"
+#include "common/ui/FillList.h"
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
 #include "common/ui/ListSearch.h"
@@ -70,23 +71,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
         edit->setFont(font);
     }
     return edit;
-}
-
-void AddNames(QComboBox* list, auto&& names)
-{
-    QStringList items;
-    for (const auto& name : names)
-        items << ToQString(name);
-    list->addItems(items);
-}
-
-void AddUnitNames(QComboBox* list, std::span<const UnitRow> table)
-{
-    QStringList items;
-    items.reserve(static_cast<int>(table.size()));
-    for (const UnitRow& row : table)
-        items << ToQString(row.name);
-    list->addItems(items);
 }
 
 QListView* MakeResultList(QWidget* parent, const char* name, ResultListModel* model, int x, int y, int w, int h)
@@ -175,8 +159,7 @@ void TForm1::BuildControls()
     MaterialGroup->setTitle(QStringLiteral(" Material "));
     Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("Type:"), 10, 22, 40, 24);
     MaterialType = MakeList(MaterialGroup, "MaterialType", 52, 22, 170, 24, 15);
-    for (const MaterialCategory& category : MaterialCategories())
-        MaterialType->addItem(ToQString(category.text));
+    FillList(MaterialType, MaterialCategories(), &MaterialCategory::text);
     Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
     ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
     btAdd = Make<QToolButton>(MaterialGroup, "btAdd", 514, 22, 26, 24);
@@ -196,8 +179,7 @@ void TForm1::BuildControls()
         DensityLabel->setFont(font);
     }
     ComboBox6 = MakeList(MaterialGroup, "ComboBox6", 418, 50, 90, 22);
-    for (const DensityUnit& unit : DensityUnits())
-        ComboBox6->addItem(ToQString(unit.text));
+    FillList(ComboBox6, DensityUnits(), &DensityUnit::text);
 
     // ---- Pages ----
     MainPages = Make<QTabWidget>(client, "MainPages", 6, 86, 579, 474);
@@ -237,7 +219,7 @@ void TForm1::BuildControls()
     QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 36, 26);
     QuantityEdit->setText(QStringLiteral("1"));
     ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 200, 208, 96, 26);
-    AddNames(ComboBox11, LengthUnitNames());
+    FillList(ComboBox11, LengthUnitRows(), &LengthUnitRow::name);
     ComboBox11->setToolTip(QStringLiteral("Unit"));
 
     PageControl1 = Make<QStackedWidget>(ShapeGroup, "PageControl1", 4, 240, 292, 194);
@@ -286,8 +268,8 @@ void TForm1::BuildControls()
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
     // The selected size's designation and unit weight, right under the list that shows only its dimensions.
     SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 8, 52, 270, 18);
-    Label17 =
-        MakeLabel(TabSheet3, "Label17", QStringLiteral("Length ="), 4, 76, 70, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 76, 70, 24,
+                        Qt::AlignRight | Qt::AlignVCenter);
     EditLL = MakeEdit(TabSheet3, "EditLL", 80, 76, 90, 24);
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
@@ -315,11 +297,11 @@ void TForm1::BuildControls()
     MassLines = new ResultListModel(this);
     MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
     CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
-    AddUnitNames(CommonUnitMass, CommonMassUnitTable());
+    FillList(CommonUnitMass, CommonMassUnitTable(), &UnitRow::name);
     CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
-    AddUnitNames(AllUnitMass, MassUnitTable());
+    FillList(AllUnitMass, MassUnitTable(), &UnitRow::name);
     AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
@@ -331,7 +313,7 @@ void TForm1::BuildControls()
     VolumeLines = new ResultListModel(this);
     VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
     ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
-    AddUnitNames(ComboBox16, VolumeUnitTable());
+    FillList(ComboBox16, VolumeUnitTable(), &UnitRow::name);
     ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
 
@@ -405,11 +387,10 @@ void TForm1::BuildControls()
     Edit1 = MakeEdit(sizePage, "Edit1", 310, 64, 120, 24);
     ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 136, 24, 21);
     ComboBox5->setToolTip(QStringLiteral("Unit"));
-    for (const SizeSourceUnit& unit : SizeMassUnits())
-        ComboBox5->addItem(ToQString(unit.name));
+    FillList(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
     ComboBox5->setCurrentIndex(kSizeKilogramRow);
     ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 136, 24);
-    AddNames(ComboBox7, LengthUnitNames());
+    FillList(ComboBox7, LengthUnitRows(), &LengthUnitRow::name);
     ComboBox7->setToolTip(QStringLiteral("Unit"));
     btnCalcL = Make<QPushButton>(sizePage, "btnCalcL", 310, 120, 120, 26);
     btnCalcL->setText(QStringLiteral("CALCULATE"));

@@ -2,14 +2,15 @@
 """Writes the user manual QUILLET.html from manual.html.in, the program's table facts and shapes.json.
 
 The build runs it: quillet_manual_facts writes the facts of the program's own tables (the shapes with their fields,
-formulas and notes, the standard profile sizes, the number of units in each list) as JSON, and this script puts them
-into the template, so the manual states exactly what the program shows and computes. shapes.json says what every
+formulas and notes, the standard profile sizes, the number of units in each list, the columns of the item list) as
+JSON, and this script puts them into the template, so the manual states exactly what the program shows, computes and
+writes. shapes.json says what every
 field means and what every drawing shows; the script stops with an error when a caption has no meaning there or a
 meaning has no caption, so the two cannot drift apart.
 
 The template's placeholders: {{contents}} (made from the <h2> headings, which it numbers), {{count:NAME}} (a count
 from the facts), {{shape-index}}, {{shapes}}, {{profile-shapes}}, {{unit-weight-note}}, {{profiles}},
-{{profile-sizes}} and {{picture:FILE}} (resources/FILE inlined).
+{{profile-sizes}}, {{csv-columns}}, {{csv-total-columns}} and {{picture:FILE}} (resources/FILE inlined).
 
 Pictures (resources/shapes/<picture>.svg and resources/*.svg) are inlined as data URIs: the manual is one file that
 the desktop opens without anything beside it.
@@ -239,6 +240,34 @@ def render_profile_sizes(profiles):
     return "\n".join(parts)
 
 
+def render_csv_columns(columns):
+    """The item list's columns: one table line per meaning, naming the columns that share it (a column without a
+    meaning shares the next one's)."""
+    rows, names = [], []
+    for column in columns:
+        names.append(f'<code>{html.escape(column["name"])}</code>')
+        if column["meaning"]:
+            holds = re.sub(r"`([^`]*)`", r"<code>\1</code>", html.escape(column["meaning"], quote=False))
+            rows.append(f'<tr><td>{", ".join(names)}</td><td>{holds.replace(chr(0x2026), "&hellip;")}</td></tr>')
+            names = []
+    if names:
+        fail("the last column of the item list has no meaning")
+    return '<table class="messages">\n<tr><th>Column</th><th>Holds</th></tr>\n' + "\n".join(rows) + "\n</table>"
+
+
+NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                "twelve"]
+
+
+def render_csv_total_columns(columns):
+    """How many columns the totals line fills besides its index, as a word; the sentence says they are the last."""
+    filled = [column["inTotals"] for column in columns[1:]]
+    count = filled.count(True)
+    if any(filled[:len(filled) - count]) or count >= len(NUMBER_WORDS):
+        fail("the totals line of the item list no longer fills just its last columns: reword the manual")
+    return NUMBER_WORDS[count]
+
+
 def build_manual(facts, template):
     shapes = facts["shapes"]
     meanings = json.loads((HERE / "shapes.json").read_text(encoding="utf-8"))
@@ -253,6 +282,8 @@ def build_manual(facts, template):
         "unit-weight-note": html.escape(facts["unitWeightNote"]),
         "profiles": render_profiles(profiles),
         "profile-sizes": render_profile_sizes(profiles),
+        "csv-columns": render_csv_columns(facts["csvColumns"]),
+        "csv-total-columns": render_csv_total_columns(facts["csvColumns"]),
     }
 
     def substitute(match):

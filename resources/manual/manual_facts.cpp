@@ -1,10 +1,11 @@
 // Build tool: writes the facts of the program's own tables that the manual states (the shapes with their fields,
-// formulas and notes, the standard profile sizes, the number of units in each list) as JSON for build_manual.py,
-// so that the manual is written from the very tables the program computes with.
+// formulas and notes, the standard profile sizes, the number of units in each list, the columns of the item list)
+// as JSON for build_manual.py, so that the manual is written from the very tables the program computes with.
 #include "common/FileIO.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
+#include "totals/ItemsCsv.h"
 #include "totals/UnitTables.h"
 
 #include <charconv>
@@ -138,6 +139,12 @@ void Size(std::string& out, const ProfileRow& row)
            ", \"provisional\": " + (row.nameBasis == NameBasis::Provisional ? "true" : "false") + "}";
 }
 
+void Column(std::string& out, const ItemsCsvColumn& column)
+{
+    out += "{\"name\": " + Quoted(column.name) + ", \"inTotals\": " + (column.inTotals ? "true" : "false") +
+           ", \"meaning\": " + Quoted(column.meaning) + "}";
+}
+
 std::string Facts()
 {
     std::string out = "{\n\"shapes\": ";
@@ -145,12 +152,14 @@ std::string Facts()
     out += ",\n\"profileSizes\": ";
     List(out, ProfileRows(), "    ", Size);
     out += ",\n\"unitWeightNote\": " + Quoted(UnitWeightNote());
+    out += ",\n\"csvColumns\": ";
+    List(out, ItemsCsvColumns(), "    ", Column);
     out += ",\n\"counts\": {\"shapes\": " + std::to_string(Shapes().size()) +
            ", \"profile-sizes\": " + std::to_string(ProfileRows().size()) +
            ", \"mass-units\": " + std::to_string(MassUnitTable().size()) +
            ", \"common-mass-units\": " + std::to_string(CommonMassUnitTable().size()) +
            ", \"volume-units\": " + std::to_string(VolumeUnitTable().size()) +
-           ", \"length-units\": " + std::to_string(LengthUnitNames().size()) + "}\n}\n";
+           ", \"length-units\": " + std::to_string(LengthUnitRows().size()) + "}\n}\n";
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The dimension panel: which fields a shape shows, with which captions.
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
+#include "common/ui/FillList.h"
 #include "common/ui/Prompts.h"
 #include "profiles/ProfileTable.h"
 #include "profiles/ui/Unit3.h"
@@ -92,8 +93,7 @@ void TForm1::ShowShapeParameters()
             ComboBox3->show();
             Label10->show();
             PageControl2->move(0, 32);
-            ComboBox3->clear();
-            ComboBox3->addItems(ToQStrings(ProfileFamilies(shape.name)));
+            FillList(ComboBox3, ProfileFamilies(shape.name));
             ComboBox3->setCurrentIndex(0);
             PageControl2->setCurrentWidget(TabSheet3);
             Label18->setText(ToQString(ProfileSizeCaption(shape.name)));

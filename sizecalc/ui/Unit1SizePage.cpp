@@ -1,6 +1,7 @@
 // The size page: side of a cube or length of a bar from a mass or a volume.
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
+#include "common/ui/FillList.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "sizecalc/SizeCalculation.h"
@@ -13,23 +14,12 @@
 
 namespace quillet::ui {
 
-namespace {
-
-void FillSourceUnits(QComboBox* list, std::span<const SizeSourceUnit> table)
-{
-    list->clear();
-    for (const SizeSourceUnit& unit : table)
-        list->addItem(ToQString(unit.name));
-}
-
-}  // namespace
-
 void TForm1::ComboBox2Change()
 {
     if (ComboBox2->currentText() == QLatin1String("Mass"))
-        FillSourceUnits(ComboBox5, SizeMassUnits());
+        FillList(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
     else if (ComboBox2->currentText() == QLatin1String("Volume"))
-        FillSourceUnits(ComboBox5, SizeVolumeUnits());
+        FillList(ComboBox5, SizeVolumeUnits(), &SizeSourceUnit::name);
     ComboBox5->setCurrentIndex(0);
 }
 

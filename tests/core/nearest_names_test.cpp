@@ -177,7 +177,10 @@ TEST(UnknownNameMessage, NamesTheNearestOrAllOfAFewInOneForm)
     EXPECT_EQ(separators, kNearestNameCount - 1) << steel;
 
     // Six length units are named whole, in list order, however far the typed text is.
-    EXPECT_EQ(UnknownNameMessage("length unit", "mm", LengthUnitNames()),
+    std::vector<std::string_view> lengthUnits;
+    for (const LengthUnitRow& row : LengthUnitRows())
+        lengthUnits.push_back(row.name);
+    EXPECT_EQ(UnknownNameMessage("length unit", "mm", lengthUnits),
               "unknown length unit 'mm'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'");
 
     EXPECT_EQ(UnknownNameMessage("material", "Oak", std::span<const std::string_view>()), "unknown material 'Oak'");

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-// The case tables below are laid out by hand, one case per row with its parts in columns.
-// clang-format off
+// The case tables are laid out by hand, one case per row with its parts in columns, and kept from the formatter.
 
 namespace quillet {
 namespace {
@@ -88,6 +87,7 @@ TEST(ShapeCatalogue, ShapesShareADrawingOnlyWithTheirTwins)
         if (names.size() > 1)
             shared.insert(names);
     }
+    // clang-format off
     const std::set<std::set<std::string_view>> twins{
         {"Bar_Rectangular", "Wire_Rectangular"}, {"Bar_Hexagonal", "Wire_Hexagonal"},
         {"Bar_Round", "Wire_Round"}, {"Bar_Square", "Wire_Square"},
@@ -95,6 +95,7 @@ TEST(ShapeCatalogue, ShapesShareADrawingOnlyWithTheirTwins)
         {"Plate_Round", "Sheet_Round"}, {"Plate_Square", "Sheet_Square"},
         {"45° Elbow", "45° Elbow (internal space)"}, {"90° Elbow", "90° Elbow (internal space)"},
     };
+    // clang-format on
     EXPECT_EQ(shared, twins);
 }
 
@@ -179,6 +180,7 @@ TEST_P(ShapeCatalogueRow, IsAsListed)
     EXPECT_EQ(shape->heading, c.heading);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sample, ShapeCatalogueRow,
     testing::Values(
@@ -208,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{60, "Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", PanelKind::Plain, "TANK (MILK TANK):"},
         RowCase{61, "Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", PanelKind::Plain, "TANK (trapezoidal):"}),
     [](const testing::TestParamInfo<RowCase>& info) { return Identifier(info.param.name); });
+// clang-format on
 
 // --- Fields and captions of representative shapes -----------------------------------------------------------------
 
@@ -245,6 +248,7 @@ TEST_P(ShapeCatalogueFields, ShowsTheseFieldsInOrder)
 
 using F = Field;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Representative, ShapeCatalogueFields,
     testing::Values(
@@ -348,6 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {F::D1, "Length (L) =", "Length(L)= "},
                     {F::L1, "Level (h) =", "Level(h)= "}}}),
     [](const testing::TestParamInfo<FieldsCase>& info) { return Identifier(info.param.name); });
+// clang-format on
 
 // --- Looking a shape up by its name -------------------------------------------------------------------------------
 
@@ -374,6 +379,7 @@ TEST_P(ShapeCatalogueNoMatch, FindsNothing)
     EXPECT_EQ(FindShape(GetParam().text), nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShapeCatalogueNoMatch,
     testing::Values(LookupCase{"Empty", ""},
@@ -388,6 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"Heading", "CUBE:"},
                     LookupCase{"Family", "Free-Size"}),
     [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.id); });
+// clang-format on
 
 // --- What the manual says about the formulas' constants -----------------------------------------------------------
 
@@ -439,6 +446,7 @@ TEST_P(ShapeCatalogueConstants, AreFoundInTheFormulaOnceEach)
     EXPECT_EQ(found, c.constants);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formulas, ShapeCatalogueConstants,
     testing::Values(
@@ -451,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantsCase{"Tank_Trapezoidal", {"0.5"}},
         ConstantsCase{"Tank_Round", {}}),
     [](const testing::TestParamInfo<ConstantsCase>& info) { return Identifier(info.param.shape); });
+// clang-format on
 
 }  // namespace
 }  // namespace quillet
-// clang-format on

@@ -18,8 +18,7 @@
 #include <utility>
 #include <vector>
 
-// The case tables below are laid out by hand, one case per row with its parts in columns.
-// clang-format off
+// The case tables are laid out by hand, one case per row with its parts in columns, and kept from the formatter.
 
 namespace quillet {
 namespace {
@@ -98,6 +97,7 @@ TEST_P(VolumeComputed, GivesTheWorkedVolume)
     EXPECT_NEAR(outcome.volume, c.expected, tolerance);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Profiles, VolumeComputed,
     testing::Values(
@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    156}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BarsWiresPlatesSheets, VolumeComputed,
     testing::Values(
@@ -152,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         VolumeCase{"BarRoundIgnoresHiddenFirstRow", "Bar_Round", {{F::P1, "x"}, {F::P2, "10"}, {F::PL, "100"}}, 1,
                    7854}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PipesChannelElbows, VolumeComputed,
     testing::Values(
@@ -185,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    1e-300}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PrismsAndPyramids, VolumeComputed,
     testing::Values(
@@ -215,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    38}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     RoundSolids, VolumeComputed,
     testing::Values(
@@ -238,8 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (10 + 3.14159) * 2
         VolumeCase{"Oblong2", "Oblong 2", {{F::A1, "2"}, {F::B1, "2"}, {F::C1, "5"}, {F::D1, "2"}}, 1, 26.28318}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // The 100-strip sums come out slightly above the exact areas (pi/4 = 0.785398 for the full round tank).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tanks, VolumeComputed,
     testing::Values(
@@ -272,8 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    24}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // Texts as users type them, quantities and values the program takes without complaint.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Inputs, VolumeComputed,
     testing::Values(VolumeCase{"CommaAsSeparator", "Cube", {{F::A1, "1,5"}}, 1, 3.375},
@@ -291,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Underflow to zero is no fault.
                     VolumeCase{"Underflow", "Cube", {{F::A1, "1e-200"}}, 1, 0, 1e-300}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // --- Nothing computed ---------------------------------------------------------------------------------------------
 
@@ -313,6 +326,7 @@ TEST_P(VolumeMissing, ReportsMissingDimensions)
     EXPECT_EQ(ComputeVolume(Shape(c.shape), TextsOf(c.texts), 1).status, Status::Missing);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fields, VolumeMissing,
     testing::Values(
@@ -330,6 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"BarWidthEmptyLengthGiven", "Bar_Rectangular", {{F::P2, "5"}, {F::PL, "100"}}},
         MissingCase{"WireDiameterEmpty", "Wire_Round", {{F::PL, "1"}}}),
     CaseId<MissingCase>);
+// clang-format on
 
 TEST_F(VolumeFormulaTest, EachRequiredFieldLeftEmptyAloneGivesMissing)
 {
@@ -379,6 +394,7 @@ TEST_P(VolumeWarning, RefusesTheLevel)
     EXPECT_EQ(outcome.warning, c.warning);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Levels, VolumeWarning,
     testing::Values(
@@ -403,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{F::A1, "2"}, {F::B1, "4"}, {F::C1, "-1"}, {F::D1, "10"}, {F::L1, "0"}},
                     kDataText}),
     CaseId<WarningCase>);
+// clang-format on
 
 // --- Faults -------------------------------------------------------------------------------------------------------
 
@@ -431,6 +448,7 @@ TEST_P(VolumeFault, StopsWithTheFault)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, VolumeFault,
     testing::Values(
@@ -449,7 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{F::A1, "abc"}, {F::B1, "1"}, {F::C1, "5"}},
                   FaultKind::Conversion}),
     CaseId<FaultCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, VolumeFault,
     testing::Values(
@@ -472,6 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 3.14159 * D * D * D exceeds the range before the division by 6 could bring it back.
         FaultCase{"SphereOverflowsBeforeDividing", "Sphere", {{F::A1, "4.5e102"}}, FaultKind::Overflow}),
     CaseId<FaultCase>);
+// clang-format on
 
 // Flags left raised by earlier arithmetic must not fail the next item.
 TEST_F(VolumeFormulaTest, FlagsRaisedBeforehandDoNotCount)
@@ -533,10 +554,12 @@ TEST_P(VolumeSeparator, AcceptsCommaAndPoint)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(SystemSeparator, VolumeSeparator, testing::Values(".", ","),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "." ? "Point" : "Comma";
                          });
+// clang-format on
 
 // Wall and bore of an elbow together fill the swept circle: factor * R * d * d * q.
 struct ElbowCase {
@@ -567,10 +590,12 @@ TEST_P(ElbowParts, AddUpToTheSweptVolume)
     EXPECT_GT(bore.volume, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Angles, ElbowParts,
                          testing::Values(ElbowCase{"Elbow45", "45° Elbow", "45° Elbow (internal space)", 0.61685},
                                          ElbowCase{"Elbow90", "90° Elbow", "90° Elbow (internal space)", 1.2337}),
                          CaseId<ElbowCase>);
+// clang-format on
 
 // --- How far the approximations go: the figures the manual's notes give -----------------------------------------
 
@@ -602,9 +627,9 @@ TEST_F(VolumeFormulaTest, TankStripSumsComeOutSlightlyHigh)
     for (int i = 1; i <= 1000; ++i) {
         const std::string h = TextOf(i / 1000.0);
         const double exact = SegmentArea(1, i / 1000.0);
-        for (const double ratio : {VolumeOf("Tank_Round", {{F::A1, "1"}, {F::B1, "1"}, {F::C1, h}}) / exact,
-                                   VolumeOf("Tank_Milk tank", {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "1"}, {F::D1, h}}) /
-                                       (3 * exact)}) {
+        for (const double ratio :
+             {VolumeOf("Tank_Round", {{F::A1, "1"}, {F::B1, "1"}, {F::C1, h}}) / exact,
+              VolumeOf("Tank_Milk tank", {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "1"}, {F::D1, h}}) / (3 * exact)}) {
             least = std::min(least, ratio - 1);
             most = std::max(most, ratio - 1);
         }
@@ -617,7 +642,7 @@ TEST_F(VolumeFormulaTest, TankStripSumsComeOutSlightlyHigh)
 
 struct OblongCase {
     std::string_view shape;
-    bool centresLevel;  // Oblong 1; Oblong 2 has one straight side, so its centres lie (D - d) / 2 apart in height
+    bool centresLevel;     // Oblong 1; Oblong 2 has one straight side, so its centres lie (D - d) / 2 apart in height
     double farShortfall;   // the largest, to a tenth of a percent, while a >= D
     double nearShortfall;  // the largest, for a down to (d + D) / 2
 };
@@ -665,77 +690,5 @@ INSTANTIATE_TEST_SUITE_P(Notes, OblongShortfall,
                              return std::string(info.param.centresLevel ? "Oblong1" : "Oblong2");
                          });
 
-// --- Dimension lines of the report -------------------------------------------------------------------------------
-
-struct LinesCase {
-    std::string_view id;
-    std::string_view shape;
-    Texts texts;
-    std::string_view unit;
-    std::vector<std::string> lines;
-};
-
-void PrintTo(const LinesCase& c, std::ostream* os)
-{
-    *os << c.id;
-}
-
-using DimensionLineCase = VolumeFormulaTable<LinesCase>;
-
-TEST_P(DimensionLineCase, WritesTheLines)
-{
-    const LinesCase& c = GetParam();
-    EXPECT_EQ(DimensionLines(Shape(c.shape), TextsOf(c.texts), c.unit), c.lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Report, DimensionLineCase,
-    testing::Values(
-        LinesCase{"CubeAsInTheExample", "Cube", {{F::A1, "10"}}, "millimeter", {"A = 10 (millimeter)"}},
-        LinesCase{"TextAsTyped", "Cube", {{F::A1, "12,5"}}, "inch", {"A = 12,5 (inch)"}},
-        LinesCase{"BlanksKept", "Cube", {{F::A1, " 7 "}}, "yard", {"A =  7  (yard)"}},
-        LinesCase{"SphericalWedgeAngle",
-                  "Spherical Wedge",
-                  {{F::A1, "45"}, {F::B1, "2"}},
-                  "millimeter",
-                  {"Angle(a)= 45 (degress)", "Radius(r)= 2 (millimeter)"}},
-        // Only the wedge's angle leaves the unit out; the arch's angle carries it.
-        LinesCase{"ArchAngleCarriesUnit",
-                  "Arch",
-                  {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "90"}, {F::D1, "2"}},
-                  "centimeter",
-                  {"Radius R1 = 3 (centimeter)", "Radius R2 = 1 (centimeter)", "Angle A,degrees = 90 (centimeter)",
-                   "Length(L)= 2 (centimeter)"}},
-        // Panel order, although the length is read first.
-        LinesCase{"BarInPanelOrder",
-                  "Bar_Rectangular",
-                  {{F::P1, "20"}, {F::P2, "5"}, {F::PL, "100"}},
-                  "meter",
-                  {"Width = 20 (meter)", "Thickness = 5 (meter)", "Length = 100 (meter)"}},
-        LinesCase{"PlateWithoutLength",
-                  "Plate_Round",
-                  {{F::P1, "10"}, {F::P2, "2"}, {F::PL, "99"}},
-                  "foot",
-                  {"Diameter = 10 (foot)", "Thickness = 2 (foot)"}},
-        LinesCase{"ElbowPrefixes",
-                  "90° Elbow",
-                  {{F::A1, "100"}, {F::B1, "20"}, {F::C1, "2"}},
-                  "foot",
-                  {"Radius (R)= 100 (foot)", "Diameter(d)= 20 (foot)", "Thickness(t)= 2 (foot)"}},
-        LinesCase{"FreeSizeBeam",
-                  "U-Channel",
-                  {{F::P1, "100"}, {F::P2, "50"}, {F::P3, "5"}, {F::P4, "8"}, {F::PL, "6"}},
-                  "meter",
-                  {"Height = 100 (meter)", "Width = 50 (meter)", "Ht = 5 (meter)", "Wt = 8 (meter)",
-                   "Length = 6 (meter)"}},
-        LinesCase{"TrapezoidalTank",
-                  "Tank_Trapezoidal",
-                  {{F::A1, "2"}, {F::B1, "4"}, {F::C1, "2"}, {F::D1, "10"}, {F::L1, "1"}},
-                  "meter",
-                  {"a= 2 (meter)", "b= 4 (meter)", "Height(H)= 2 (meter)", "Length(L)= 10 (meter)",
-                   "Level(h)= 1 (meter)"}}),
-    CaseId<LinesCase>);
-
 }  // namespace
 }  // namespace quillet
-// clang-format on

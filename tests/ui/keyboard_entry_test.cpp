@@ -15,7 +15,7 @@
 namespace quillet::ui::testing {
 namespace {
 
-enum ShapeIndexes { kBarRound = 3, kHBeam = 8, kRectangularPrism = 31 };
+constexpr std::string_view kBarRound = "Bar_Round", kHBeam = "H-Beam", kRectangularPrism = "Rectangular Prism";
 
 class KeyboardEntryTest : public UiTest {
 protected:
@@ -251,7 +251,7 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
     QToolTip::hideText();
 
     // An estimate is marked.
-    ChooseShape(0);
+    ChooseShape("Angle");
     Choose("ComboBox4", QStringLiteral("20 x 20 x 2.5"));
     EXPECT_TRUE(SizeToolTip(sizes).endsWith(QStringLiteral("L 20x20x2.5 \u00b7 \u22480.75 kg/m")));
 }
@@ -271,7 +271,7 @@ TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
     // A new family, a new shape: the note of the new list's first size.
     Choose("ComboBox3", QStringLiteral("All types"));
     EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("W 1100x499 \u00b7 499 kg/m"));
-    ChooseShape(0);
+    ChooseShape("Angle");
     EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("L 20x20x2 \u00b7 0.6 kg/m"));
     EXPECT_TRUE(note->isVisibleTo(form));
 }
@@ -279,9 +279,9 @@ TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
 // Every size list keeps its item texts, and every entry carries its row's note.
 TEST_F(KeyboardEntryTest, EverySizeListKeepsItsTextsAndCarriesItsNotes)
 {
-    const int shapes[] = {0, 5, 7, kHBeam, 9};
+    const std::string_view shapes[] = {"Angle", "Tee Bar", "U-Channel", kHBeam, "I-Beam"};
     int checked = 0;
-    for (int shape : shapes) {
+    for (std::string_view shape : shapes) {
         ChooseShape(shape);
         const std::string name = Text("Label1").toStdString();
         for (std::string_view family : ProfileFamilies(name)) {
@@ -308,7 +308,7 @@ TEST_F(KeyboardEntryTest, EverySizeListKeepsItsTextsAndCarriesItsNotes)
 // there.
 struct TypedSize {
     const char* test_name;
-    int shape;
+    std::string_view shape;
     const char* family;
     const char* typed;
     const char* label;
@@ -340,9 +340,9 @@ const TypedSize kTypedSizes[] = {
      "W 310x28.3 \u00b7 28.3 kg/m"},
     {"WideFlangeWithTimesSign", kHBeam, "All types", "w 310 \u00d7 28.3", "309 x 102 x 5.97 x 8.9",
      "W 310x28.3 \u00b7 28.3 kg/m"},
-    {"AngleWithBlanks", 0, "Equal", "L 50 x 50 x 5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
-    {"AngleWithoutBlanks", 0, "Equal", "L50x50x5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
-    {"LabelWithoutItsDoubledBlank", 9, "IPEAA", "497x200x8.4x14.5", "497 x 200  x 8.4 x 14.5",
+    {"AngleWithBlanks", "Angle", "Equal", "L 50 x 50 x 5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
+    {"AngleWithoutBlanks", "Angle", "Equal", "L50x50x5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
+    {"LabelWithoutItsDoubledBlank", "I-Beam", "IPEAA", "497x200x8.4x14.5", "497 x 200  x 8.4 x 14.5",
      "IPE A 500 \u00b7 79.36 kg/m"},
 };
 
@@ -355,10 +355,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TypingASize, ::testing::ValuesIn(kTypedSizes),
 // stayed on what the first keys had found.
 struct UnmatchedText {
     const char* test_name;
-    int shape;           // chosen first, or -1
-    const char* family;  // chosen first, or nullptr
-    const char* list;    // typed into
-    const char* before;  // chosen in that list before typing, or nullptr for what it shows
+    std::string_view shape;  // chosen first, or nothing
+    const char* family;      // chosen first, or nullptr
+    const char* list;        // typed into
+    const char* before;      // chosen in that list before typing, or nullptr for what it shows
     const char* typed;
     const char* message;
 };
@@ -368,7 +368,7 @@ class TypingNothingThatMatches : public KeyboardEntryTest, public ::testing::Wit
 TEST_P(TypingNothingThatMatches, LeavesTheListWhereItWas)
 {
     const UnmatchedText& c = GetParam();
-    if (c.shape >= 0)
+    if (!c.shape.empty())
         ChooseShape(c.shape);
     if (c.family)
         Choose("ComboBox3", QString::fromUtf8(c.family));
@@ -397,14 +397,19 @@ TEST_P(TypingNothingThatMatches, LeavesTheListWhereItWas)
 const UnmatchedText kUnmatchedTexts[] = {
     {"WideFlangeNotListed", kHBeam, "All types", "ComboBox4", nullptr, "W 310 x 28.4",
      "No size matches \u201cW 310 x 28.4\u201d"},
-    {"AngleNotListed", 0, "Equal", "ComboBox4", "50 x 50 x 6", "L 50 x 50 x 9",
+    {"AngleNotListed", "Angle", "Equal", "ComboBox4", "50 x 50 x 6", "L 50 x 50 x 9",
      "No size matches \u201cL 50 x 50 x 9\u201d"},
-    {"Material", -1, nullptr, "ComboBox1", "Aluminium 1050A", "Steel stainless",
+    {"Material",
+     {},
+     nullptr,
+     "ComboBox1",
+     "Aluminium 1050A",
+     "Steel stainless",
      "No material matches \u201cSteel stainless\u201d"},
-    {"Category", -1, nullptr, "MaterialType", nullptr, "Wox", "No category matches \u201cWox\u201d"},
+    {"Category", {}, nullptr, "MaterialType", nullptr, "Wox", "No category matches \u201cWox\u201d"},
     {"ProfileType", kHBeam, nullptr, "ComboBox3", nullptr, "HEX", "No type matches \u201cHEX\u201d"},
-    {"VolumeUnit", -1, nullptr, "ComboBox16", nullptr, "cubic fz", "No unit matches \u201ccubic fz\u201d"},
-    {"LengthUnit", -1, nullptr, "ComboBox11", nullptr, "foox", "No unit matches \u201cfoox\u201d"},
+    {"VolumeUnit", {}, nullptr, "ComboBox16", nullptr, "cubic fz", "No unit matches \u201ccubic fz\u201d"},
+    {"LengthUnit", {}, nullptr, "ComboBox11", nullptr, "foox", "No unit matches \u201cfoox\u201d"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, TypingNothingThatMatches, ::testing::ValuesIn(kUnmatchedTexts),

@@ -5,6 +5,7 @@
 #include "profiles/ui/Unit3.h"
 #include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
+#include "totals/UnitTables.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -80,9 +81,10 @@ TEST_F(StartupTest, ControlsStartAsDesigned)
     EXPECT_EQ(Items("MaterialType").size(), 11);
     EXPECT_EQ(Items("ComboBox6"), QStringList({QStringLiteral(" kg/m3"), QStringLiteral(" lb/in3"),
                                                QStringLiteral(" lb/ft3 "), QStringLiteral(" lb/yd3")}));
-    EXPECT_EQ(Items("CommonUnitMass").size(), 15);
-    EXPECT_EQ(Items("AllUnitMass").size(), 168);
-    EXPECT_EQ(Items("ComboBox16").size(), 79);
+    // The lists hold their whole tables (whose sizes the unit-table tests pin).
+    EXPECT_EQ(Items("CommonUnitMass").size(), static_cast<qsizetype>(CommonMassUnitTable().size()));
+    EXPECT_EQ(Items("AllUnitMass").size(), static_cast<qsizetype>(MassUnitTable().size()));
+    EXPECT_EQ(Items("ComboBox16").size(), static_cast<qsizetype>(VolumeUnitTable().size()));
     EXPECT_TRUE(Lines("MassListBox").isEmpty()) << "no refresh at start-up";
     EXPECT_TRUE(Lines("VolumeListBox").isEmpty());
 

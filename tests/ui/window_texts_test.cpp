@@ -111,7 +111,7 @@ protected:
     void InEveryState(const std::function<void(QWidget* window, const QString& state)>& check)
     {
         for (const ShapeInfo& shape : Shapes()) {
-            ChooseShape(shape.index);
+            ChooseShape(shape.name);
             const QString name = QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size()));
             check(form, name);
             if (shape.kind == PanelKind::Profile) {
@@ -289,7 +289,7 @@ TEST_F(WindowTextsTest, SizeNoteHasRoomForEveryNote)
     QStringList notes;
     for (const ProfileRow& row : ProfileRows())
         notes << ToQString(SizeNote(row));
-    ChooseShape(8);  // H-Beam
+    ChooseShape("H-Beam");
     for (const qreal larger : {0.0, 2.0}) {
         SCOPED_TRACE(::testing::Message() << "font +" << larger << " pt");
         QFont f = font;

@@ -1,6 +1,7 @@
 // The keys of the work loop: menus with mnemonics and keys, ADD and SUBTRACT from the fields, the shape picker by
 // keyboard, and the manual's worked example booked, read and saved without the mouse.
 #include "app/ui/Program.h"
+#include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
 
@@ -15,8 +16,6 @@
 
 namespace quillet::ui::testing {
 namespace {
-
-enum ShapeIndexes { kBarRectangular = 1, kBarHexagonal = 2, kBarSquare = 4, kCube = 30, kCylinder = 39 };
 
 class WorkLoopKeysTest : public UiTest {
 protected:
@@ -236,7 +235,7 @@ TEST_F(WorkLoopKeysTest, UndoKeyLeavesCtrlZToTheField)
 
 TEST_F(WorkLoopKeysTest, ShiftReturnSubtractsFromTheQuantityAndEveryDimension)
 {
-    ChooseShape(kCube);
+    ChooseShape("Cube");
     Type("EditA1", QStringLiteral("10"));
     const struct {
         const char* field;
@@ -325,7 +324,7 @@ TEST_F(WorkLoopKeysTest, PickerOpensWithoutAChoice)
 {
     AnswerPickerWith([](TfrmShape& picker) {
         EXPECT_TRUE(picker.MView->selectedItems().isEmpty());
-        EXPECT_EQ(picker.MView->currentRow(), kBarRectangular);
+        EXPECT_EQ(picker.MView->currentRow(), FindShape("Bar_Rectangular")->index);
         picker.btOK->click();
     });
     Press(Qt::Key_F4);
