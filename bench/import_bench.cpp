@@ -77,11 +77,12 @@ void CoreImport(benchmark::State& state)
     const std::string text = ItemList(static_cast<int>(state.range(0)));
     ImportSettings settings;
     settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
-    const ItemsCsvUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
+    const DisplayUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
     for (auto _ : state) {
         Accumulator totals;
-        for (const ImportedItem& item : ReadItemList(text, settings))
-            BookItem(totals, item, units);
+        for (ImportedItem& item : ReadItemList(text, settings))
+            BookItem(
+                totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
         benchmark::DoNotOptimize(totals.TotalMass());
     }
     state.SetLabel(std::to_string(state.range(0)) + " rows");

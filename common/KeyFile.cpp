@@ -3,6 +3,7 @@
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,16 +50,6 @@ uint32_t HashIgnoringCase(std::string_view s)
         hash *= 1099511628211ull;
     }
     return static_cast<uint32_t>(hash ^ (hash >> 32));
-}
-
-std::string_view Trim(std::string_view s)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 // "[name]" -> name; nullopt for other lines.

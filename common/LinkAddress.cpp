@@ -1,5 +1,7 @@
 #include "common/LinkAddress.h"
 
+#include "common/Text.h"
+
 #include <cstddef>
 
 namespace quillet {
@@ -14,16 +16,6 @@ bool IsAlpha(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
@@ -74,7 +66,7 @@ bool IsUrlCharacter(char c)
 
 std::optional<std::string> WebAddress(std::string_view text)
 {
-    text = Trimmed(text);
+    text = Trim(text);
     std::size_t schemeLength = 0;
     if (StartsWithNoCase(text, "https://"))
         schemeLength = 8;
@@ -108,7 +100,7 @@ std::optional<std::string> WebAddress(std::string_view text)
 
 std::optional<std::string> MailAddress(std::string_view text)
 {
-    text = Trimmed(text);
+    text = Trim(text);
     if (text.empty() || text.size() > 254)
         return std::nullopt;
     const std::size_t at = text.rfind('@');

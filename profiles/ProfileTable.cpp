@@ -1,8 +1,13 @@
 #include "profiles/ProfileTable.h"
 
+#include "common/Fault.h"
+#include "common/TextSearch.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace quillet {
 
@@ -49,9 +54,9 @@ constexpr ProfileRow kRows[] = {
     {"Angle", "Equal", "30 x 30 x 2.7", 1.24, "L 30x30x2.7", kEstimate},
     {"Angle", "Equal", "30 x 30 x 3", 1.36, "L 30x30x3"},
     {"Angle", "Equal", "30 x 30 x 4", 1.78, "L 30x30x4"},
-    {"Angle", "Equal", "30 x 30 x 5", 2.18, "L 30x30x5", kEstimate},
+    {"Angle", "Equal", "30 x 30 x 5", 2.18, "L 30x30x5"},
     {"Angle", "Equal", "35 x 35 x 2.5", 1.35, "L 35x35x2.5", kEstimate},
-    {"Angle", "Equal", "35 x 35 x 3", 1.6, "L 35x35x3", kEstimate},
+    {"Angle", "Equal", "35 x 35 x 3", 1.6, "L 35x35x3"},
     {"Angle", "Equal", "35 x 35 x 3.2", 1.7, "L 35x35x3.2", kEstimate},
     {"Angle", "Equal", "35 x 35 x 3.5", 1.85, "L 35x35x3.5", kEstimate},
     {"Angle", "Equal", "35 x 35 x 4", 2.09, "L 35x35x4"},
@@ -86,7 +91,7 @@ constexpr ProfileRow kRows[] = {
     {"Angle", "Equal", "70 x 70 x 6.5", 6.88, "L 70x70x6.5", kEstimate},
     {"Angle", "Equal", "70 x 70 x 7", 7.38, "L 70x70x7"},
     {"Angle", "Equal", "70 x 70 x 9", 9.32, "L 70x70x9"},
-    {"Angle", "Equal", "80 x 80 x 5.5", 6.77, "L 80x80x5.5"},
+    {"Angle", "Equal", "80 x 80 x 5.5", 6.78, "L 80x80x5.5"},
     {"Angle", "Equal", "80 x 80 x 6", 7.34, "L 80x80x6"},
     {"Angle", "Equal", "80 x 80 x 7", 8.49, "L 80x80x7"},
     {"Angle", "Equal", "80 x 80 x 7.5", 9.06, "L 80x80x7.5", kEstimate},
@@ -139,10 +144,10 @@ constexpr ProfileRow kRows[] = {
     {"Angle", "Un-Equal", "70 x 50 x 7", 6.25, "L 70x50x7", kEstimate},
     {"Angle", "Un-Equal", "70 x 50 x 8", 7.07, "L 70x50x8", kEstimate},
     {"Angle", "Un-Equal", "80 x 40 x 6", 5.41, "L 80x40x6"},
-    {"Angle", "Un-Equal", "80 x 50 x 6", 5.88, "L 80x50x6", kEstimate},
+    {"Angle", "Un-Equal", "80 x 50 x 6", 5.92, "L 80x50x6"},
     {"Angle", "Un-Equal", "80 x 50 x 7", 6.8, "L 80x50x7", kEstimate},
     {"Angle", "Un-Equal", "80 x 60 x 7", 7.36, "L 80x60x7"},
-    {"Angle", "Un-Equal", "80 x 60 x 8", 8.34, "L 80x60x8", kEstimate},
+    {"Angle", "Un-Equal", "80 x 60 x 8", 8.37, "L 80x60x8"},
     {"Angle", "Un-Equal", "90 x 70 x 8", 9.63, "L 90x70x8", kEstimate},
     {"Angle", "Un-Equal", "90 x 70 x 10", 11.86, "L 90x70x10", kEstimate},
     {"Angle", "Un-Equal", "100 x 50 x 6", 6.84, "L 100x50x6"},
@@ -906,22 +911,55 @@ std::vector<std::string_view> ProfileSizes(std::string_view shape, std::string_v
     return sizes;
 }
 
+namespace {
+
+using LabelKey = std::pair<std::string_view, std::string_view>;
+
+LabelKey KeyOf(const ProfileRow* row)
+{
+    return {row->shape, row->label};
+}
+
+// The rows ordered by shape and label, table order kept among rows of one label, so that the last of them is the
+// label's last row. Sorted on first use: the main window writes the note of every size when it starts, and a scan
+// of the whole table per note cost it some 4 ms.
+std::span<const ProfileRow* const> RowsByLabel()
+{
+    static const std::vector<const ProfileRow*> sorted = [] {
+        std::vector<const ProfileRow*> rows;
+        rows.reserve(std::size(kRows));
+        for (const ProfileRow& row : kRows)
+            rows.push_back(&row);
+        std::ranges::stable_sort(rows, {}, KeyOf);
+        return rows;
+    }();
+    return sorted;
+}
+
+}  // namespace
+
 const ProfileRow* WeighingRow(std::string_view shape, std::string_view label)
 {
-    // Every row is compared and a later match overrides an earlier one: a label that stands in two families
-    // weighs what its last row says, whichever family is selected.
-    const ProfileRow* found = nullptr;
-    for (const ProfileRow& row : kRows) {
-        if (row.shape == shape && row.label == label)
-            found = &row;
-    }
-    return found;
+    // A later row of a label overrides an earlier one: a label that stands in two families weighs what its last row
+    // says, whichever family is selected.
+    const auto same = std::ranges::equal_range(RowsByLabel(), LabelKey{shape, label}, {}, KeyOf);
+    return same.empty() ? nullptr : same.back();
 }
 
 double ProfileUnitWeight(std::string_view shape, std::string_view label)
 {
     const ProfileRow* row = WeighingRow(shape, label);
     return row ? row->kgPerMetre : 0.0;
+}
+
+double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUnit, int32_t quantity)
+{
+    return Checked([&] {
+        const double metres = LengthToMetres(length, lengthUnit);
+        // The unit weights are for steel of 7860 kg/m3.
+        const double cubicMetres = unitWeight * metres * static_cast<double>(quantity) / 7860;
+        return CubicMetresToCubicUnit(cubicMetres, lengthUnit);
+    });
 }
 
 std::vector<const ProfileRow*> ProfileFamilyRows(std::string_view shape, std::string_view family)
@@ -941,6 +979,17 @@ std::string FormatUnitWeight(double kgPerMetre)
     return std::string(buffer, result.ptr);
 }
 
+std::string UnitWeightNote()
+{
+    const double shortfall = (1 - kPublishedSteelDensity / kUnitWeightDensity) * 100;
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "The weights per metre were published for steel of %g kg/m3, and Quillet takes them as weights at "
+                  "%g kg/m3: in steel of %g kg/m3 a standard size comes out %.2f %% below its published weight.",
+                  kPublishedSteelDensity, kUnitWeightDensity, kPublishedSteelDensity, shortfall);
+    return text;
+}
+
 std::string SizeNote(const ProfileRow& row)
 {
     const ProfileRow* weighing = WeighingRow(row.shape, row.label);
@@ -954,6 +1003,28 @@ std::string SizeNote(const ProfileRow& row)
     note += FormatUnitWeight(weight.kgPerMetre);
     note += " kg/m";
     return note;
+}
+
+SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view text)
+{
+    SizeMatch match;
+    const std::string key = SearchKey(text);
+    if (key.empty())
+        return match;
+    for (const ProfileRow* row : rows) {
+        if (SearchKey(row->label) != key && SearchKey(row->designation) != key)
+            continue;
+        if (!match.row)
+            match.row = row;
+        if (std::find(match.labels.begin(), match.labels.end(), row->label) == match.labels.end())
+            match.labels.push_back(row->label);
+    }
+    match.kind = match.labels.empty()       ? SizeMatchKind::None
+                 : match.labels.size() == 1 ? SizeMatchKind::One
+                                            : SizeMatchKind::Ambiguous;
+    if (match.kind == SizeMatchKind::Ambiguous)
+        match.row = nullptr;
+    return match;
 }
 
 std::vector<std::string> SizeSearchNames(const ProfileRow& row)

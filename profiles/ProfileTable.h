@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shapes/LengthUnits.h"
+
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,10 +31,21 @@ struct ProfileRow {
     NameBasis nameBasis = NameBasis::Standard;
 };
 
+// The density the unit weights are taken at: a standard size's volume is its kg/m times its length divided by this.
+inline constexpr double kUnitWeightDensity = 7860;
+// The density of the steel the published tables weighed their sections at.
+inline constexpr double kPublishedSteelDensity = 7850;
+
+// What taking the published weights at kUnitWeightDensity does to a standard size, as the manual says it.
+std::string UnitWeightNote();
+
 // The last entry of every family list; it switches to typed cross-section dimensions and has no sizes.
 inline constexpr std::string_view kFreeSizeFamily = "Free-Size";
 
-// All 816 rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
+// The caption of the one field a standard size asks for, its length.
+inline constexpr std::string_view kStandardSizeLengthCaption = "Length =";
+
+// All rows: per shape ("Angle", "Tee Bar", "U-Channel", "H-Beam", "I-Beam"), families in family-list order,
 // labels in display order.
 std::span<const ProfileRow> ProfileRows();
 
@@ -53,6 +67,11 @@ std::vector<std::string_view> ProfileSizes(std::string_view shape, std::string_v
 // so the family is not part of the key. 0 when no row matches or the shape is not a profile.
 double ProfileUnitWeight(std::string_view shape, std::string_view label);
 
+// The standard-size branch of the five profiles: volume in the cube of the selected length unit, from the unit
+// weight (kg/m at 7860 kg/m3), the length typed in that unit and the quantity. Throws Fault for a floating-point
+// fault of the arithmetic.
+double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUnit, int32_t quantity);
+
 // The row whose value the lookup above returns for a label; nullptr when there is none.
 const ProfileRow* WeighingRow(std::string_view shape, std::string_view label);
 
@@ -67,6 +86,21 @@ std::string SizeNote(const ProfileRow& row);
 // The unit weight as the notes and the manual write it: the shortest decimal that reads back as the value ("42.3",
 // "1088", "0.6").
 std::string FormatUnitWeight(double kgPerMetre);
+
+// What a written size names among some rows (a family's, or a shape's): the rows whose label or designation has the
+// SearchKey of the text, so "W310x28.3", "w 310 × 28.3" and "W 310x28.3" all name that section and "382 x 328 x
+// 32.6 x 52.6" names its label. Rows that share one label are one size (the "HP" list holds a label twice); a text
+// that names rows of different labels ("HP 360x152" names two sections in "HP") is ambiguous and names none of them.
+// The item-list reader and the size list's type-ahead both rely on this being the one rule.
+enum class SizeMatchKind { None, One, Ambiguous };
+
+struct SizeMatch {
+    SizeMatchKind kind = SizeMatchKind::None;
+    const ProfileRow* row = nullptr;       // One: the first row of the size
+    std::vector<std::string_view> labels;  // One: its label; Ambiguous: every label the text names, in row order
+};
+
+SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view text);
 
 // Names a typed search compares with a size: the designation, the designation without its series prefix ("200" of
 // "HEA 200", so that a bare number finds the section of that nominal size before a label that starts with it) and

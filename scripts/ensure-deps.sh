@@ -5,10 +5,11 @@
 #
 # The names are the real packages, never the virtual names some of them provide (qt6-svg-dev provides
 # libqt6svg6-dev, but dpkg knows nothing installed under that name).
-quillet_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
-# The suite's extras: GoogleTest, the fonts the window tests measure, pdftotext for the print test, python3 for the
-# manual's generator, the AppStream and desktop-entry validators.
-quillet_test_packages=(libgtest-dev fonts-dejavu-core poppler-utils python3 appstream desktop-file-utils)
+# python3 runs the manual's generator.
+quillet_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev python3)
+# The suite's extras: GoogleTest, the fonts the window tests measure, pdftotext for the print test, the AppStream and
+# desktop-entry validators.
+quillet_test_packages=(libgtest-dev fonts-dejavu-core poppler-utils appstream desktop-file-utils)
 # Seconds apt-get waits for the package manager's lock held by another program.
 quillet_apt_lock_timeout=${QUILLET_APT_LOCK_TIMEOUT:-600}
 

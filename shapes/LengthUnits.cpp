@@ -1,110 +1,105 @@
 #include "shapes/LengthUnits.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace quillet {
 
 namespace {
 
-constexpr std::string_view kNames[] = {"millimeter", "centimeter", "meter", "inch", "foot", "yard"};
+// clang-format off
+constexpr LengthUnitRow kUnits[] = {
+    // unit                  name          symbol  metres  per metre  cubic metres
+    {LengthUnit::Millimeter, "millimeter", "mm",   0.001,  1000,      0},
+    {LengthUnit::Centimeter, "centimeter", "cm",   0.01,   100,       0},
+    {LengthUnit::Meter,      "meter",      "m",    1,      1,         0},
+    {LengthUnit::Inch,       "inch",       "in",   0.0254, 0,         1.6387064e-5},
+    {LengthUnit::Foot,       "foot",       "ft",   0.3048, 0,         0.028316846592},
+    {LengthUnit::Yard,       "yard",       "yd",   0.9144, 0,         0.764554857984},
+    // Not in the lists: what a list with no selected row stands for. Dividing by 1 changes no value.
+    {LengthUnit::None,       "",           "",     1,      1,         0},
+};
+// clang-format on
 
-static_assert(std::size(kNames) == static_cast<std::size_t>(LengthUnit::None));
+constexpr bool RowsInEnumOrder()
+{
+    for (std::size_t i = 0; i < std::size(kUnits); ++i)
+        if (kUnits[i].unit != static_cast<LengthUnit>(i))
+            return false;
+    return kUnits[std::size(kUnits) - 1].unit == LengthUnit::None;
+}
+static_assert(RowsInEnumOrder(), "one row per LengthUnit, in enum order, None last");
+
+constexpr bool OneWayPerRow()
+{
+    for (const LengthUnitRow& row : kUnits)
+        if ((row.perMetre > 0) == (row.cubicMetres > 0) || (row.perMetre > 0 && row.metres != 1 / row.perMetre))
+            return false;
+    return true;
+}
+static_assert(OneWayPerRow(), "a row is metric (per metre, 1 / metres) or not (cubic metres), never both");
+
+double PerCubicMetre(const LengthUnitRow& row)
+{
+    return row.perMetre * row.perMetre * row.perMetre;  // exact for the metric rows: 1e9, 1e6, 1
+}
 
 }  // namespace
 
-std::span<const std::string_view> LengthUnitNames()
+std::span<const LengthUnitRow> LengthUnitRows()
 {
-    return kNames;
+    return std::span<const LengthUnitRow>(kUnits, std::size(kUnits) - 1);
+}
+
+const LengthUnitRow& LengthUnitInfo(LengthUnit unit)
+{
+    const auto row = static_cast<std::size_t>(unit);
+    return kUnits[row < std::size(kUnits) ? row : std::size(kUnits) - 1];
+}
+
+std::optional<LengthUnit> FindLengthUnit(std::string_view name)
+{
+    for (const LengthUnitRow& row : LengthUnitRows())
+        if (row.name == name)
+            return row.unit;
+    return std::nullopt;
 }
 
 LengthUnit LengthUnitAtRow(int row)
 {
-    if (row < 0 || row >= static_cast<int>(LengthUnit::None))
+    const auto rows = LengthUnitRows();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
         return LengthUnit::None;
-    return static_cast<LengthUnit>(row);
+    return rows[static_cast<std::size_t>(row)].unit;
 }
-
-// The switches below name every unit and have no default, so a unit added to the enum without its conversions is
-// a compiler warning rather than a silent "unchanged".
 
 double MetresPerUnit(LengthUnit unit)
 {
-    switch (unit) {
-    case LengthUnit::Millimeter:
-        return 0.001;
-    case LengthUnit::Centimeter:
-        return 0.01;
-    case LengthUnit::Inch:
-        return 0.0254;
-    case LengthUnit::Foot:
-        return 0.3048;
-    case LengthUnit::Yard:
-        return 0.9144;
-    case LengthUnit::Meter:
-    case LengthUnit::None:
-        break;
-    }
-    return 1;
+    return LengthUnitInfo(unit).metres;
 }
 
 double CubicUnitToCubicMetres(double volume, LengthUnit unit)
 {
-    switch (unit) {
-    case LengthUnit::Millimeter:
-        return volume / 1000000000;
-    case LengthUnit::Centimeter:
-        return volume / 1000000;
-    case LengthUnit::Inch:
-        return volume * 0.0254 * 0.0254 * 0.0254;
-    case LengthUnit::Foot:
-        return volume * 0.3048 * 0.3048 * 0.3048;
-    case LengthUnit::Yard:
-        return volume * 0.9144 * 0.9144 * 0.9144;
-    case LengthUnit::Meter:
-    case LengthUnit::None:
-        break;
-    }
-    return volume;
+    const LengthUnitRow& row = LengthUnitInfo(unit);
+    if (row.perMetre > 0)
+        return volume / PerCubicMetre(row);
+    return volume * row.metres * row.metres * row.metres;
 }
 
 double CubicMetresToCubicUnit(double volume, LengthUnit unit)
 {
-    switch (unit) {
-    case LengthUnit::Millimeter:
-        return volume * 1000000000;
-    case LengthUnit::Centimeter:
-        return volume * 1000000;
-    case LengthUnit::Inch:
-        return volume / 1.6387064e-5;
-    case LengthUnit::Foot:
-        return volume / 0.028316846592;
-    case LengthUnit::Yard:
-        return volume / 0.764554857984;
-    case LengthUnit::Meter:
-    case LengthUnit::None:
-        break;
-    }
-    return volume;
+    const LengthUnitRow& row = LengthUnitInfo(unit);
+    if (row.perMetre > 0)
+        return volume * PerCubicMetre(row);
+    return volume / row.cubicMetres;
 }
 
 double LengthToMetres(double length, LengthUnit unit)
 {
-    switch (unit) {
-    case LengthUnit::Millimeter:
-        return length / 1000;
-    case LengthUnit::Centimeter:
-        return length / 100;
-    case LengthUnit::Inch:
-        return length * 0.0254;
-    case LengthUnit::Foot:
-        return length * 0.3048;
-    case LengthUnit::Yard:
-        return length * 0.9144;
-    case LengthUnit::Meter:
-    case LengthUnit::None:
-        break;
-    }
-    return length;
+    const LengthUnitRow& row = LengthUnitInfo(unit);
+    if (row.perMetre > 0)
+        return length / row.perMetre;
+    return length * row.metres;
 }
 
 }  // namespace quillet

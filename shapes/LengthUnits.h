@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -10,16 +11,36 @@ namespace quillet {
 // MetresPerUnit gives 1), so an item typed before a unit is chosen is taken as metres rather than refused.
 enum class LengthUnit { Millimeter, Centimeter, Meter, Inch, Foot, Yard, None };
 
-std::span<const std::string_view> LengthUnitNames();  // "millimeter", "centimeter", "meter", "inch", "foot", "yard"
+// One length unit. The conversions are carried out exactly as the row says, in this order of operations (÷ 1000 and
+// × 0.001, or one multiplication by the cube and three by the factor, can differ in the last bit; stored totals were
+// made this way):
+// - a metric unit (perMetre > 0): length → metres ÷ perMetre; volume in the cube of the unit → m³ ÷ perMetre³;
+//   m³ → cube of the unit × perMetre³;
+// - any other: length → metres × metres; cube of the unit → m³ × metres × metres × metres; m³ → cube of the unit
+//   ÷ cubicMetres, the cube of metres written out as the constant the program has always used.
+struct LengthUnitRow {
+    LengthUnit unit;
+    std::string_view name;    // the text of the unit lists and of the item lists' "unit" column
+    std::string_view symbol;  // the short form in the result lists' tool tips
+    double metres;            // metres per unit
+    double perMetre;          // units per metre of a metric unit; 0 for the others
+    double cubicMetres;       // cubic metres per cubic unit of the others; 0 for the metric ones
+};
 
-// The unit at a row of a length-unit list; any row outside 0 .. 5 (-1: nothing selected) is None. The one place a
+// The six units of the lists, in list order: millimeter, centimeter, meter, inch, foot, yard.
+std::span<const LengthUnitRow> LengthUnitRows();
+
+// The row of a unit; None has an empty name and symbol and converts nothing.
+const LengthUnitRow& LengthUnitInfo(LengthUnit unit);
+
+// The unit whose name is exactly `name` (whole text, case-sensitive), or nothing.
+std::optional<LengthUnit> FindLengthUnit(std::string_view name);
+
+// The unit at a row of a length-unit list; any row outside the list (-1: nothing selected) is None. The one place a
 // list index becomes a unit.
 LengthUnit LengthUnitAtRow(int row);
 
 double MetresPerUnit(LengthUnit unit);  // 0.001, 0.01, 1, 0.0254, 0.3048, 0.9144
-
-// Each conversion is carried out exactly as listed, in this order of operations (÷ 1000 and × 0.001, or one
-// multiplication by the cube and three by the factor, can differ in the last bit; stored totals were made this way).
 // volume in the cube of the unit → m³: ÷ 1000000000, ÷ 1000000, unchanged, × 0.0254 × 0.0254 × 0.0254,
 // × 0.3048 × 0.3048 × 0.3048, × 0.9144 × 0.9144 × 0.9144
 double CubicUnitToCubicMetres(double volume, LengthUnit unit);

@@ -1,6 +1,12 @@
 #include "shapes/ShapeCatalogue.h"
 
+#include "shapes/VolumeFormulas.h"
+
+#include <cctype>
+#include <cmath>
 #include <iterator>
+#include <numbers>
+#include <stdexcept>
 
 namespace quillet {
 
@@ -8,6 +14,7 @@ namespace {
 
 using F = Field;
 using K = PanelKind;
+using std::sqrt;  // formulas write sqrt(...), and the manual prints them as written
 
 // Captions end in " =", report prefixes mostly in "= " with the blank before "=" dropped; the exceptions ("A = ",
 // "RadiusX = ", "Radius R1 = ", the free-size fields) are kept as they are because saved reports carry them and
@@ -228,6 +235,146 @@ constexpr PanelRow kTrapezoidalTankRows[] = {
     {F::L1, "Level (h) =", "Level(h)= "},
 };
 
+// The area below the level h of a horizontal tank, summed over 100 strips of height h / 100 measured at their
+// middles; halfChord(y) is half the width of the section at height y.
+template <class HalfChord>
+double StripArea(double h, HalfChord halfChord)
+{
+    double S = 0;
+    const double delta = h / 200;
+    for (int i = 1; i <= 100; ++i) {
+        const double y = i * h / 100 - delta;
+        const double c = halfChord(y);
+        S = 2 * c * h / 100 + S;
+    }
+    return S;
+}
+
+// Worked out against the exact area of a circular segment for levels from 0 to the full diameter; the elliptic
+// section is the circle stretched, so the same holds for it.
+constexpr std::string_view kStripSumNote =
+    "The area S below the level is summed over 100 strips of height h/100, each as wide as the section at its "
+    "middle: S = 2 × c(y) × h/100 added up for y = h/200, 3h/200, … , 199h/200, where c(y) is half the width of the "
+    "section at the height y. The sum comes out above the exact area, by 0.009 % for a low level up to 0.031 % for "
+    "a full tank.";
+
+// Bars and wires check and read their length first, so it comes first among their names.
+constexpr VolumeFormula LengthFirst(VolumeFormula formula)
+{
+    formula.lengthFirst = true;
+    return formula;
+}
+
+constexpr int NamePosition(const VolumeFormula& formula, std::string_view name)
+{
+    for (std::size_t i = 0; i < formula.inputCount; ++i) {
+        if (formula.names[i] == name)
+            return static_cast<int>(i);
+    }
+    throw std::logic_error("the formula has no input of that name");
+}
+
+// The tank's level must lie within 0 .. the input named limit, or the "Warning" box shows warning.
+constexpr VolumeFormula LevelWithin(VolumeFormula formula, std::string_view level, std::string_view limit,
+                                    std::string_view warning)
+{
+    formula.levelCheck = {NamePosition(formula, level), NamePosition(formula, limit), warning};
+    return formula;
+}
+
+constexpr VolumeFormula Noted(VolumeFormula formula, std::string_view note)
+{
+    formula.note = note;
+    return formula;
+}
+
+// ---- The table ----
+//
+// VOLUME((names...), expression) makes a shape's formula from one expression: the evaluator runs it with the inputs
+// bound to the names in check order and the quantity as q, and the same tokens, turned into text by the
+// preprocessor, are what the manual prints. The expression keeps its own rounded constants (3.1416 for the round
+// pipe, 3.14159 elsewhere) and its order of operations: users check items against figures worked with these very
+// numbers, so neither is to be "improved". RoundedConstants() below says what each constant stands for.
+
+// clang-format off
+#define QUILLET_CAT_(a, b) a##b
+#define QUILLET_CAT(a, b) QUILLET_CAT_(a, b)
+#define QUILLET_COUNT_(a, b, c, d, e, n, ...) n
+#define QUILLET_COUNT(...) QUILLET_COUNT_(__VA_ARGS__, 5, 4, 3, 2, 1, 0)
+
+#define QUILLET_PARAMS_1(a) double a
+#define QUILLET_PARAMS_2(a, b) double a, double b
+#define QUILLET_PARAMS_3(a, b, c) double a, double b, double c
+#define QUILLET_PARAMS_4(a, b, c, d) double a, double b, double c, double d
+#define QUILLET_PARAMS_5(a, b, c, d, e) double a, double b, double c, double d, double e
+#define QUILLET_PARAMS(...) QUILLET_CAT(QUILLET_PARAMS_, QUILLET_COUNT(__VA_ARGS__))(__VA_ARGS__)
+
+#define QUILLET_NAMES_1(a) #a
+#define QUILLET_NAMES_2(a, b) #a, #b
+#define QUILLET_NAMES_3(a, b, c) #a, #b, #c
+#define QUILLET_NAMES_4(a, b, c, d) #a, #b, #c, #d
+#define QUILLET_NAMES_5(a, b, c, d, e) #a, #b, #c, #d, #e
+#define QUILLET_NAMES(...) QUILLET_CAT(QUILLET_NAMES_, QUILLET_COUNT(__VA_ARGS__))(__VA_ARGS__)
+
+#define QUILLET_VALUES_1 v[0]
+#define QUILLET_VALUES_2 v[0], v[1]
+#define QUILLET_VALUES_3 v[0], v[1], v[2]
+#define QUILLET_VALUES_4 v[0], v[1], v[2], v[3]
+#define QUILLET_VALUES_5 v[0], v[1], v[2], v[3], v[4]
+#define QUILLET_VALUES(...) QUILLET_CAT(QUILLET_VALUES_, QUILLET_COUNT(__VA_ARGS__))
+
+#define VOLUME(names, ...)                                                                      \
+    VolumeFormula{{QUILLET_NAMES names}, QUILLET_COUNT names, #__VA_ARGS__, {},                 \
+                  [](const FormulaValues& v, double quantity) {                                 \
+                      return [](QUILLET_PARAMS names, double q) { return __VA_ARGS__; }(        \
+                          QUILLET_VALUES names, quantity);                                      \
+                  }}
+
+// A horizontal tank: the area S below the level, summed over 100 strips from the half chord c(y), then the
+// expression. The level input is called h.
+#define TANK_VOLUME(names, halfChord, ...)                                                      \
+    VolumeFormula{{QUILLET_NAMES names}, QUILLET_COUNT names, #__VA_ARGS__, #halfChord,         \
+                  [](const FormulaValues& v, double quantity) {                                 \
+                      return [](QUILLET_PARAMS names, double q) {                               \
+                          const double S = StripArea(h, [&](double y) { return halfChord; });   \
+                          return __VA_ARGS__;                                                   \
+                      }(QUILLET_VALUES names, quantity);                                        \
+                  },                                                                            \
+                  false, {}, kStripSumNote}
+
+constexpr VolumeFormula kFreeSizeFourDimensions = VOLUME((H, W, Ht, Wt, L), (H * Ht + (W - Ht) * 2 * Wt) * L * q);
+
+constexpr VolumeFormula kRectangularBar = LengthFirst(VOLUME((L, W, T), W * T * L * q));
+constexpr VolumeFormula kHexagonalBar = LengthFirst(VOLUME((L, W), 0.866 * W * W * L * q));  // W across flats
+constexpr VolumeFormula kRoundBar = LengthFirst(VOLUME((L, D), 0.7854 * D * D * L * q));
+constexpr VolumeFormula kSquareBar = LengthFirst(VOLUME((L, W), W * W * L * q));
+
+constexpr VolumeFormula kRectangularPlate = VOLUME((W, T, L), W * T * L * q);
+constexpr VolumeFormula kHexagonalPlate = VOLUME((W, T), 0.866 * W * W * T * q);
+constexpr VolumeFormula kRoundPlate = VOLUME((D, T), 0.7854 * D * D * T * q);
+constexpr VolumeFormula kSquarePlate = VOLUME((W, T), W * W * T * q);
+
+// R bend radius, d outside diameter, t wall. 0.61685 and 1.2337 are the swept circle's pi/4 times the centre-line
+// arc R*pi/4 or R*pi/2.
+constexpr VolumeFormula kElbow45 = VOLUME((R, d, t), 0.61685 * R * (d * d - (d - 2 * t) * (d - 2 * t)) * q);
+constexpr VolumeFormula kElbow45Bore = VOLUME((R, d, t), 0.61685 * R * (d - 2 * t) * (d - 2 * t) * q);
+constexpr VolumeFormula kElbow90 = VOLUME((R, d, t), 1.2337 * R * (d * d - (d - 2 * t) * (d - 2 * t)) * q);
+constexpr VolumeFormula kElbow90Bore = VOLUME((R, d, t), 1.2337 * R * (d - 2 * t) * (d - 2 * t) * q);
+
+// Both oblongs: two round ends of diameters d and D whose centres lie a apart, thickness h. The plate is taken as
+// the trapezoid between the end diameters plus two half discs, which is the whole plate only when d = D. The figures
+// below are the largest shortfalls against the true outline (the two ends joined by tangents), to a tenth of a
+// percent; the smaller the smaller end, the nearer they come.
+constexpr VolumeFormula kOblong = VOLUME((d, D, a, h), ((d + D) * 0.5 * a + (d * d + D * D) * 3.14159 / 8) * h * q);
+constexpr std::string_view kOblong1Note =
+    "The plate is taken as the trapezoid between the two end diameters, a long, plus two half discs. That is exact "
+    "when d = D. When the ends differ it leaves out part of the plate and the result comes out low: by up to 6.7 % "
+    "while a is at least D, and by up to 18.2 % for ends closer together, down to touching.";
+constexpr std::string_view kOblong2Note =
+    "The plate is taken as the trapezoid between the two end diameters, a long, plus two half discs, as if both "
+    "centres lay on one line. That is exact when d = D. When the ends differ it leaves out part of the plate and "
+    "the result comes out low: by up to 11.5 % while a is at least D, and by up to 23.4 % for a down to (d + D)/2.";
+
 constexpr bool kResets = true;    // choosing the shape selects "Metal & Alloy" again
 constexpr bool kKeeps = false;    // the material selection stays
 constexpr bool kNoLength = true;  // LabelPL/EditPL hidden
@@ -235,112 +382,162 @@ constexpr bool kLength = false;
 constexpr bool kDegrees = true;
 
 // The source is UTF-8, so "°" is the two bytes C2 B0 in these names and headings.
-constexpr ShapeInfo kShapes[] = {
-    {0, "Angle", "_ANGLEBAR", "_ANGLEBAR_2", K::Profile, "ANGLE:", kProfileThreeRows, kResets},
-    {1, "Bar_Rectangular", "_BARRECT", "_BARRECT_2", K::FreeSize, "BAR(Rectangular):", kWidthThicknessLengthRows,
-     kResets},
-    {2, "Bar_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "BAR(Hexagonal):", kBarWidthRows, kResets},
-    {3, "Bar_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "BAR(Round):", kBarDiameterRows, kResets},
-    {4, "Bar_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "BAR(Square):", kBarWidthRows, kResets},
-    {5, "Tee Bar", "_TEEBAR", "_TEEBAR_2", K::Profile, "TEE Bar:", kProfileThreeRows, kResets},
-    {6, "C-Channel", "_CCHANNEL", "_CCHANNEL_2", K::Plain, "C-CHANNEL:", kCChannelRows, kResets},
-    {7, "U-Channel", "_UCHANNEL", "_UCHANNEL_2", K::Profile, "U-Channel:", kProfileFourRows, kResets},
-    {8, "H-Beam", "_HBEAM", "_HBEAM_2", K::Profile, "H-Beam:", kProfileFourRows, kResets},
-    {9, "I-Beam", "_IBEAM", "_IBEAM_2", K::Profile, "I-Beam:", kProfileFourRows, kResets},
-    {10, "Pipe_Rectangular", "_PIPERECT", "_PIPERECT_2", K::FreeSize, "PIPE (Rectangular):", kPipeRectangularRows,
-     kResets},
-    {11, "Pipe_Hexagonal", "_PIPEHEX", "_PIPEHEX_2", K::FreeSize, "PIPE (Hexagonal):", kWidthThicknessLengthRows,
-     kResets},
-    {12, "Pipe_Round", "_PIPEROUND", "_PIPEROUND_2", K::FreeSize, "PIPE (Round):", kPipeRoundRows, kResets},
-    {13, "Pipe_Square", "_PIPESQUARE", "_PIPESQUARE_2", K::FreeSize, "PIPE (Square):", kWidthThicknessLengthRows,
-     kResets},
-    {14, "45° Elbow", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow:", kElbowRows, kKeeps},
-    {15, "45° Elbow (internal space)", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow (internal space):", kElbowRows,
-     kKeeps},
-    {16, "90° Elbow", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow:", kElbowRows, kKeeps},
-    {17, "90° Elbow (internal space)", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow (internal space):", kElbowRows,
-     kKeeps},
-    {18, "Plate_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize,
-     "PLATE(Rectangular):", kWidthThicknessLengthRows, kResets},
-    {19, "Plate_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "PLATE(Hexagonal):", kPlateWidthRows, kResets,
-     kNoLength},
-    {20, "Plate_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "PLATE(Round):", kPlateDiameterRows, kResets,
-     kNoLength},
-    {21, "Plate_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "PLATE(Square):", kPlateWidthRows, kResets,
-     kNoLength},
-    {22, "Sheet_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize,
-     "SHEET(Rectangular):", kWidthThicknessLengthRows, kResets},
-    {23, "Sheet_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "SHEET(Hexagonal):", kPlateWidthRows, kResets,
-     kNoLength},
-    {24, "Sheet_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "SHEET(Round):", kPlateDiameterRows, kResets,
-     kNoLength},
-    {25, "Sheet_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "SHEET(Square):", kPlateWidthRows, kResets,
-     kNoLength},
-    {26, "Wire_Rectangular", "_BARRECT", "_BARRECT_2", K::FreeSize, "WIRE(Rectangular):", kWidthThicknessLengthRows,
-     kResets},
-    {27, "Wire_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "WIRE(Hexagonal):", kBarWidthRows, kResets},
-    {28, "Wire_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "WIRE(Round):", kBarDiameterRows, kResets},
-    {29, "Wire_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "WIRE(Square):", kBarWidthRows, kResets},
-    {30, "Cube", "_CUBE", "_CUBE_2", K::Plain, "CUBE:", kCubeRows, kKeeps},
-    {31, "Rectangular Prism", "_PRISMRECT", "_PRISMRECT_2", K::Plain, "RECTANGULAR PRISM:", kRectangularPrismRows,
-     kKeeps},
-    {32, "Triangular Prism 1", "_PRISMTRIANGLE1", "_PRISMTRIANGLE1_2", K::Plain, "TRIANGULAR PRISM 1:", kABLengthRows,
-     kKeeps},
-    {33, "Triangular Prism 2", "_PRISMTRIANGLE2", "_PRISMTRIANGLE2_2", K::Plain, "TRIANGULAR PRISM 2:", kABLengthRows,
-     kKeeps},
-    {34, "Pentagonal Prism", "_PRISMPENTAGONAL", "_PRISMPENTAGONAL_2", K::Plain, "PENTAGONAL PRISM:", kSideHeightRows,
-     kKeeps},
-    {35, "Hexagonal Prism", "_PRISMHEXAGONAL", "_PRISMHEXAGONAL_2", K::Plain, "HEXAGONAL PRISM:", kSideHeightRows,
-     kKeeps},
-    {36, "Octagonal Prism", "_PRISMOCTAGONAL", "_PRISMOCTAGONAL_2", K::Plain, "OCTAGONAL PRISM:", kSideHeightRows,
-     kKeeps},
-    {37, "Elliptic Prism", "_PRISMELLIPTIC", "_PRISMELLIPTIC_2", K::Plain, "ELLIPTIC PRISM:", kABLengthRows, kKeeps},
-    {38, "Trapezoid", "_TRAPEZOID", "_TRAPEZOID_2", K::Plain, "TRAPEZOID:", kTrapezoidRows, kKeeps},
-    {39, "Cylinder", "_CYLINDER", "_CYLINDER_2", K::Plain, "CYLINDER:", kCylinderRows, kKeeps},
-    {40, "Arch", "_ARCH", "_ARCH_2", K::Plain, "Arch:", kArchRows, kKeeps},
-    {41, "Regular Pyramid", "_PYRAMIDREGULAR", "_PYRAMIDREGULAR_2", K::Plain, "REGULAR PYRAMID:", kRegularPyramidRows,
-     kKeeps},
-    {42, "Triangular Pyramid", "_PYRAMIDTRIANGULAR", "_PYRAMIDTRIANGULAR_2", K::Plain,
-     "TRIANGULAR PYRAMID:", kTriangularPyramidRows, kKeeps},
-    {43, "Pentagonal Pyramid", "_PYRAMIDPENTA", "_PYRAMIDPENTA_2", K::Plain, "PENTAGONAL PYRAMID:", kSideHeightRows,
-     kKeeps},
-    {44, "Hexagonal Pyramid", "_PYRAMIDHEX", "_PYRAMIDHEX_2", K::Plain, "HEXAGONAL PYRAMID:", kSideHeightRows, kKeeps},
-    {45, "Octagonal Pyramid", "_PYRAMIDOCTAGONAL", "_PYRAMIDOCTAGONAL_2", K::Plain,
-     "OCTAGONAL PYRAMID:", kSideHeightRows, kKeeps},
-    {46, "Frustum of Pyramid", "_PYRAMIDFRUSTUM", "_PYRAMIDFRUSTUM_2", K::Plain,
-     "FRUSTUM OF PYRAMID:", kFrustumOfPyramidRows, kKeeps},
-    {47, "Sphere", "_SPHERE", "_SPHERE_2", K::Plain, "SPHERE:", kSphereRows, kKeeps},
-    {48, "Ellipsoid (Spheroid)", "_ELLIPSOID", "_ELLIPSOID_2", K::Plain, "Ellipsoid (Spheroid):", kEllipsoidRows,
-     kKeeps},
-    {49, "Spherical Segment", "_SPHERICALSEGMENT", "_SPHERICALSEGMENT_2", K::Plain,
-     "SPHERICAL SEGMENT:", kHeightRadiusRows, kKeeps},
-    {50, "Spherical Sector", "_SPHERICALSECTOR", "_SPHERICALSECTOR_2", K::Plain, "SPHERICAL SECTOR:", kHeightRadiusRows,
-     kKeeps},
-    {51, "Spherical Wedge", "_SPHERICALWEDGE", "_SPHERICALWEDGE_2", K::Plain, "SPHERICAL WEDGE:", kSphericalWedgeRows,
-     kKeeps, kLength, kDegrees},
-    {52, "Hollow Sphere", "_HOLLOWSPHERE", "_HOLLOWSPHERE_2", K::Plain, "HOLLOW SPHERE:", kHollowSphereRows, kKeeps},
-    {53, "Torus", "_TORUS", "_TORUS_2", K::Plain, "Torus:", kTorusRows, kKeeps},
-    {54, "Cone", "_CONE", "_CONE_2", K::Plain, "CONE:", kConeRows, kKeeps},
-    {55, "Frustum of Cone", "_CONEFRUSTUM", "_CONEFRUSTUM_2", K::Plain, "FRUSTUM OF CONE:", kFrustumOfConeRows, kKeeps},
-    {56, "Barrel", "_BARREL", "_BARREL_2", K::Plain, "BARREL:", kBarrelRows, kKeeps},
-    {57, "Oblong 1", "_OBLONG1", "_OBLONG1_2", K::Plain, "OBLONG1:", kOblongRows, kKeeps},
-    {58, "Oblong 2", "_OBLONG2", "_OBLONG2_2", K::Plain, "OBLONG2:", kOblongRows, kKeeps},
-    {59, "Tank_Round", "_TANKROUND", "_TANKROUND_2", K::Plain, "TANK (ROUND):", kTankRoundRows, kKeeps},
-    {60, "Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", K::Plain, "TANK (MILK TANK):", kMilkTankRows, kKeeps},
-    {61, "Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", K::Plain, "TANK (trapezoidal):", kTrapezoidalTankRows, kKeeps},
+constexpr ShapeInfo kCatalogue[] = {
+    {"Angle", "_ANGLEBAR", "_ANGLEBAR_2", K::Profile, "ANGLE:", kProfileThreeRows, kResets,
+     VOLUME((H, W, T, L), (H * T + (W - T) * T) * L * q)},
+    {"Bar_Rectangular", "_BARRECT", "_BARRECT_2", K::FreeSize, "BAR(Rectangular):", kWidthThicknessLengthRows, kResets,
+     kRectangularBar},
+    {"Bar_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "BAR(Hexagonal):", kBarWidthRows, kResets, kHexagonalBar},
+    {"Bar_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "BAR(Round):", kBarDiameterRows, kResets, kRoundBar},
+    {"Bar_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "BAR(Square):", kBarWidthRows, kResets, kSquareBar},
+    {"Tee Bar", "_TEEBAR", "_TEEBAR_2", K::Profile, "TEE Bar:", kProfileThreeRows, kResets,
+     VOLUME((H, W, T, L), (W * T + (H - T) * T) * L * q)},
+    {"C-Channel", "_CCHANNEL", "_CCHANNEL_2", K::Plain, "C-CHANNEL:", kCChannelRows, kResets,
+     VOLUME((H, W, T, C, L), (2 * C + H + 2 * W - 4 * T) * T * L * q)},
+    {"U-Channel", "_UCHANNEL", "_UCHANNEL_2", K::Profile, "U-Channel:", kProfileFourRows, kResets,
+     kFreeSizeFourDimensions},
+    {"H-Beam", "_HBEAM", "_HBEAM_2", K::Profile, "H-Beam:", kProfileFourRows, kResets, kFreeSizeFourDimensions},
+    {"I-Beam", "_IBEAM", "_IBEAM_2", K::Profile, "I-Beam:", kProfileFourRows, kResets, kFreeSizeFourDimensions},
+    {"Pipe_Rectangular", "_PIPERECT", "_PIPERECT_2", K::FreeSize, "PIPE (Rectangular):", kPipeRectangularRows,
+     kResets, VOLUME((W, H, T, L), (W * H - (W - 2 * T) * (H - 2 * T)) * L * q)},
+    {"Pipe_Hexagonal", "_PIPEHEX", "_PIPEHEX_2", K::FreeSize, "PIPE (Hexagonal):", kWidthThicknessLengthRows,
+     kResets, VOLUME((W, T, L), 3.4641 * T * (W - T) * L * q)},
+    {"Pipe_Round", "_PIPEROUND", "_PIPEROUND_2", K::FreeSize, "PIPE (Round):", kPipeRoundRows, kResets,
+     VOLUME((D, T, L), 3.1416 * T * (D - T) * L * q)},
+    {"Pipe_Square", "_PIPESQUARE", "_PIPESQUARE_2", K::FreeSize, "PIPE (Square):", kWidthThicknessLengthRows,
+     kResets, VOLUME((W, T, L), 4 * T * (W - T) * L * q)},
+    {"45° Elbow", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow:", kElbowRows, kKeeps, kElbow45},
+    {"45° Elbow (internal space)", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow (internal space):", kElbowRows,
+     kKeeps, kElbow45Bore},
+    {"90° Elbow", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow:", kElbowRows, kKeeps, kElbow90},
+    {"90° Elbow (internal space)", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow (internal space):", kElbowRows,
+     kKeeps, kElbow90Bore},
+    {"Plate_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize, "PLATE(Rectangular):",
+     kWidthThicknessLengthRows, kResets, kRectangularPlate},
+    {"Plate_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "PLATE(Hexagonal):", kPlateWidthRows, kResets,
+     kHexagonalPlate, kNoLength},
+    {"Plate_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "PLATE(Round):", kPlateDiameterRows, kResets,
+     kRoundPlate, kNoLength},
+    {"Plate_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "PLATE(Square):", kPlateWidthRows, kResets,
+     kSquarePlate, kNoLength},
+    {"Sheet_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize, "SHEET(Rectangular):",
+     kWidthThicknessLengthRows, kResets, kRectangularPlate},
+    {"Sheet_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "SHEET(Hexagonal):", kPlateWidthRows, kResets,
+     kHexagonalPlate, kNoLength},
+    {"Sheet_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "SHEET(Round):", kPlateDiameterRows, kResets,
+     kRoundPlate, kNoLength},
+    {"Sheet_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "SHEET(Square):", kPlateWidthRows, kResets,
+     kSquarePlate, kNoLength},
+    {"Wire_Rectangular", "_BARRECT", "_BARRECT_2", K::FreeSize, "WIRE(Rectangular):", kWidthThicknessLengthRows,
+     kResets, kRectangularBar},
+    {"Wire_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "WIRE(Hexagonal):", kBarWidthRows, kResets,
+     kHexagonalBar},
+    {"Wire_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "WIRE(Round):", kBarDiameterRows, kResets, kRoundBar},
+    {"Wire_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "WIRE(Square):", kBarWidthRows, kResets, kSquareBar},
+    {"Cube", "_CUBE", "_CUBE_2", K::Plain, "CUBE:", kCubeRows, kKeeps,
+     VOLUME((A), A * A * A * q)},
+    {"Rectangular Prism", "_PRISMRECT", "_PRISMRECT_2", K::Plain, "RECTANGULAR PRISM:", kRectangularPrismRows, kKeeps,
+     VOLUME((A, B, L), A * B * L * q)},
+    {"Triangular Prism 1", "_PRISMTRIANGLE1", "_PRISMTRIANGLE1_2", K::Plain, "TRIANGULAR PRISM 1:", kABLengthRows,
+     kKeeps, VOLUME((a, b, L), 0.5 * a * b * L * q)},  // right triangle, legs a and b
+    {"Triangular Prism 2", "_PRISMTRIANGLE2", "_PRISMTRIANGLE2_2", K::Plain, "TRIANGULAR PRISM 2:", kABLengthRows,
+     kKeeps, VOLUME((a, b, L), sqrt(b * b - a * a / 4) * (0.5 * a) * L * q)},  // isosceles, base a, sides b
+    {"Pentagonal Prism", "_PRISMPENTAGONAL", "_PRISMPENTAGONAL_2", K::Plain, "PENTAGONAL PRISM:", kSideHeightRows,
+     kKeeps, VOLUME((s, h), 1.72 * s * s * h * q)},
+    {"Hexagonal Prism", "_PRISMHEXAGONAL", "_PRISMHEXAGONAL_2", K::Plain, "HEXAGONAL PRISM:", kSideHeightRows,
+     kKeeps, VOLUME((s, h), 2.598 * s * s * h * q)},
+    {"Octagonal Prism", "_PRISMOCTAGONAL", "_PRISMOCTAGONAL_2", K::Plain, "OCTAGONAL PRISM:", kSideHeightRows,
+     kKeeps, VOLUME((s, h), 4.828 * s * s * h * q)},
+    {"Elliptic Prism", "_PRISMELLIPTIC", "_PRISMELLIPTIC_2", K::Plain, "ELLIPTIC PRISM:", kABLengthRows, kKeeps,
+     VOLUME((a, b, L), 3.14159 * a * b * L * q / 4)},  // a and b are the full axes
+    {"Trapezoid", "_TRAPEZOID", "_TRAPEZOID_2", K::Plain, "TRAPEZOID:", kTrapezoidRows, kKeeps,
+     VOLUME((a, b, h, L), (a + b) * 0.5 * h * L * q)},
+    {"Cylinder", "_CYLINDER", "_CYLINDER_2", K::Plain, "CYLINDER:", kCylinderRows, kKeeps,
+     VOLUME((D, L), D * D / 4 * 3.14159 * L * q)},
+    {"Arch", "_ARCH", "_ARCH_2", K::Plain, "Arch:", kArchRows, kKeeps,
+     VOLUME((R1, R2, A, L), (R1 * R1 - R2 * R2) * 3.14159 * (A / 360) * L * q)},  // A in degrees
+    {"Regular Pyramid", "_PYRAMIDREGULAR", "_PYRAMIDREGULAR_2", K::Plain, "REGULAR PYRAMID:", kRegularPyramidRows,
+     kKeeps, VOLUME((a, b, h), a * b * h * q / 3)},
+    {"Triangular Pyramid", "_PYRAMIDTRIANGULAR", "_PYRAMIDTRIANGULAR_2", K::Plain, "TRIANGULAR PYRAMID:",
+     kTriangularPyramidRows, kKeeps, VOLUME((a, b, h), a * b * h * q / 6)},
+    {"Pentagonal Pyramid", "_PYRAMIDPENTA", "_PYRAMIDPENTA_2", K::Plain, "PENTAGONAL PYRAMID:", kSideHeightRows,
+     kKeeps, VOLUME((s, h), 1.72 * s * s * h * q / 3)},
+    {"Hexagonal Pyramid", "_PYRAMIDHEX", "_PYRAMIDHEX_2", K::Plain, "HEXAGONAL PYRAMID:", kSideHeightRows, kKeeps,
+     VOLUME((s, h), 2.598 * s * s * h * q / 3)},
+    {"Octagonal Pyramid", "_PYRAMIDOCTAGONAL", "_PYRAMIDOCTAGONAL_2", K::Plain, "OCTAGONAL PYRAMID:",
+     kSideHeightRows, kKeeps, VOLUME((s, h), 4.828 * s * s * h * q / 3)},
+    {"Frustum of Pyramid", "_PYRAMIDFRUSTUM", "_PYRAMIDFRUSTUM_2", K::Plain, "FRUSTUM OF PYRAMID:",
+     kFrustumOfPyramidRows, kKeeps,
+     VOLUME((a, b, A, B, h), ((2 * A + a) * B + (2 * a + A) * b) * (h / 6) * q)},  // a, b top; A, B bottom
+    {"Sphere", "_SPHERE", "_SPHERE_2", K::Plain, "SPHERE:", kSphereRows, kKeeps,
+     VOLUME((D), 3.14159 * D * D * D * q / 6)},
+    {"Ellipsoid (Spheroid)", "_ELLIPSOID", "_ELLIPSOID_2", K::Plain, "Ellipsoid (Spheroid):", kEllipsoidRows, kKeeps,
+     VOLUME((X, Y, Z), 12.56636 * X * Y * Z * q / 3)},  // radii
+    {"Spherical Segment", "_SPHERICALSEGMENT", "_SPHERICALSEGMENT_2", K::Plain, "SPHERICAL SEGMENT:",
+     kHeightRadiusRows, kKeeps, VOLUME((h, r), 3.14159 * h * h / 6 * (6 * r - 2 * h) * q)},
+    {"Spherical Sector", "_SPHERICALSECTOR", "_SPHERICALSECTOR_2", K::Plain, "SPHERICAL SECTOR:", kHeightRadiusRows,
+     kKeeps, VOLUME((h, r), 2.0944 * r * r * h * q)},
+    {"Spherical Wedge", "_SPHERICALWEDGE", "_SPHERICALWEDGE_2", K::Plain, "SPHERICAL WEDGE:", kSphericalWedgeRows,
+     kKeeps, VOLUME((a, r), 0.0116 * a * r * r * r * q), kLength, kDegrees},  // a in degrees
+    {"Hollow Sphere", "_HOLLOWSPHERE", "_HOLLOWSPHERE_2", K::Plain, "HOLLOW SPHERE:", kHollowSphereRows, kKeeps,
+     VOLUME((D, d), (D * D * D - d * d * d) * 3.14159 * q / 6)},
+    {"Torus", "_TORUS", "_TORUS_2", K::Plain, "Torus:", kTorusRows, kKeeps,
+     VOLUME((d, D), 2.4674 * D * d * d * q)},  // d tube, D centre line
+    {"Cone", "_CONE", "_CONE_2", K::Plain, "CONE:", kConeRows, kKeeps,
+     VOLUME((D, h), 3.14159 * D * D * h / 12 * q)},
+    {"Frustum of Cone", "_CONEFRUSTUM", "_CONEFRUSTUM_2", K::Plain, "FRUSTUM OF CONE:", kFrustumOfConeRows, kKeeps,
+     VOLUME((D, d, h), (D * D + d * d + D * d) * 3.14159 * h * q / 12)},
+    {"Barrel", "_BARREL", "_BARREL_2", K::Plain, "BARREL:", kBarrelRows, kKeeps,
+     VOLUME((d, D, h), 0.26 * h * (2 * D * D + d * d) * q)},  // d ends, D middle
+    {"Oblong 1", "_OBLONG1", "_OBLONG1_2", K::Plain, "OBLONG1:", kOblongRows, kKeeps, Noted(kOblong, kOblong1Note)},
+    {"Oblong 2", "_OBLONG2", "_OBLONG2_2", K::Plain, "OBLONG2:", kOblongRows, kKeeps, Noted(kOblong, kOblong2Note)},
+    // Tanks: the contents up to the level h measured from the bottom.
+    {"Tank_Round", "_TANKROUND", "_TANKROUND_2", K::Plain, "TANK (ROUND):", kTankRoundRows, kKeeps,
+     LevelWithin(TANK_VOLUME((D, L, h), sqrt(D * y - y * y), S * L * q), "h", "D", kWarningDimensions)},
+    {"Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", K::Plain, "TANK (MILK TANK):", kMilkTankRows, kKeeps,
+     LevelWithin(TANK_VOLUME((a, b, L, h), sqrt(b * y - y * y) * (a / b), S * L * q), "h", "b", kWarningData)},
+    {"Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", K::Plain, "TANK (trapezoidal):", kTrapezoidalTankRows, kKeeps,
+     LevelWithin(VOLUME((a, b, H, L, h), ((b - a) * h / H + a + a) * 0.5 * h * L * q), "h", "H", kWarningData)},
 };
+// clang-format on
 
-static_assert(std::size(kShapes) == 62);
+#undef TANK_VOLUME
+#undef VOLUME
 
-constexpr bool IndexesFollowPositions()
+// The rows as written plus what follows from them: the picker position and the check order.
+constexpr auto Completed()
 {
-    for (int i = 0; i < static_cast<int>(std::size(kShapes)); ++i) {
-        if (kShapes[i].index != i)
+    std::array<ShapeInfo, std::size(kCatalogue)> shapes{};
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        ShapeInfo shape = kCatalogue[i];
+        shape.index = static_cast<int>(i);
+        const bool lengthFirst = shape.volume.lengthFirst;
+        std::size_t n = 0;
+        if (lengthFirst)
+            shape.checkOrder[n++] = Field::PL;
+        for (const PanelRow& row : shape.rows) {
+            if (!(lengthFirst && row.field == Field::PL) && n < kMaxFormulaInputs)
+                shape.checkOrder[n++] = row.field;
+        }
+        shapes[i] = shape;
+    }
+    return shapes;
+}
+
+constexpr auto kShapes = Completed();
+
+// Each formula names exactly the shown fields, so no input goes unread and none is read that the panel hides.
+constexpr bool FormulasTakeTheirRows()
+{
+    for (const ShapeInfo& shape : kShapes) {
+        if (shape.volume.evaluate == nullptr || shape.volume.inputCount != shape.rows.size())
+            return false;
+        if (shape.volume.lengthFirst && shape.rows.back().field != Field::PL)
             return false;
     }
     return true;
 }
-static_assert(IndexesFollowPositions(), "a shape's index is its picker position");
+static_assert(FormulasTakeTheirRows(), "a formula names one input per shown field, in check order");
 
 }  // namespace
 
@@ -351,9 +548,9 @@ std::span<const ShapeInfo> Shapes()
 
 const ShapeInfo* ShapeAt(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kShapes)))
+    if (index < 0 || index >= static_cast<int>(kShapes.size()))
         return nullptr;
-    return &kShapes[index];
+    return &kShapes[static_cast<std::size_t>(index)];
 }
 
 const ShapeInfo* FindShape(std::string_view name)
@@ -363,6 +560,76 @@ const ShapeInfo* FindShape(std::string_view name)
             return &shape;
     }
     return nullptr;
+}
+
+std::span<const RoundedConstant> RoundedConstants()
+{
+    using std::numbers::pi;
+    static const RoundedConstant constants[] = {
+        {"3.14159", "π", pi},
+        {"3.1416", "π", pi},
+        {"12.56636", "4π", 4 * pi},
+        {"0.7854", "π/4", pi / 4},
+        {"2.0944", "2π/3", 2 * pi / 3},
+        {"0.26", "π/12", pi / 12},
+        {"0.0116", "π/270", pi / 270},
+        {"0.61685", "π²/16", pi * pi / 16},
+        {"1.2337", "π²/8", pi * pi / 8},
+        {"2.4674", "π²/4", pi * pi / 4},
+        {"0.866", "√3/2", std::numbers::sqrt3 / 2},
+        {"2.598", "3√3/2", 3 * std::numbers::sqrt3 / 2},
+        {"3.4641", "2√3", 2 * std::numbers::sqrt3},
+        {"1.72", "√(25 + 10√5)/4", std::sqrt(25 + 10 * std::sqrt(5.0)) / 4},
+        {"4.828", "2 + 2√2", 2 + 2 * std::numbers::sqrt2},
+        {"0.5", "1/2", 0.5},
+    };
+    return constants;
+}
+
+std::vector<FormulaConstant> FormulaConstants(const VolumeFormula& formula)
+{
+    std::vector<FormulaConstant> found;
+    for (const std::string_view text : {formula.halfChord, formula.expression}) {
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const auto isDigit = [&](std::size_t at) {
+                return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+            };
+            const auto isWordChar = [&](std::size_t at) {
+                return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+            };
+            if (!isWordChar(i)) {
+                ++i;
+                continue;
+            }
+            const std::size_t start = i;
+            if (!isDigit(i)) {  // a name such as R1: its digits are no constant
+                while (isWordChar(i))
+                    ++i;
+                continue;
+            }
+            while (isDigit(i))
+                ++i;
+            if (i < text.size() && text[i] == '.' && isDigit(i + 1)) {
+                ++i;
+                while (isDigit(i))
+                    ++i;
+                const std::string_view constant = text.substr(start, i - start);
+                bool seen = false;
+                for (const FormulaConstant& earlier : found)
+                    seen = seen || earlier.text == constant;
+                if (!seen) {
+                    const RoundedConstant* rounded = nullptr;
+                    for (const RoundedConstant& entry : RoundedConstants()) {
+                        if (entry.text == constant)
+                            rounded = &entry;
+                    }
+                    found.push_back({constant, rounded});
+                }
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace quillet

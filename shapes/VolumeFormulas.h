@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "shapes/ShapeCatalogue.h"
 
 #include <cstdint>
@@ -13,12 +14,6 @@ namespace quillet {
 
 // The text of an edit field exactly as typed.
 using FieldText = std::function<std::string(Field)>;
-
-// Texts of the "Warning" box of a failed tank level check: the round tank uses the first, the other two tanks the
-// second. The second is also the text of ADD's "Missing Dimensions" box and the size page's "Missing Data" box.
-inline constexpr std::string_view kWarningDimensions =
-    "Unable to calculate.\r\nPlease recheck all your\r\ndimensions and try again.";
-inline constexpr std::string_view kWarningData = "Unable to calculate.\r\nPlease recheck all your data and try again.";
 
 struct VolumeOutcome {
     enum class Status {
@@ -42,9 +37,5 @@ std::span<const Field> InputsInCheckOrder(const ShapeInfo& shape);
 // Throws Fault: Conversion for an unreadable text, InvalidOperation / DivisionByZero / Overflow when the formula
 // raises that floating-point exception.
 VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32_t quantity);
-
-// The dimension lines of the item's report block in row order: prefix + text as typed + " (" + unitName + ")";
-// the angle of "Spherical Wedge" reads "Angle(a)= " + text + " (degress)".
-std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName);
 
 }  // namespace quillet

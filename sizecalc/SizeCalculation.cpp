@@ -3,9 +3,12 @@
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "shapes/LengthUnits.h"
+#include "shapes/VolumeFormulas.h"
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <variant>
 
 namespace quillet {
 
@@ -13,18 +16,12 @@ namespace {
 
 // The page's own constants, rounded (1.31 for the cubic yard among them), so that a result matches what users of
 // the page have written down before.
-constexpr std::array<SizeSourceUnit, 7> kSizeMassUnits{{
-    {"gram", 1000, false},
-    {"kilogram", 1, false},
-    {"metric ton", 0.001, false},
-    {"carat", 5000, false},
-    {"ounce", 35.27396, false},
-    {"troy ounce", 32.151, false},
-    {"pound", 2.20462, false},
-}};
-static_assert(kSizeMassUnits[kSizeKilogramRow].name == "kilogram");
+constexpr SizeSourceUnit kSizeMassUnits[] = {
+    {"gram", 1000, false},      {"kilogram", 1, false},        {"metric ton", 0.001, false}, {"carat", 5000, false},
+    {"ounce", 35.27396, false}, {"troy ounce", 32.151, false}, {"pound", 2.20462, false},
+};
 
-constexpr std::array<SizeSourceUnit, 21> kSizeVolumeUnits{{
+constexpr SizeSourceUnit kSizeVolumeUnits[] = {
     {"cubic meter", 1, false},
     {"decaliter", 100, false},
     {"liter", 1000, false},
@@ -46,9 +43,19 @@ constexpr std::array<SizeSourceUnit, 21> kSizeVolumeUnits{{
     {"cubic inch", 61023.74, false},
     {"bushel [UK]", 27.5, false},
     {"bushel [US, dry]", 0.03523907, true},
-}};
+};
+
+consteval int RowNamed(std::span<const SizeSourceUnit> table, std::string_view name)
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == name)
+            return static_cast<int>(i);
+    throw "no unit of that name in the table";
+}
 
 }  // namespace
+
+constexpr int kSizeKilogramRow = RowNamed(kSizeMassUnits, "kilogram");
 
 std::span<const SizeSourceUnit> SizeMassUnits()
 {
@@ -102,8 +109,60 @@ double BarLengthFromMass(double kilograms, double a, double b, float density, Le
     });
 }
 
-std::optional<double> SizeFromRequest(const SizeRequest& request, const std::function<float()>& refreshDensity)
+double SectionLength(double cubicMetres, double section, LengthUnit lengthUnit)
 {
+    return Checked([&] {
+        const double metres = MetresPerUnit(lengthUnit);
+        const double length = cubicMetres / (section * metres * metres);
+        return length / metres;
+    });
+}
+
+namespace {
+
+std::string WithUnit(const std::string& text, LengthUnit lengthUnit)
+{
+    const std::string_view name = LengthUnitInfo(lengthUnit).name;
+    return name.empty() ? text : text + " " + std::string(name);
+}
+
+// The cross-section of the first page's shape `shape` in the square of the typed length unit: its volume for a
+// length of 1 and a quantity of 1. texts gives the shape's other fields.
+double SectionOfShape(std::string_view shape, const std::function<std::string(Field)>& texts)
+{
+    const ShapeInfo* info = FindShape(shape);
+    const VolumeOutcome outcome = ComputeVolume(
+        *info, [&](Field field) { return field == Field::PL ? std::string("1") : texts(field); }, 1);
+    return outcome.volume;
+}
+
+// The round section's area in the square of the length unit, or the reason it cannot be made.
+std::variant<double, std::string> RoundSection(const SizeRequest& request)
+{
+    const double D = ParseDecimal(request.sideA);
+    if (!(D > 0))
+        return "D = " + WithUnit(request.sideA, request.lengthUnit) +
+               " is not a diameter.\r\nThe diameter must be greater than 0.";
+    if (request.shape == SizeShape::RoundBar)
+        return SectionOfShape("Bar_Round", [&](Field) { return request.sideA; });
+    const double T = ParseDecimal(request.sideB);
+    if (!(T > 0))
+        return "A wall of T = " + WithUnit(request.sideB, request.lengthUnit) +
+               " leaves no material.\r\nThe wall must be greater than 0 and less than half of D.";
+    if (!(T < D / 2))
+        return "A wall of T = " + WithUnit(request.sideB, request.lengthUnit) +
+               " leaves no bore in D = " + WithUnit(request.sideA, request.lengthUnit) +
+               ".\r\nThe wall must be less than half of D (" + WithUnit(FormatGeneral(D / 2), request.lengthUnit) +
+               ").";
+    return SectionOfShape("Pipe_Round",
+                          [&](Field field) { return field == Field::P1 ? request.sideA : request.sideB; });
+}
+
+}  // namespace
+
+SizeAnswer SizeFromRequest(const SizeRequest& request, const std::function<float()>& refreshDensity)
+{
+    using Status = SizeAnswer::Status;
     const bool mass = request.source == SizeSource::Mass;
     float density = 0;
     // The source value in kg or m3; the mass case reads the density once the mass is known.
@@ -117,18 +176,38 @@ std::optional<double> SizeFromRequest(const SizeRequest& request, const std::fun
         return ToBaseUnit(SizeVolumeUnits(), request.sourceUnit, v);
     };
     const LengthUnit lengthUnit = request.lengthUnit;
-    if (request.shape == SizeShape::Cube) {
+    switch (request.shape) {
+    case SizeShape::Cube: {
         if (request.value.empty())
-            return std::nullopt;
+            return {};
         const double value = source();
-        return mass ? CubeSideFromMass(value, density, lengthUnit) : CubeSide(value, lengthUnit);
+        return {
+            Status::Computed, mass ? CubeSideFromMass(value, density, lengthUnit) : CubeSide(value, lengthUnit), {}};
     }
-    if (request.value.empty() || request.sideA.empty() || request.sideB.empty())
-        return std::nullopt;
-    const double a = SideInMetres(ParseDecimal(request.sideA), lengthUnit);
-    const double b = SideInMetres(ParseDecimal(request.sideB), lengthUnit);
-    const double value = source();
-    return mass ? BarLengthFromMass(value, a, b, density, lengthUnit) : BarLength(value, a, b, lengthUnit);
+    case SizeShape::Bar: {
+        if (request.value.empty() || request.sideA.empty() || request.sideB.empty())
+            return {};
+        const double a = SideInMetres(ParseDecimal(request.sideA), lengthUnit);
+        const double b = SideInMetres(ParseDecimal(request.sideB), lengthUnit);
+        const double value = source();
+        return {Status::Computed,
+                mass ? BarLengthFromMass(value, a, b, density, lengthUnit) : BarLength(value, a, b, lengthUnit),
+                {}};
+    }
+    case SizeShape::RoundBar:
+    case SizeShape::RoundTube: {
+        const bool tube = request.shape == SizeShape::RoundTube;
+        if (request.value.empty() || request.sideA.empty() || (tube && request.sideB.empty()))
+            return {};
+        const std::variant<double, std::string> section = RoundSection(request);
+        if (const auto* refusal = std::get_if<std::string>(&section))
+            return {Status::Refused, 0, *refusal};
+        const double value = source();
+        const double cubicMetres = mass ? Checked([&] { return value / density; }) : value;
+        return {Status::Computed, SectionLength(cubicMetres, std::get<double>(section), lengthUnit), {}};
+    }
+    }
+    return {};
 }
 
 }  // namespace quillet

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/VolumeFormulas.h"
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +21,10 @@ struct SizeSourceUnit {
     bool multiply;
 };
 
-inline constexpr int kSizeKilogramRow = 1;          // SizeMassUnits: "kilogram", the page's first choice
-std::span<const SizeSourceUnit> SizeMassUnits();    // "gram" ... "pound", 7 rows
-std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel [US, dry]", 21 rows
+std::span<const SizeSourceUnit> SizeMassUnits();    // "gram" ... "pound"
+std::span<const SizeSourceUnit> SizeVolumeUnits();  // "cubic meter" ... "bushel [US, dry]"
+// The page's first choice of source unit, SizeMassUnits' "kilogram", found by name when the program is built.
+extern const int kSizeKilogramRow;
 
 // v in the source unit of `row` to kg or m3.
 double ToBaseUnit(std::span<const SizeSourceUnit> table, int row, double v);
@@ -44,8 +44,13 @@ double CubeSide(double cubicMetres, LengthUnit lengthUnit);
 double BarLength(double cubicMetres, double a, double b, LengthUnit lengthUnit);
 double BarLengthFromMass(double kilograms, double a, double b, float density, LengthUnit lengthUnit);
 
-// The size page's choices: the shape tab and the kind of source value (the first and second row of its list).
-enum class SizeShape { Cube, Bar };
+// The length of stock of cross-section `section` (in the square of lengthUnit) that holds `cubicMetres`, in
+// lengthUnit.
+double SectionLength(double cubicMetres, double section, LengthUnit lengthUnit);
+
+// The size page's choices: the shape tab and the kind of source value (the first and second row of its list). The
+// cube and the rectangular bar are the page's first two tabs; round bar and round tube follow them.
+enum class SizeShape { Cube, Bar, RoundBar, RoundTube };
 enum class SizeSource { Mass, Volume };
 
 // What the size page holds when its Calculate button is pressed: texts as typed, list rows as selected.
@@ -54,15 +59,32 @@ struct SizeRequest {
     SizeSource source = SizeSource::Mass;
     std::string value;   // the mass or volume
     int sourceUnit = 0;  // row of SizeMassUnits or SizeVolumeUnits
-    std::string sideA;   // the bar's cross-section sides, in lengthUnit; unused for the cube
+    // The cross-section in lengthUnit: the bar's sides A and B, the round bar's diameter D (sideA), the round tube's
+    // outer diameter D (sideA) and wall T (sideB); unused for the cube.
+    std::string sideA;
     std::string sideB;
     LengthUnit lengthUnit = LengthUnit::Millimeter;
 };
 
-// The cube's side or the bar's length in the length unit, or nothing when a text the shape needs is empty (the
-// page then shows its "Missing Data" box). For a mass, refreshDensity runs after the mass is converted and before
-// the division: it is the page's material-selection step, which reads the selected material's density anew and
-// returns it in kg/m3. A volume never calls it. Faults of the arithmetic propagate.
-std::optional<double> SizeFromRequest(const SizeRequest& request, const std::function<float()>& refreshDensity);
+struct SizeAnswer {
+    enum class Status {
+        Computed,  // size holds the cube's side or the length
+        Missing,   // a text the shape needs is empty: the page shows its "Missing Data" box
+        Refused,   // a round section that cannot be made: refusal says which dimension and what would do
+    } status = Status::Missing;
+    double size = 0;  // in the length unit
+    std::string refusal;
+};
+
+// The cube's side or the length of the bar, round bar or round tube in the length unit. For a mass, refreshDensity
+// runs after the mass is converted and before the division: it is the page's material-selection step, which reads
+// the selected material's density anew and returns it in kg/m3. A volume never calls it. Faults of the arithmetic
+// and of unreadable texts propagate.
+//
+// The round sections are those of the first page's shapes "Bar_Round" (0.7854 D^2) and "Pipe_Round"
+// (3.1416 T (D - T)), computed by those shapes' own formulas: a length found here and booked there gives back the
+// mass it was found for. A diameter of 0 or less, and a wall that leaves no material or no bore (T >= D / 2), are
+// refused rather than computed.
+SizeAnswer SizeFromRequest(const SizeRequest& request, const std::function<float()>& refreshDensity);
 
 }  // namespace quillet

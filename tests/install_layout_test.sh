@@ -82,7 +82,7 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
     out="$(cd / && env -i HOME="$user_home" PATH=/usr/bin:/bin setpriv --reuid=nobody --regid="$(id -g nobody)" \
         --clear-groups timeout 20 "$prefix/bin/quillet" --weigh "$user_home/list.csv" --mass-unit kilogram 2>&1)" ||
         fail "quillet --weigh as a user of the installed program: $out"
-    grep -qx $'WEIGHT TOTAL: 0.03 (kilogram)\r' <<<"$out" || fail "--weigh did not read the user's materials: $out"
+    grep -qx 'WEIGHT TOTAL: 0.03 (kilogram)' <<<"$out" || fail "--weigh did not read the user's materials: $out"
     passed=2
 else
     echo "SKIP: --weigh as a user of the installed program needs root and setpriv"

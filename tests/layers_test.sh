@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # The computing library never reaches into window code: no file at the top of a subsystem folder includes a header
 # from a ui/ folder or from Qt. (The compiler alone would not notice a ui/ header that happens to need no Qt.)
+# Within the core, the shapes are geometry only: the item, its booking and its report are the totals', so nothing at
+# the top of shapes/ includes a totals/ header.
 set -u
 cd "$(dirname "$0")/.."
 status=0
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
 for folder in app common materials shapes profiles totals sizecalc conversion; do
     for file in "$folder"/*.cpp "$folder"/*.h; do
         [ -e "$file" ] || continue
         [ "$file" = app/main.cpp ] && continue
-        if grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]*|[a-z]+/ui/[^">]*)[">]' "$file"; then
+        if grep -nE "${include}(Q[A-Za-z]*|[a-z]+/ui/[^\">]*)[\">]" "$file"; then
             echo "$file: the computing code includes window code" >&2
             status=1
         fi
     done
+done
+for file in shapes/*.cpp shapes/*.h; do
+    [ -e "$file" ] || continue
+    if grep -nE "${include}totals/" "$file"; then
+        echo "$file: the shapes' geometry includes the totals" >&2
+        status=1
+    fi
 done
 exit $status

@@ -1,6 +1,7 @@
 #include "totals/Accumulator.h"
 
 #include "common/Fault.h"
+#include "totals/Report.h"
 
 #include <cmath>
 #include <utility>
@@ -21,7 +22,7 @@ void ReserveOneMore(std::vector<T>& v)
 }  // namespace
 
 void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity,
-                             const BookingCheck& checkBooking)
+                             const BookingCheck& checkBooking, ItemInputs record)
 {
     // The undo copy and the Undo command change before the density is read, so the material-selection step sees
     // them as they will be after the commit. Keep what they were to put them back if the step fails.
@@ -46,7 +47,9 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
         if (itemMasses_.size() < n) {
             ReserveOneMore(itemMasses_);
             ReserveOneMore(itemVolumes_);
+            ReserveOneMore(itemRecords_);
         }
+        std::string signLine = SignLine(sign);
 
         // An infinite or undefined item or total would be booked for good (subtracting an infinite item leaves a
         // total that no later item mends), so it is the arithmetic's fault and nothing is booked.
@@ -66,15 +69,19 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
         reportUndoValid_ = true;
         totalVolume_ = totalVolume;
         totalMass_ = totalMass;
-        reportLines_.emplace_back(1, SignChar(sign));
+        reportLines_.push_back(std::move(signLine));
         signs_.push_back(SignChar(sign));
+        record.sign = SignChar(sign);
+        record.density = density;
         if (itemMasses_.size() < n) {
             itemMasses_.push_back(itemMass_);
             itemVolumes_.push_back(itemVolume_);
+            itemRecords_.push_back(std::move(record));
         } else {
             // An Undo left this entry behind.
             itemMasses_[n - 1] = itemMass_;
             itemVolumes_[n - 1] = itemVolume_;
+            itemRecords_[n - 1] = std::move(record);
         }
     } catch (...) {
         undoItemMass_ = previousUndoItemMass;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "totals/Item.h"
+
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -40,9 +42,10 @@ public:
     // an undefined value) in the same way. checkBooking, when given, sees the values about to be booked (item mass,
     // total mass, item volume, total volume) and may throw to refuse them: the displays use it to refuse a commit
     // whose values they could not show in the selected units.
+    // record is kept as the item's record (ItemRecords), with the sign and the density it was booked with.
     using BookingCheck = std::function<void(double itemMass, double totalMass, double itemVolume, double totalVolume)>;
     void CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity,
-                    const BookingCheck& checkBooking = {});
+                    const BookingCheck& checkBooking = {}, ItemInputs record = {});
 
     // Appends a line of the item's block after the sign line that CommitItem wrote.
     void AppendReportLine(std::string line);
@@ -85,6 +88,8 @@ public:
     // Each booked item's own (positive for SUBTRACT too) mass in kg and volume in m3, index as in the sign lists.
     std::span<const double> ItemMasses() const { return {itemMasses_.data(), signs_.size()}; }
     std::span<const double> ItemVolumes() const { return {itemVolumes_.data(), signs_.size()}; }
+    // Each booked item's inputs, index as in the sign lists: what the item list exports and the tool tips name.
+    std::span<const ItemInputs> ItemRecords() const { return {itemRecords_.data(), signs_.size()}; }
 
     // The per-item storage including entries left behind by Undo and Reset beyond ItemCount(); those are never
     // shown, and the next commit at that index overwrites them.
@@ -109,6 +114,7 @@ private:
     std::vector<char> signs_;
     std::vector<double> itemMasses_;
     std::vector<double> itemVolumes_;
+    std::vector<ItemInputs> itemRecords_;
 
     CommandStates commands_;
 };

@@ -2,13 +2,13 @@
 
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "common/MessageText.h"
 #include "common/NumberFormat.h"
+#include "common/Text.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/PanelCalculation.h"
 #include "totals/Report.h"
 #include "totals/UnitTables.h"
 
@@ -23,37 +23,56 @@ namespace quillet {
 
 namespace {
 
-enum Column {
-    kIndex,
-    kSign,
-    kCategory,
-    kMaterial,
-    kDensity,
-    kShape,
-    kFamily,
-    kSize,
-    kDimensions,
-    kUnit,
-    kQuantity,
-    kColumnCount
-};
-constexpr std::array<std::string_view, kColumnCount> kInputColumns = {"index",         "sign",  "category", "material",
-                                                                      "density_kg_m3", "shape", "family",   "size",
-                                                                      "dimensions",    "unit",  "quantity"};
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return QuotedText(text);
 }
+
+// A column named in a message, e.g. 'sign'.
+std::string Quoted(std::string ItemsCsvInputs::*input)
+{
+    return Quoted(ItemsCsvColumnName(input));
+}
+
+// Where the header puts each column the import reads: the first column of that name.
+class ColumnMap {
+public:
+    explicit ColumnMap(const std::vector<std::string>& header)
+    {
+        for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
+            if (!column.input)
+                continue;
+            for (std::size_t i = 0; i < header.size(); ++i) {
+                if (Trim(header[i]) == column.name) {
+                    read_.push_back({column.input, i});
+                    break;
+                }
+            }
+        }
+    }
+
+    bool Has(std::string ItemsCsvInputs::*input) const
+    {
+        return std::any_of(read_.begin(), read_.end(), [input](const Read& r) { return r.input == input; });
+    }
+
+    // The cells of a row the import reads; a column the row is too short for reads as empty.
+    ItemsCsvInputs Cells(const std::vector<std::string>& row) const
+    {
+        ItemsCsvInputs cells;
+        for (const Read& r : read_)
+            if (r.position < row.size())
+                cells.*r.input = row[r.position];
+        return cells;
+    }
+
+private:
+    struct Read {
+        std::string ItemsCsvInputs::*input;
+        std::size_t position;
+    };
+    std::vector<Read> read_;
+};
 
 // Flattens a message box text into one line of an error message.
 std::string OneLine(std::string_view text)
@@ -113,65 +132,57 @@ class RowReader {
 public:
     RowReader(const ImportSettings& settings, MaterialFiles& materials) : settings_(settings), materials_(materials) {}
 
-    ImportedItem Read(const std::vector<std::string>& row, const std::array<int, kColumnCount>& columns)
+    ImportedItem Read(const ItemsCsvInputs& cells)
     {
-        const auto cell = [&](Column c) -> std::string {
-            const int i = columns[c];
-            return i >= 0 && i < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(i)] : std::string();
-        };
-
         ImportedItem item;
-        const std::string signCell = cell(kSign);
-        const std::string_view sign = Trim(signCell);
+        ItemInputs& inputs = item.inputs;
+        const std::string_view sign = Trim(cells.sign);
         if (sign != "" && sign != "+" && sign != "-")
-            throw Reason("'sign' must be + or - (" + Quoted(sign) + ")");
+            throw Reason(Quoted(&ItemsCsvInputs::sign) + " must be + or - (" + Quoted(sign) + ")");
         const char signChar = sign == "-" ? '-' : '+';
 
-        const std::string shapeName(Trim(cell(kShape)));
-        const ShapeInfo* shape = FindShape(shapeName);
+        inputs.shape = std::string(Trim(cells.shape));
+        const ShapeInfo* shape = FindShape(inputs.shape);
         if (!shape)
-            throw Reason(shapeName.empty() ? std::string("no shape") : "unknown shape " + Quoted(shapeName));
+            throw Reason(inputs.shape.empty() ? std::string("no shape") : "unknown shape " + Quoted(inputs.shape));
 
-        const std::string unitName(Trim(cell(kUnit)));
-        const auto units = LengthUnitNames();
-        const auto unitAt = std::find(units.begin(), units.end(), unitName);
-        if (unitAt == units.end())
+        const std::string unitName(Trim(cells.unit));
+        const std::optional<LengthUnit> unit = FindLengthUnit(unitName);
+        if (!unit)
             throw Reason(unitName.empty() ? std::string("no length unit") : "unknown length unit " + Quoted(unitName));
-
-        PanelState panel;
-        panel.shapeName = shapeName;
-        panel.unit = LengthUnitAtRow(static_cast<int>(unitAt - units.begin()));
-        panel.unitName = unitName;
-        panel.quantity = ParseQuantity(cell(kQuantity));
-        panel.lengthCaption = "Length =";
+        inputs.unit = *unit;
+        inputs.quantity = ParseQuantity(cells.quantity);
 
         std::vector<std::pair<std::string, std::string>> dimensions;
         try {
-            dimensions = ParseDimensionsText(cell(kDimensions));
+            dimensions = ParseDimensionsText(cells.dimensions);
         } catch (const std::invalid_argument& e) {
             throw Reason(std::string("dimension ") + e.what());
         }
 
         bool standardSize = false;
         if (shape->kind == PanelKind::Profile) {
-            std::string family(Trim(cell(kFamily)));
-            const std::string size(Trim(cell(kSize)));
+            std::string family(Trim(cells.family));
+            const std::string size(Trim(cells.size));
             if (family.empty() && size.empty())
                 family = kFreeSizeFamily;
             const auto families = ProfileFamilies(shape->name);
             if (std::find(families.begin(), families.end(), family) == families.end())
-                throw Reason("unknown family " + Quoted(family) + " of " + shapeName);
-            panel.family = family;
+                throw Reason("unknown family " + Quoted(family) + " of " + inputs.shape);
+            inputs.family = family;
             if (family != kFreeSizeFamily) {
                 const auto sizes = ProfileSizes(shape->name, family);
                 if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
-                    throw Reason("unknown size " + Quoted(size) + " of " + shapeName + " " + family);
-                panel.size = size;
+                    throw Reason("unknown size " + Quoted(size) + " of " + inputs.shape + " " + family);
+                inputs.size = size;
                 standardSize = true;
             }
         }
 
+        // The texts by field, so that the inputs list them in panel order whatever order the row gives them in.
         std::array<std::string, 10> texts;
+        std::string lengthText;
+        const std::string lengthName = DimensionName(kStandardSizeLengthCaption);
         const auto field = [&](const std::string& name) -> const PanelRow* {
             for (const PanelRow& r : shape->rows)
                 if (DimensionName(r.caption) == name)
@@ -184,8 +195,8 @@ public:
                 throw Reason(Quoted(name) + " is given twice");
             seen.push_back(name);
             const PanelRow* r = standardSize ? nullptr : field(name);
-            if (standardSize ? name != DimensionName(panel.lengthCaption) : !r)
-                throw Reason(Quoted(name) + " is not a dimension of " + shapeName +
+            if (standardSize ? name != lengthName : !r)
+                throw Reason(Quoted(name) + " is not a dimension of " + inputs.shape +
                              (standardSize ? " in a standard size" : ""));
             if (Trim(text).empty())
                 throw Reason(Quoted(name) + " is empty");
@@ -195,34 +206,34 @@ public:
                 throw Reason(Quoted(name) + " is not a valid number (" + Quoted(text) + ")");
             }
             if (standardSize)
-                panel.lengthText = text;
+                lengthText = text;
             else
                 texts[static_cast<std::size_t>(r->field)] = text;
         }
         if (standardSize) {
-            if (panel.lengthText.empty())
-                throw Reason(Quoted(DimensionName(panel.lengthCaption)) + " is missing");
+            if (lengthText.empty())
+                throw Reason(Quoted(lengthName) + " is missing");
+            inputs.dimensions.emplace_back(lengthName, lengthText);
         } else {
-            for (const PanelRow& r : shape->rows)
-                if (texts[static_cast<std::size_t>(r.field)].empty())
+            for (const PanelRow& r : shape->rows) {
+                const std::string& text = texts[static_cast<std::size_t>(r.field)];
+                if (text.empty())
                     throw Reason(Quoted(DimensionName(r.caption)) + " is missing");
+                inputs.dimensions.emplace_back(DimensionName(r.caption), text);
+            }
         }
-        panel.text = [&texts](Field f) { return texts[static_cast<std::size_t>(f)]; };
 
         try {
-            PanelItem computed = CalculatePanel(panel);
-            if (computed.status == VolumeOutcome::Status::Warning)
-                throw Reason(OneLine(computed.warning));
-            if (computed.status != VolumeOutcome::Status::Computed)
-                throw Reason(OneLine(kMissingDimensions));
-            item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(computed.volume, panel.unit); });
-            item.shapeLines = std::move(computed.shapeLines);
-            item.inputs = std::move(computed.inputs);
+            item.computed = ComputeItem(inputs);
         } catch (const Fault& fault) {
             throw Reason(fault.what());
         }
-        item.inputs.sign = signChar;
-        ReadMaterial(cell(kCategory), cell(kMaterial), cell(kDensity), item);
+        if (item.computed.status == VolumeOutcome::Status::Warning)
+            throw Reason(OneLine(item.computed.warning));
+        if (item.computed.status != VolumeOutcome::Status::Computed)
+            throw Reason(OneLine(kMissingDimensions));
+        inputs.sign = signChar;
+        ReadMaterial(cells.category, cells.material, cells.density, item);
         return item;
     }
 
@@ -237,7 +248,7 @@ private:
     void ReadMaterial(const std::string& categoryText, const std::string& material, const std::string& densityText,
                       ImportedItem& item)
     {
-        item.densityUnit = settings_.densityUnit;
+        item.material.densityUnit = settings_.densityUnit;
         item.inputs.category = categoryText;
         item.inputs.material = material;
         if (!material.empty()) {
@@ -252,7 +263,8 @@ private:
                         ReadMaterialDensity(*entry->file, category, entry->entry, settings_.densityUnit);
                     item.inputs.category = std::string(MaterialCategories()[static_cast<std::size_t>(category)].text);
                     item.inputs.density = static_cast<float>(reading.kgPerCubicMetre);
-                    item.densityLabel = reading.label;
+                    item.material.density = item.inputs.density;
+                    item.material.densityLabel = reading.label;
                     return;
                 }
             }
@@ -268,9 +280,10 @@ private:
         const auto result = std::from_chars(text.data(), text.data() + text.size(), density);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(density) ||
             density < 0)
-            throw Reason("'density_kg_m3' is not a valid number (" + Quoted(text) + ")");
+            throw Reason(Quoted(&ItemsCsvInputs::density) + " is not a valid number (" + Quoted(text) + ")");
         item.inputs.density = density;
-        item.densityLabel = UserDensityLabel(density, settings_.densityUnit);
+        item.material.density = density;
+        item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
     }
 
     const ImportSettings& settings_;
@@ -290,14 +303,9 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
     if (rows.empty())
         throw ImportError("The file is empty.");
 
-    std::array<int, kColumnCount> columns;
-    columns.fill(-1);
-    for (std::size_t i = 0; i < rows[0].size(); ++i)
-        for (std::size_t c = 0; c < kInputColumns.size(); ++c)
-            if (Trim(rows[0][i]) == kInputColumns[c] && columns[c] < 0)
-                columns[c] = static_cast<int>(i);
-    if (columns[kShape] < 0)
-        throw ImportError("Row 1: the header names no 'shape' column");
+    const ColumnMap columns(rows[0]);
+    if (!columns.Has(&ItemsCsvInputs::shape))
+        throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column");
 
     MaterialFiles materials(settings.categoryFile);
     RowReader reader(settings, materials);
@@ -309,11 +317,11 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
         const auto& row = rows[r];
         if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
             continue;
-        if (columns[kIndex] >= 0 && columns[kIndex] < static_cast<int>(row.size()) &&
-            Trim(row[static_cast<std::size_t>(columns[kIndex])]) == "Total")
+        const ItemsCsvInputs cells = columns.Cells(row);
+        if (Trim(cells.index) == kItemsCsvTotalsIndex)
             continue;
         try {
-            items.push_back(reader.Read(row, columns));
+            items.push_back(reader.Read(cells));
         } catch (const RowReader::RowProblem& problem) {
             throw ImportError("Row " + std::to_string(r + 1) + ": " + problem.reason);
         }
@@ -323,26 +331,8 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
     return items;
 }
 
-void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits& units)
-{
-    const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
-    totals.CommitItem(item.cubicMetres, sign, [&item] { return item.inputs.density; });
-    ItemBlockParts parts;
-    parts.materialName = item.inputs.material;
-    parts.densityLabel = item.densityLabel;
-    parts.densityUnit = item.densityUnit;
-    parts.shapeLines = item.shapeLines;
-    parts.quantityText = std::to_string(item.inputs.quantity);
-    parts.massInUnit = totals.ItemMass() / units.massFactor;
-    parts.massUnit = units.massUnit;
-    parts.volumeInUnit = totals.ItemVolume() / units.volumeFactor;
-    parts.volumeUnit = units.volumeUnit;
-    for (std::string& line : ItemBlock(parts))
-        totals.AppendReportLine(std::move(line));
-}
-
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit)
+                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
 {
     const int mass = FindUnit(MassUnitTable(), massUnit);
     if (mass < 0)
@@ -350,12 +340,16 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
     const int volume = FindUnit(VolumeUnitTable(), volumeUnit);
     if (volume < 0)
         throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
-    const ItemsCsvUnits units{massUnit, MassUnitTable()[static_cast<std::size_t>(mass)].factor, volumeUnit,
-                              VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-    const std::vector<ImportedItem> items = ReadItemList(csvText, settings);
+    const DisplayUnits units{std::string(massUnit), MassUnitTable()[static_cast<std::size_t>(mass)].factor,
+                             std::string(volumeUnit), VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
+    std::vector<ImportedItem> items = ReadItemList(csvText, settings);
     Accumulator totals;
-    for (const ImportedItem& item : items)
-        BookItem(totals, item, units);
+    for (ImportedItem& item : items)
+        BookItem(
+            totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+    if (output == WeighOutput::ItemsCsv)
+        return ItemsCsvRows(totals.ItemRecords(), totals.ItemMasses(), totals.ItemVolumes(), totals.TotalMass(),
+                            totals.TotalVolume(), units);
     return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
                        totals.TotalVolume() / units.volumeFactor, volumeUnit);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "totals/Accumulator.h"
+#include "totals/Item.h"
 #include "totals/ItemsCsv.h"
 
 #include <cstddef>
@@ -12,13 +12,11 @@
 
 namespace quillet {
 
-// One row of an item list, computed and ready to be booked.
+// One row of an item list, computed and ready to be booked with BookItem.
 struct ImportedItem {
     ItemInputs inputs;
-    double cubicMetres = 0;
-    std::string densityLabel;             // the density as the material display would show it
-    int densityUnit = 0;                  // the unit of that label
-    std::vector<std::string> shapeLines;  // heading and dimension lines of the item block
+    ComputedItem computed;
+    ItemMaterial material;  // as the material display would show it, in the settings' density unit
 };
 
 // A list that cannot be booked: the message names the row (1 = the header) and the reason, e.g.
@@ -47,12 +45,15 @@ struct ImportSettings {
 // All or nothing: throws ImportError for the first bad row, CsvError for text that is not CSV.
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
 
-// Books one computed item as ADD or SUBTRACT does and appends its item block, mass and volume in the given units.
-void BookItem(Accumulator& totals, const ImportedItem& item, const ItemsCsvUnits& units);
+// What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
+// its volume and mass filled in.
+enum class WeighOutput { Report, ItemsCsv };
 
-// The whole list booked into an empty accumulator and the report that Save would write for it, totals in the named
-// units (mass units from the full list, volume units from the volume list). Throws ImportError for an unknown unit.
+// The whole list booked into an empty accumulator and the lines (without line ends) of the chosen output, totals and
+// the CSV's unit columns in the named units (mass units from the full list, volume units from the volume list).
+// Throws ImportError for an unknown unit.
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit);
+                                       std::string_view massUnit, std::string_view volumeUnit,
+                                       WeighOutput output = WeighOutput::Report);
 
 }  // namespace quillet

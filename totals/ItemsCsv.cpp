@@ -1,8 +1,7 @@
 #include "totals/ItemsCsv.h"
 
-#include "shapes/ItemBlock.h"
+#include "common/Text.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/ShapeCatalogue.h"
 
 #include <array>
 #include <charconv>
@@ -10,31 +9,6 @@
 namespace quillet {
 
 namespace {
-
-constexpr std::string_view kColumns[] = {
-    "index", "sign",     "category",  "material", "density_kg_m3", "shape",       "family", "size",      "dimensions",
-    "unit",  "quantity", "volume_m3", "mass_kg",  "volume",        "volume_unit", "mass",   "mass_unit",
-};
-
-constexpr std::array<std::string_view, 6> kUnitSymbols = {"mm", "cm", "m", "in", "ft", "yd"};
-
-std::string_view UnitSymbol(std::string_view unitName)
-{
-    const auto names = LengthUnitNames();
-    for (std::size_t i = 0; i < names.size() && i < kUnitSymbols.size(); ++i)
-        if (names[i] == unitName)
-            return kUnitSymbols[i];
-    return unitName;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
 // "1e+06" in a cell puzzles more people than "1000000".
@@ -49,26 +23,119 @@ std::string ShortestText(T value)
     return std::string(buffer, result.ptr);
 }
 
-std::string RowText(const std::vector<std::string>& fields)
+// The cells of an item's line, and of the totals line where the column says so. Results are divided as the
+// result lists divide, so the two show the same value.
+std::string IndexCell(const ItemsCsvLine& line)
 {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i)
-            row += ',';
-        row += CsvField(fields[i]);
+    return line.item ? std::to_string(line.index) : std::string(kItemsCsvTotalsIndex);
+}
+std::string SignCell(const ItemsCsvLine& line)
+{
+    return std::string(1, line.item->sign);
+}
+std::string CategoryCell(const ItemsCsvLine& line)
+{
+    return line.item->category;
+}
+std::string MaterialCell(const ItemsCsvLine& line)
+{
+    return line.item->material;
+}
+std::string DensityCell(const ItemsCsvLine& line)
+{
+    return CsvNumber(line.item->density);
+}
+std::string ShapeCell(const ItemsCsvLine& line)
+{
+    return line.item->shape;
+}
+std::string FamilyCell(const ItemsCsvLine& line)
+{
+    return line.item->family;
+}
+std::string SizeCell(const ItemsCsvLine& line)
+{
+    return line.item->size;
+}
+std::string DimensionsCell(const ItemsCsvLine& line)
+{
+    return DimensionsText(line.item->dimensions);
+}
+std::string UnitCell(const ItemsCsvLine& line)
+{
+    return std::string(LengthUnitInfo(line.item->unit).name);
+}
+std::string QuantityCell(const ItemsCsvLine& line)
+{
+    return std::to_string(line.item->quantity);
+}
+std::string CubicMetresCell(const ItemsCsvLine& line)
+{
+    return CsvNumber(line.volume);
+}
+std::string KilogramsCell(const ItemsCsvLine& line)
+{
+    return CsvNumber(line.mass);
+}
+std::string VolumeInUnitCell(const ItemsCsvLine& line)
+{
+    return CsvNumber(line.volume / line.units->volumeFactor);
+}
+std::string VolumeUnitCell(const ItemsCsvLine& line)
+{
+    return line.units->volumeUnit;
+}
+std::string MassInUnitCell(const ItemsCsvLine& line)
+{
+    return CsvNumber(line.mass / line.units->massFactor);
+}
+std::string MassUnitCell(const ItemsCsvLine& line)
+{
+    return line.units->massUnit;
+}
+
+using In = ItemsCsvInputs;
+
+// The columns in list order. The manual's table is made from the names and meanings here (resources/manual).
+// clang-format off
+constexpr ItemsCsvColumn kColumns[] = {
+    {"index", IndexCell, true, &In::index, "1, 2, 3 … in booking order; `Total` in the last row"},
+    {"sign", SignCell, false, &In::sign, "`+` for ADD, `-` for SUBTRACT"},
+    {"category", CategoryCell, false, &In::category, ""},
+    {"material", MaterialCell, false, &In::material,
+     "the material category and the material's name (the material is empty when none was selected)"},
+    {"density_kg_m3", DensityCell, false, &In::density, "the density the mass was computed with, in kg/m3"},
+    {"shape", ShapeCell, false, &In::shape, "the shape's name as the shape picker shows it, e.g. `Bar_Round`"},
+    {"family", FamilyCell, false, &In::family, ""},
+    {"size", SizeCell, false, &In::size,
+     "for the five profiles: the family and, for a standard size, the size as listed; empty otherwise"},
+    {"dimensions", DimensionsCell, false, &In::dimensions,
+     "each field's caption and the text you typed, e.g. `Width=20; Thickness=10; Length=1000`; a standard size "
+     "has its length only"},
+    {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`"},
+    {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
+    {"volume_m3", CubicMetresCell, true, nullptr, ""},
+    {"mass_kg", KilogramsCell, true, nullptr, "the item's volume and mass (always positive)"},
+    {"volume", VolumeInUnitCell, true, nullptr, ""},
+    {"volume_unit", VolumeUnitCell, true, nullptr, ""},
+    {"mass", MassInUnitCell, true, nullptr, ""},
+    {"mass_unit", MassUnitCell, true, nullptr, "the same in the units selected when you export"},
+};
+// clang-format on
+
+std::string LineText(const ItemsCsvLine& line)
+{
+    std::string text;
+    for (const ItemsCsvColumn& column : kColumns) {
+        if (&column != kColumns)
+            text += ',';
+        if (line.item || column.inTotals)
+            text += CsvField(column.cell(line));
     }
-    return row;
+    return text;
 }
 
 }  // namespace
-
-std::string DimensionName(std::string_view caption)
-{
-    caption = Trim(caption);
-    if (!caption.empty() && caption.back() == '=')
-        caption.remove_suffix(1);
-    return std::string(Trim(caption));
-}
 
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
 {
@@ -106,38 +173,6 @@ std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string
     return dimensions;
 }
 
-std::string ItemCaption(const ItemInputs& item)
-{
-    const std::string_view symbol = UnitSymbol(item.unit);
-    std::string caption;
-    if (!item.size.empty()) {
-        const std::string_view length = item.dimensions.empty() ? std::string_view() : item.dimensions[0].second;
-        caption = StandardSizeLines(item.shape, item.size, length, item.unit)[0];
-        caption += ", ";
-        caption += length;
-        caption += ' ';
-        caption += symbol;
-    } else {
-        const ShapeInfo* shape = FindShape(item.shape);
-        std::string_view heading = shape ? shape->heading : std::string_view(item.shape);
-        if (!heading.empty() && heading.back() == ':')
-            heading.remove_suffix(1);
-        caption = heading;
-        caption += ':';
-        for (std::size_t i = 0; i < item.dimensions.size(); ++i) {
-            caption += i ? ", " : " ";
-            caption += item.dimensions[i].first;
-            caption += " = ";
-            caption += item.dimensions[i].second;
-        }
-        caption += ' ';
-        caption += symbol;
-    }
-    caption += ", \xC3\x97";  // "×"
-    caption += std::to_string(item.quantity);
-    return caption;
-}
-
 std::string CsvNumber(double value)
 {
     return ShortestText(value);
@@ -164,36 +199,35 @@ std::string CsvField(std::string_view text)
     return field;
 }
 
-std::span<const std::string_view> ItemsCsvColumns()
+std::span<const ItemsCsvColumn> ItemsCsvColumns()
 {
     return kColumns;
 }
 
+std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input)
+{
+    for (const ItemsCsvColumn& column : kColumns)
+        if (column.input == input)
+            return column.name;
+    return {};
+}
+
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const ItemsCsvUnits& units)
+                                      const DisplayUnits& units)
 {
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
-    rows.push_back(RowText(std::vector<std::string>(std::begin(kColumns), std::end(kColumns))));
-    const std::string massUnit(units.massUnit);
-    const std::string volumeUnit(units.volumeUnit);
-    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
-        const ItemInputs& item = items[i];
-        // Divided as the result lists divide, so the two show the same value.
-        const double volumeInUnit = volumes[i] / units.volumeFactor;
-        const double massInUnit = masses[i] / units.massFactor;
-        rows.push_back(
-            RowText({std::to_string(i + 1), std::string(1, item.sign), item.category, item.material,
-                     CsvNumber(item.density), item.shape, item.family, item.size, DimensionsText(item.dimensions),
-                     item.unit, std::to_string(item.quantity), CsvNumber(volumes[i]), CsvNumber(masses[i]),
-                     CsvNumber(volumeInUnit), volumeUnit, CsvNumber(massInUnit), massUnit}));
+    std::string header;
+    for (const ItemsCsvColumn& column : kColumns) {
+        if (!header.empty())
+            header += ',';
+        header += CsvField(column.name);
     }
-    const double totalVolumeInUnit = totalVolume / units.volumeFactor;
-    const double totalMassInUnit = totalMass / units.massFactor;
-    rows.push_back(
-        RowText({"Total", "", "", "", "", "", "", "", "", "", "", CsvNumber(totalVolume), CsvNumber(totalMass),
-                 CsvNumber(totalVolumeInUnit), volumeUnit, CsvNumber(totalMassInUnit), massUnit}));
+    rows.push_back(std::move(header));
+    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i)
+        rows.push_back(LineText({&items[i], i + 1, volumes[i], masses[i], &units}));
+    rows.push_back(LineText({nullptr, 0, totalVolume, totalMass, &units}));
     return rows;
 }
 

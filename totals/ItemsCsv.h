@@ -1,7 +1,9 @@
 #pragma once
 
+#include "totals/Item.h"
+#include "totals/UnitTables.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,35 +13,12 @@
 
 namespace quillet {
 
-// Every input of one committed item, so that an item list written out can be booked again and give the same
-// numbers: the import reads these back and runs them through the same steps as ADD and SUBTRACT.
-struct ItemInputs {
-    char sign = '+';
-    std::string category;  // text of the category list
-    std::string material;  // empty when no material was selected
-    float density = 0;     // kg/m3: the working density the item's mass was computed with
-    std::string shape;     // the shape's name (its key)
-    std::string family;    // profile shapes only
-    std::string size;      // standard sizes only
-    // Caption without its " =" and the text exactly as typed, in panel order; a standard size has its length only.
-    std::vector<std::pair<std::string, std::string>> dimensions;
-    std::string unit;  // length unit name
-    int32_t quantity = 1;
-};
-
-// The input name of a dimension caption: "Width =" gives "Width".
-std::string DimensionName(std::string_view caption);
-
 // "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
 
 // The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly. Throws
 // std::invalid_argument naming a part without "=".
 std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string_view text);
-
-// One line naming the item for the result lists' tool tips, e.g. "I-Beam: 200 x 100 x 5.6 x 8.5 mm, 6000 mm, ×1" or
-// "BAR(Round): Diameter = 10, Length = 1000 mm, ×2".
-std::string ItemCaption(const ItemInputs& item);
 
 // A number as a spreadsheet reads it whatever its language: "." as the decimal point, no grouping, the shortest text
 // that reads back as the same double (or float).
@@ -49,22 +28,55 @@ std::string CsvNumber(float value);
 // A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
 std::string CsvField(std::string_view text);
 
-// The column names of the item list, in order.
-std::span<const std::string_view> ItemsCsvColumns();
+// The index cell of the totals line, which the import skips.
+inline constexpr std::string_view kItemsCsvTotalsIndex = "Total";
 
-struct ItemsCsvUnits {
-    std::string_view massUnit;  // selected mass unit name and its kg per unit
-    double massFactor = 1;
-    std::string_view volumeUnit;  // selected volume unit name and its m3 per unit
-    double volumeFactor = 1;
+// What one line of the item list is written from: a booked item with its results, or the totals.
+struct ItemsCsvLine {
+    const ItemInputs* item = nullptr;  // nullptr in the totals line
+    std::size_t index = 0;             // the item's, from 1
+    double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
+    double mass = 0;                   // kg, the same way
+    const DisplayUnits* units = nullptr;
 };
+
+// The cells of a line that the import reads, as text: what a row of a list says before it is checked.
+struct ItemsCsvInputs {
+    std::string index;
+    std::string sign;
+    std::string category;
+    std::string material;
+    std::string density;
+    std::string shape;
+    std::string family;
+    std::string size;
+    std::string dimensions;
+    std::string unit;
+    std::string quantity;
+};
+
+// One column of the item list; the list has them in table order.
+struct ItemsCsvColumn {
+    std::string_view name;                     // in the header line
+    std::string (*cell)(const ItemsCsvLine&);  // its text in a line (unquoted)
+    bool inTotals;                             // written in the totals line as well; else empty there
+    std::string ItemsCsvInputs::*input;        // where the import reads it to; nullptr: a result, not read
+    // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
+    std::string_view meaning;
+};
+
+// The columns of the item list, in order: what export writes, what the import reads and what the manual lists.
+std::span<const ItemsCsvColumn> ItemsCsvColumns();
+
+// The name of the column the import reads to `input`.
+std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
 // signed and in kg and m3.
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const ItemsCsvUnits& units);
+                                      const DisplayUnits& units);
 
 // A CSV text that cannot be read; the message names the row (1 = the first line) and the reason.
 class CsvError : public std::runtime_error {

@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"
+#include "materials/Materials.h"
 
 namespace quillet {
 
@@ -22,6 +23,57 @@ std::string TotalText(std::string_view caption, double totalInUnit, std::string_
 
 }  // namespace
 
+std::string SignLine(Sign sign)
+{
+    return std::string(1, SignChar(sign));
+}
+
+std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName)
+{
+    std::vector<std::string> lines;
+    lines.reserve(shape.rows.size());
+    for (const PanelRow& row : shape.rows) {
+        std::string line(row.prefix);
+        line += text(row.field);
+        if (shape.showDegrees && row.field == Field::A1) {
+            line += " (degress)";  // sic: saved reports carry this spelling, and a new one must match them
+        } else {
+            line += " (";
+            line += unitName;
+            line += ")";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
+                                           std::string_view unitName)
+{
+    std::string head;
+    if (shape == "Angle")
+        head = "ANGLE: ";
+    else if (shape == "Tee Bar")
+        head = "TEE Bar: ";
+    else
+        head = std::string(shape) + ": ";  // "U-Channel: ", "H-Beam: ", "I-Beam: "
+    return {head + std::string(label) + " mm",
+            "Length = " + std::string(lengthText) + " (" + std::string(unitName) + ")"};
+}
+
+std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
+{
+    std::vector<std::string> lines;
+    if (parts.densityUnit >= 0 && parts.densityUnit < static_cast<int>(DensityUnits().size()))
+        lines.push_back("Material: " + parts.materialName + "; Density: " + parts.densityLabel +
+                        std::string(DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix));
+    lines.insert(lines.end(), parts.shapeLines.begin(), parts.shapeLines.end());
+    lines.push_back("Quantity: " + parts.quantityText);
+    lines.push_back("Weight: " + FormatGeneral(parts.massInUnit) + " (" + parts.massUnit + ")");
+    lines.push_back("Volume: " + FormatGeneral(parts.volumeInUnit) + " (" + parts.volumeUnit + ")");
+    return lines;
+}
+
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
                                      std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit)
 {
@@ -40,14 +92,19 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
 
 std::string ReportFileText(const std::vector<std::string>& lines)
 {
+    return LinesText(lines, kLineEnd);
+}
+
+std::string LinesText(const std::vector<std::string>& lines, std::string_view lineEnd)
+{
     std::size_t size = 0;
     for (const std::string& line : lines)
-        size += line.size() + kLineEnd.size();
+        size += line.size() + lineEnd.size();
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
-        text += kLineEnd;
+        text += lineEnd;
     }
     return text;
 }

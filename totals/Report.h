@@ -1,12 +1,48 @@
 #pragma once
 
 #include "common/FileIO.h"
+#include "shapes/VolumeFormulas.h"
+#include "totals/Accumulator.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillet {
+
+// Every line of the report is made here: an item's sign line and block as it is booked, and the whole report with
+// its footer when it is saved, copied or printed.
+
+// ---- One booked item ----
+
+// The line that opens an item's entry: "+" for ADD, "-" for SUBTRACT.
+std::string SignLine(Sign sign);
+
+// The dimension lines of a shape's block, in row order: prefix + text as typed + " (" + unitName + ")"; the angle of
+// "Spherical Wedge" reads "Angle(a)= " + text + " (degress)".
+std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName);
+
+// The two shape lines of a profile's standard size: "H-Beam: <label> mm" and "Length = <text> (<unit>)".
+std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
+                                           std::string_view unitName);
+
+// What the block of one booked item is made of.
+struct ItemBlockParts {
+    std::string materialName;             // empty when no material is selected
+    std::string densityLabel;             // the density as displayed
+    int densityUnit = 0;                  // selected density unit, -1 for none (then no material line)
+    std::vector<std::string> shapeLines;  // heading and dimension lines
+    std::string quantityText;             // already normalised
+    double massInUnit = 0;
+    std::string massUnit;
+    double volumeInUnit = 0;
+    std::string volumeUnit;
+};
+
+// The lines that follow the item's sign line: material, shape lines, quantity, weight and volume.
+std::vector<std::string> ItemBlock(const ItemBlockParts& parts);
+
+// ---- The whole report ----
 
 // The report: the body lines as booked (sign line and item block per item), then the footer with the totals in the
 // units selected now. The item blocks keep the units of their own commit; only the footer follows the selection.
@@ -16,6 +52,9 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
 
 // The bytes of a report file: every line followed by CR LF, the last (empty) one included.
 std::string ReportFileText(const std::vector<std::string>& lines);
+
+// The same lines with another line end: "\n" where the command line prints a report or a list to a terminal or pipe.
+std::string LinesText(const std::vector<std::string>& lines, std::string_view lineEnd);
 
 // Writes the report file, replacing an existing one with WriteWholeTextFile: in one step, so a failed save leaves an
 // existing file as it was, or in place when only the file and not its folder can be written. Throws

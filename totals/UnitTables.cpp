@@ -1,7 +1,11 @@
 #include "totals/UnitTables.h"
 
+#include "common/NearestNames.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 namespace quillet {
 
@@ -59,7 +63,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"gin [China]", 0.5},  // = catti [China]
     {"gin [Japan]", 0.6},  // = kin [Japan]
     {"grain", 0.000064799},
-    {"gram", 0.001},
+    {"gram", 0.001, "g"},
     {"gran [Germany]", 0.0000621258680556},        // 1/5760 Nuremberg apothecary pound of 357.845 g
     {"grano, grani [Italy]", 0.0000491235532407},  // 1/6912 Tuscan libbra
     {"gros", 0.00382426443359},                    // 1/128 livre poids de marc
@@ -72,7 +76,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"kati [Japan]", 0.6},                      // = kin [Japan]
     {"keel [coal]", 21540.1944666},             // 8 Newcastle chaldrons, 47488 lb
     {"keg [nails]", 45.359237},                 // 100 lb keg of nails
-    {"kilogram", 1},
+    {"kilogram", 1, "kg"},
     {"kiloton [long, UK]", 1016046.9088},  // 1000 long tons
     {"kiloton [short, US]", 907184.74},    // 1000 short tons
     {"kilotonne", 1000000},
@@ -105,7 +109,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"mercantile pound", 0.4373926425},  // 6750 grains
     {"metric ton", 1000},
     {"millier", 1000},
-    {"milligram", 0.000001},
+    {"milligram", 0.000001, "mg"},
     {"mina [Hebrew]", 0.57},  // 50 shekels
     {"momme [Japan]", 0.00375},
     {"myriagram", 10},
@@ -119,14 +123,14 @@ static constexpr UnitRow kMassUnits[] = {
     {"oncia [Italy]", 0.0282951666667},            // 1/12 Tuscan libbra
     {"onza [Spanish]", 0.0287558125},              // 1/16 Castilian libra
     {"ons [Dutch]", 0.1},                          // metric ons
-    {"ounce", 0.028349523},
+    {"ounce", 0.028349523, "oz"},
     {"ounce [troy]", 0.031103477},        // 480 grains
     {"packen [Russia]", 491.420616},      // 30 pud
     {"pennyweight [troy]", 0.001555174},  // 24 grains
     {"pfund [Denmark, Germany]", 0.5},    // Zollpfund
     {"point", 0.000002},                  // 1/100 carat
     {"pond [Dutch]", 0.5},                // metric pond as used today
-    {"pound", 0.45359237},
+    {"pound", 0.45359237, "lb"},
     {"pound [metric]", 0.5},
     {"pound [troy]", 0.373241722},       // 5760 grains
     {"pud, pood [Russia]", 16.3806872},  // 40 funt
@@ -167,7 +171,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"ton [short, US]", 907.18474},    // 2000 lb
     {"tonelada [Portugal]", 793.152},  // 54 arrobas of 14.688 kg
     {"tonelada [Spain]", 920.186},     // 2000 Castilian libras
-    {"tonne", 1000},
+    {"tonne", 1000, "t"},
     {"tonneau [France]", 979.011695},  // 2000 livres poids de marc
     {"tovar [Bulgaria]", 128.29},      // 100 okka
     {"troy ounce", 0.031103477},       // 480 grains
@@ -199,16 +203,16 @@ static constexpr UnitRow kVolumeUnits[] = {
     {"centiliter", 0.00001},
     {"cord [firewood]", 3.624556416},        // 128 ft^3 of 0.028316847 m^3
     {"cord foot [timber]", 0.453069545472},  // 16 ft^3
-    {"cubic centimeter", 0.000001},
+    {"cubic centimeter", 0.000001, "cm3"},
     {"cubic cubit [ancient egypt]", 0.143879471462},  // Egyptian royal cubit of 20.63 in, cubed
     {"cubic decimeter", 0.001},
     {"cubic dekameter", 1000},
-    {"cubic foot", 0.028316847},
-    {"cubic inch", 0.000016387},
+    {"cubic foot", 0.028316847, "ft3"},
+    {"cubic inch", 0.000016387, "in3"},
     {"cubic kilometer", 1000000000},
-    {"cubic meter", 1},
+    {"cubic meter", 1, "m3"},
     {"cubic mile", 4168181843.058454},
-    {"cubic millimeter", 0.000000001},
+    {"cubic millimeter", 0.000000001, "mm3"},
     {"cubic yard", 0.764554861},
     {"cup [Canada]", 0.0002273045},  // 8 UK fluid ounces
     {"cup [metric]", 0.00025},
@@ -230,10 +234,10 @@ static constexpr UnitRow kVolumeUnits[] = {
     {"hogshead [US]", 0.238480942392},  // 63 US gallons
     {"jigger", 0.0000443602943438},     // 1.5 US fluid ounces
     {"kiloliter", 1},
-    {"liter", 0.001},
+    {"liter", 0.001, "l"},
     {"measure [ancient hebrew]", 0.0073},  // seah, a third of an ephah
     {"megaliter", 1000},
-    {"milliliter", 0.000001},
+    {"milliliter", 0.000001, "ml"},
     {"minim [UK]", 0.00000005919388021},    // 1/480 UK fluid ounce
     {"minim [US]", 0.0000000616115199219},  // 1/480 US fluid ounce
     {"ounce [UK, liquid]", 0.000028413},
@@ -263,21 +267,20 @@ static constexpr UnitRow kVolumeUnits[] = {
     {"yard", 0.764554861},  // cubic yard
 };
 
-static_assert(std::size(kMassUnits) == 168);
-static_assert(kMassUnits[kGramRow].name == "gram");
-static_assert(kMassUnits[kKilogramRow].name == "kilogram");
-static_assert(std::size(kVolumeUnits) == 79);
-static_assert(kVolumeUnits[kCubicMeterRow].name == "cubic meter");
-static_assert(kVolumeUnits[kCubicMillimeterRow].name == "cubic millimeter");
+// The index of the row named `name`, found when the program is built; a name the table does not have stops the build.
+template <std::size_t N>
+consteval int RowNamed(const UnitRow (&table)[N], std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].name == name)
+            return static_cast<int>(i);
+    throw "no unit of that name in the table";
+}
 
-// The short list is a selection of the full one: each row is looked up by name at compile time, so a name that is
-// missing from the full list stops the build and the factors cannot drift apart.
+// The short list is a selection of the full one: each row is looked up by name, so the factors cannot drift apart.
 consteval UnitRow MassRow(std::string_view name)
 {
-    for (const UnitRow& row : kMassUnits)
-        if (row.name == name)
-            return row;
-    throw "unit name not in kMassUnits";
+    return kMassUnits[RowNamed(kMassUnits, name)];
 }
 
 static constexpr UnitRow kCommonMassUnits[] = {
@@ -297,7 +300,12 @@ static constexpr UnitRow kCommonMassUnits[] = {
     MassRow("ton [short, US]"),
     MassRow("tonne"),
 };
-static_assert(kCommonMassUnits[kCommonGramRow].name == "gram");
+
+constexpr int kCommonGramRow = RowNamed(kCommonMassUnits, "gram");
+constexpr int kGramRow = RowNamed(kMassUnits, "gram");
+constexpr int kKilogramRow = RowNamed(kMassUnits, "kilogram");
+constexpr int kCubicMeterRow = RowNamed(kVolumeUnits, "cubic meter");
+constexpr int kCubicMillimeterRow = RowNamed(kVolumeUnits, "cubic millimeter");
 
 std::span<const UnitRow> MassUnitTable()
 {
@@ -320,6 +328,34 @@ int FindUnit(std::span<const UnitRow> table, std::string_view name)
         if (table[i].name == name)
             return static_cast<int>(i);
     return -1;
+}
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+int FindUnitNamed(std::span<const UnitRow> table, std::string_view text)
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (SameIgnoringCase(table[i].name, text) || (!table[i].symbol.empty() && table[i].symbol == text))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string UnknownUnitMessage(std::string_view what, std::span<const UnitRow> table, std::string_view text)
+{
+    std::vector<NamedValue> units;
+    units.reserve(table.size());
+    for (const UnitRow& row : table)
+        units.push_back({row.name, row.symbol});
+    return UnknownNameMessage(what, text, units);
 }
 
 }  // namespace quillet

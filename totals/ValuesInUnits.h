@@ -7,12 +7,6 @@
 
 namespace quillet {
 
-// One item's mass and volume in the units selected for display.
-struct ItemInUnits {
-    double mass = 0;
-    double volume = 0;
-};
-
 // The last item's and the running total's value in one display unit.
 struct AmountInUnit {
     double item = 0;

@@ -1,63 +1,359 @@
 #include "app/ui/CommandLine.h"
 
 #include "app/Version.h"
-#include "app/ui/Weigh.h"
+#include "common/MessageText.h"
+#include "common/NearestNames.h"
+#include "common/ui/QtText.h"
+#include "totals/UnitTables.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace quillet::ui {
 
+namespace {
+
+enum class Option { Help, Version, Weigh, MassUnit, VolumeUnit, Format, Output, ListUnits, Count };
+
+struct OptionRow {
+    Option option;
+    std::string_view name;  // without its dashes
+    bool takesValue;
+};
+
+constexpr OptionRow kOptions[] = {
+    {Option::Help, "help", false},
+    {Option::Help, "h", false},
+    {Option::Version, "version", false},
+    {Option::Version, "v", false},
+    {Option::Weigh, "weigh", true},
+    {Option::MassUnit, "mass-unit", true},
+    {Option::VolumeUnit, "volume-unit", true},
+    {Option::Format, "format", true},
+    {Option::Output, "output", true},
+    {Option::ListUnits, "list-units", true},
+};
+
+// The window options Qt reads itself (QGuiApplication, QApplication, the X11 platform), with one or two dashes, and
+// whether the next argument is their value. The X11 options of earlier Qt versions are still accepted, as scripts and
+// desktop files written for them still pass them; Qt now ignores them.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"ncols", true},
+    {"graphicssystem", true},
+    {"fn", true},
+    {"font", true},
+    {"bg", true},
+    {"background", true},
+    {"fg", true},
+    {"foreground", true},
+    {"btn", true},
+    {"button", true},
+    {"im", true},
+    {"inputstyle", true},
+    {"reverse", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"widgetcount", false},
+    {"sync", false},
+    {"cmap", false},
+    {"testability", false},
+};
+
+// Qt's options that also take their value after "=" in the same argument ("-style=fusion").
+constexpr std::string_view kQtEqualsOptions[] = {"style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
+
+constexpr std::string_view kUnitLists[] = {"mass", "volume"};
+constexpr std::string_view kFormats[] = {"report", "csv"};
+
+QString ProgramName(const QStringList& arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("quillet") : QFileInfo(arguments[0]).fileName();
+}
+
+QString UsageLines(const QString& name)
+{
+    const QString indent(7, QLatin1Char(' '));  // under the name after "Usage: "
+    const QString options(name.size() + 1, QLatin1Char(' '));
+    return QStringLiteral("Usage: ") + name + QStringLiteral(" [Qt window options]\n") + indent + name +
+           QStringLiteral(" --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n") + indent + options +
+           QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
+           QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
+}
+
+// "g, kg, mg": the symbols of a unit table, in table order.
+QString Symbols(std::span<const UnitRow> table)
+{
+    QStringList symbols;
+    for (const UnitRow& row : table)
+        if (!row.symbol.empty())
+            symbols << ToQString(row.symbol);
+    return symbols.join(QStringLiteral(", "));
+}
+
+QString HelpText(const QString& name)
+{
+    return UsageLines(name) + QStringLiteral(R"(
+Mass and volume calculator: the mass and volume of shapes made of a chosen
+material. Without options it opens the calculator's window; Qt's window options
+(-platform, -style, -reverse, ...) are passed on to it.
+
+Options:
+  -h, --help                  Show this help and exit.
+  -v, --version               Show the version and exit.
+  --weigh <FILE>              Weigh the item list FILE (CSV as Edit > Export Items
+                              writes it; - reads standard input) and print the
+                              report, as Save would write it, to standard output.
+                              Needs no display.
+  --mass-unit <UNIT>          With --weigh: unit of the weight total
+                              (default: gram).
+  --volume-unit <UNIT>        With --weigh: unit of the volume total
+                              (default: cubic millimeter).
+  --format <report|csv>       With --weigh: print the report (the default) or the
+                              item list as Export Items writes it, every row's
+                              volume and mass filled in.
+  --output <FILE>             With --weigh: write the report or list to FILE,
+                              byte for byte as Save or Export Items writes it
+                              (CR LF line ends), replacing FILE in one step.
+                              Without it, the lines go to standard output with
+                              LF line ends.
+  --list-units <mass|volume>  Print the unit names that --mass-unit or
+                              --volume-unit take, one a line.
+
+Units: a name as --list-units prints it, in any case ("Kilogram"), or one of the
+symbols %1 (mass) or %2 (volume),
+written exactly so ("Mg" is not "mg"). Any other text is refused with the nearest
+unit names.
+
+Item lists: the first row names the columns, in any order (index, sign, category,
+material, density_kg_m3, shape, family, size, dimensions, unit, quantity; other
+columns are ignored). Fields are separated by commas; a field holding a comma,
+a quote or a line break is quoted as spreadsheets quote it ("Steel, carbon").
+Dimensions read "Width=20; Thickness=10; Length=1000" with the point as decimal
+separator; unit is the length unit's name (millimeter, centimeter, meter, inch,
+foot, yard); quantity is a whole number, and anything else counts as 1; family
+and size are written as the window's lists show them ("HEA", "96 x 100 x 5 x 8").
+A row that cannot be weighed stops the whole list with its row number and reason.
+
+Exit status: 0 done, 1 a list or file that cannot be read, weighed or written
+(the reason goes to standard error), 2 a usage error (an unknown option or value,
+an argument that is not an option).
+)")
+                                  .arg(Symbols(MassUnitTable()), Symbols(VolumeUnitTable()));
+}
+
+struct Parsed {
+    std::string error;  // the first usage error, empty when none
+    bool help = false;
+    bool version = false;
+    // Values of the options that take one, in the order of Option; nullopt when not given.
+    std::array<std::optional<QString>, static_cast<std::size_t>(Option::Count)> values;
+};
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+const OptionRow* FindOption(std::string_view name)
+{
+    for (const OptionRow& row : kOptions)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+const QtOption* FindQtOption(std::string_view name)
+{
+    for (const QtOption& row : kQtOptions)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+bool IsQtEqualsOption(std::string_view name)
+{
+    for (std::string_view row : kQtEqualsOptions)
+        if (row == name)
+            return true;
+    return false;
+}
+
+Parsed Parse(const QStringList& arguments)
+{
+    Parsed parsed;
+    const auto fail = [&](std::string message) {
+        if (parsed.error.empty())
+            parsed.error = std::move(message);
+    };
+    for (qsizetype i = 1; i < arguments.size() && parsed.error.empty(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            if (i + 1 < arguments.size())
+                fail("unexpected argument " + QuotedText(Utf8(arguments[i + 1])));
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            fail("unexpected argument " + QuotedText(Utf8(argument)));
+            break;
+        }
+        const std::string text = Utf8(argument);
+        const std::string_view body = std::string_view(text).substr(text.starts_with("--") ? 2 : 1);
+        const std::size_t equals = body.find('=');
+        const std::string_view name = body.substr(0, equals);
+        const std::string spelled = text.substr(0, text.size() - body.size() + name.size());
+
+        if (const OptionRow* row = FindOption(name)) {
+            if (!row->takesValue) {
+                if (equals != std::string_view::npos)
+                    fail("option " + QuotedText(spelled) + " takes no value");
+                else if (row->option == Option::Help)
+                    parsed.help = true;
+                else
+                    parsed.version = true;
+                continue;
+            }
+            QString value;
+            if (equals != std::string_view::npos) {
+                value = ToQString(body.substr(equals + 1));
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                fail("option " + QuotedText(spelled) + " needs a value");
+                break;
+            }
+            auto& slot = parsed.values[static_cast<std::size_t>(row->option)];
+            if (slot)
+                fail("option " + QuotedText(spelled) + " is given twice");
+            slot = value;
+            continue;
+        }
+        if (const QtOption* row = FindQtOption(name); row && equals == std::string_view::npos) {
+            if (row->takesValue && ++i >= arguments.size())
+                fail("option " + QuotedText(spelled) + " needs a value");
+            continue;
+        }
+        if (equals != std::string_view::npos && IsQtEqualsOption(name))
+            continue;
+        fail("unknown option " + QuotedText(text));
+    }
+    return parsed;
+}
+
+// The position of `text` among `names`, ignoring case, or -1.
+int FindWord(std::span<const std::string_view> names, const QString& text)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (text.compare(ToQString(names[i]), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+CommandLine UsageError(const QString& program, const std::string& message)
+{
+    CommandLine result;
+    result.startProgram = false;
+    result.exitCode = kExitUsageError;
+    result.errors = QStringLiteral("quillet: ") + ToQString(message) + QLatin1Char('\n') + UsageLines(program);
+    return result;
+}
+
+}  // namespace
+
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Mass and volume calculator: the mass and volume of shapes made of a chosen material."));
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    // Qt's one-dash options are words ("-reverse", "-visual"): read as a bundle of letters they would contain -v.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption weigh(
-        QStringLiteral("weigh"),
-        QStringLiteral("Weigh the item list FILE (CSV as Edit > Export Items writes it; - reads standard input) and "
-                       "print the report to standard output, as Save would write it. Needs no display."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption massUnit(QStringLiteral("mass-unit"),
-                                      QStringLiteral("With --weigh: unit of the weight total (default: gram)."),
-                                      QStringLiteral("NAME"), QStringLiteral("gram"));
-    const QCommandLineOption volumeUnit(
-        QStringLiteral("volume-unit"),
-        QStringLiteral("With --weigh: unit of the volume total (default: cubic millimeter)."), QStringLiteral("NAME"),
-        QStringLiteral("cubic millimeter"));
-    parser.addOptions({help, version, weigh, massUnit, volumeUnit});
-    // Unknown options are not an error: Qt's own (-platform, -style, ...) are handled when the window system starts.
-    parser.parse(arguments);
+    const QString program = ProgramName(arguments);
+    const Parsed parsed = Parse(arguments);
+    if (!parsed.error.empty())
+        return UsageError(program, parsed.error);
 
     CommandLine result;
-    if (parser.isSet(help)) {
-        const QString name = arguments.isEmpty() ? QStringLiteral("quillet") : QFileInfo(arguments[0]).fileName();
-        QString text = parser.helpText();
-        // The parser names the program after the running application, which does not exist yet.
-        const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, end, QStringLiteral("Usage: ") + name + QStringLiteral(" [options]"));
+    if (parsed.help) {
         result.startProgram = false;
-        result.output = text;
-    } else if (parser.isSet(version)) {
+        result.output = HelpText(program);
+        return result;
+    }
+    if (parsed.version) {
         result.startProgram = false;
         result.output = QStringLiteral("Quillet " QUILLET_VERSION "\n");
-    } else if (parser.isSet(weigh)) {
-        result.startProgram = false;
-        result.weigh = true;
-        result.weighFile = parser.value(weigh);
-        result.massUnit = parser.value(massUnit);
-        result.volumeUnit = parser.value(volumeUnit);
+        return result;
     }
+
+    const auto value = [&](Option option) -> const std::optional<QString>& {
+        return parsed.values[static_cast<std::size_t>(option)];
+    };
+    const auto& weigh = value(Option::Weigh);
+    const auto& listUnits = value(Option::ListUnits);
+    if (weigh && listUnits)
+        return UsageError(program, "--weigh and --list-units cannot be used together");
+    if (!weigh) {
+        for (const auto& [option, name] :
+             {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
+              std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"}})
+            if (value(option))
+                return UsageError(program, std::string("option '") + name + "' is used only with --weigh");
+    }
+
+    if (listUnits) {
+        const int list = FindWord(kUnitLists, *listUnits);
+        if (list < 0)
+            return UsageError(program, UnknownNameMessage("unit list", Utf8(*listUnits), kUnitLists));
+        result.startProgram = false;
+        for (const UnitRow& row : list == 0 ? MassUnitTable() : VolumeUnitTable())
+            result.output += ToQString(row.name) + QLatin1Char('\n');
+        return result;
+    }
+    if (!weigh)
+        return result;
+
+    WeighRequest request;
+    request.file = *weigh;
+    for (const auto& [option, table, what, unit] :
+         {std::tuple{Option::MassUnit, MassUnitTable(), "mass unit", &request.massUnit},
+          std::tuple{Option::VolumeUnit, VolumeUnitTable(), "volume unit", &request.volumeUnit}}) {
+        if (!value(option))
+            continue;
+        const int row = FindUnitNamed(table, Utf8(*value(option)));
+        if (row < 0)
+            return UsageError(program, UnknownUnitMessage(what, table, Utf8(*value(option))));
+        *unit = ToQString(table[static_cast<std::size_t>(row)].name);
+    }
+    if (const auto& format = value(Option::Format)) {
+        const int chosen = FindWord(kFormats, *format);
+        if (chosen < 0)
+            return UsageError(program, UnknownNameMessage("format", Utf8(*format), kFormats));
+        request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
+    }
+    if (const auto& file = value(Option::Output))
+        request.outputFile = *file;
+    result.startProgram = false;
+    result.weigh = request;
     return result;
 }
 
@@ -72,11 +368,16 @@ bool HandleCommandLine(int argc, char** argv, int& exitCode)
     if (line.weigh) {
         // The program's folder (where the category files are) comes from the application object.
         QCoreApplication app(argc, argv);
-        exitCode = RunWeigh(line.weighFile, line.massUnit, line.volumeUnit);
+        exitCode = RunWeigh(*line.weigh);
         return true;
     }
-    std::fputs(line.output.toLocal8Bit().constData(), stdout);
+    const QByteArray output = line.output.toLocal8Bit();
+    std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
     std::fflush(stdout);
+    // The message quotes what was typed; the usage lines are the program's own.
+    const QByteArray errors = QByteArray::fromStdString(PrintableMessage(line.errors.toStdString()));
+    std::fwrite(errors.constData(), 1, static_cast<std::size_t>(errors.size()), stderr);
+    std::fflush(stderr);
     exitCode = line.exitCode;
     return true;
 }

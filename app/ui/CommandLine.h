@@ -1,21 +1,29 @@
 #pragma once
 
+#include "app/ui/Weigh.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quillet::ui {
 
-// What the command line asks for. The calculator itself reads no arguments; the options here print something or
-// weigh an item list, and end the program before any window (or display) is needed. Anything else on the line, Qt's
-// own options such as -platform included, is left to the window system and otherwise ignored.
+// Exit statuses of the program, as --help and the manual page give them.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;      // a list or file that cannot be read, weighed or written
+inline constexpr int kExitUsageError = 2;  // an unknown option, a stray argument, a missing or unknown value
+
+// What the command line asks for. The calculator itself reads no arguments: the options here print something or
+// weigh an item list, and end the program before any window (or display) is needed. Qt's own window options
+// (-platform offscreen, -style fusion, -reverse, ...) are left to the window system and start the window; anything
+// else is a usage error, so a mistyped option never opens the window as if nothing had been asked.
 struct CommandLine {
-    bool startProgram = true;  // false: print `output` (or weigh) and end with `exitCode`
-    QString output;
-    int exitCode = 0;
-    bool weigh = false;  // --weigh FILE ("-": standard input)
-    QString weighFile;
-    QString massUnit;
-    QString volumeUnit;
+    bool startProgram = true;  // false: print `output` and `errors` (or weigh) and end with `exitCode`
+    QString output;            // for standard output
+    QString errors;            // for standard error: what is wrong, then the usage lines
+    int exitCode = kExitDone;
+    std::optional<WeighRequest> weigh;
 };
 
 // arguments[0] is the program's name as started.

@@ -91,6 +91,9 @@ void TForm1::ConnectHandlers()
     on(Reset2, &QAction::triggered, &TForm1::Reset);
     on(btnSave, &QPushButton::clicked, &TForm1::btnSaveClick);
     on(btnPrint, &QPushButton::clicked, &TForm1::btnPrintClick);
+    on(SaveReport1, &QAction::triggered, &TForm1::btnSaveClick);
+    on(PrintReport1, &QAction::triggered, &TForm1::btnPrintClick);
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
     on(CopyReport1, &QAction::triggered, &TForm1::CopyReport1Click);
     on(ExportItems1, &QAction::triggered, &TForm1::ExportItems1Click);
     on(ImportItems1, &QAction::triggered, &TForm1::ImportItems1Click);
@@ -213,6 +216,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (ShiftReturnSubtracts(watched, event))
+        return true;
     if ((watched == MassListBox || watched == VolumeListBox) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         auto* list = static_cast<QListView*>(watched);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/ItemsCsv.h"
+#include "totals/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
@@ -64,9 +64,9 @@ public:
     void Calculate(QObject* sender);
 
     // ---- totals, units, undo and reset: totals/ui/Unit1Results.cpp ----
-    // Books the item and refreshes the displays; returns the item's mass and volume in the selected units, which
-    // the item's report block shows.
-    ItemInUnits CommitItem(double volume, Sign sign);
+    // Books a computed item with the material selected now (read anew inside the commit) and its block in the
+    // selected units, then refreshes the displays. inputs carry the sign; their material is filled in here.
+    void CommitItem(ItemInputs inputs, const ComputedItem& item);
     void UpdateMassFactor();
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
@@ -122,9 +122,6 @@ public:
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
     QString LastImportFile;  // where the open dialog of the import starts
-    // The inputs of every booked item, index as in the accumulator's per-item values; entries beyond
-    // Totals.ItemCount() are left behind by Undo and Reset and overwritten by the next commit.
-    std::vector<ItemInputs> ItemRecords;
 
     // ---- controls ----
     // Group " Material "
@@ -161,6 +158,7 @@ public:
     QWidget* TabSheet3 = nullptr;
     QLabel* Label18 = nullptr;
     QComboBox* ComboBox4 = nullptr;
+    QLabel* SizeNoteLabel = nullptr;
     QLabel* Label17 = nullptr;
     QLineEdit* EditLL = nullptr;
     QWidget* TabSheet4 = nullptr;
@@ -193,6 +191,15 @@ public:
     QLabel* BarPicture = nullptr;
     QLabel *Label8 = nullptr, *Label9 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
+    // Round stock: a round bar of diameter D, a round tube of outer diameter D and wall T.
+    QWidget* ShapeTypeRoundBar = nullptr;
+    QLabel* RoundBarPicture = nullptr;
+    QLabel* RoundBarDiameterLabel = nullptr;
+    QLineEdit* RoundBarDiameter = nullptr;
+    QWidget* ShapeTypeRoundTube = nullptr;
+    QLabel* RoundTubePicture = nullptr;
+    QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
+    QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -217,11 +224,17 @@ public:
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* SaveReport1 = nullptr;
+    QAction* PrintReport1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Quit1 = nullptr;
     QAction* HelpContents = nullptr;
     QAction* N1 = nullptr;
     QAction* Webpage1 = nullptr;
     QAction* About2 = nullptr;
     QAction* Feedback1 = nullptr;
+    QAction* SelectShapeKey = nullptr;  // F4, in no menu
 
     QTimer* Timer1 = nullptr;
 
@@ -245,12 +258,18 @@ private:
     std::vector<QLineEdit*> EntryFields() const;
     // Focus and selected text on the first dimension field that the current shape shows.
     void FocusFirstField();
+    // After a shape was taken in the picker: its family list, or its first dimension field.
+    void FocusShapeInput();
+    // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
+    bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // Books the inputs of the item CommitItem has just booked.
-    void RecordItem(ItemInputs item);
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
+    // The command states and both displays after the totals changed.
+    void ShowTotals();
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 

@@ -6,12 +6,40 @@
 #include "common/ui/SelectOnFocus.h"
 #include "profiles/ui/SizeNotes.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace quillet::ui {
+
+namespace {
+
+// A text field on this desktop also edits with a few keys of an old editor (Ctrl+E for the end of the line), and a
+// field that has the keyboard would keep such a key from the menu item that shows it. The window's own keys come
+// first in its fields: the field still has End for the end of the line.
+class WindowKeysFirst : public QObject {
+public:
+    WindowKeysFirst(QObject* parent, QList<QKeySequence> keys) : QObject(parent), keys_(std::move(keys)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        // Left unaccepted, the key goes on to the window's shortcut.
+        return keys_.contains(pressed);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
+
+}  // namespace
 
 std::vector<QLineEdit*> TForm1::EntryFields() const
 {
@@ -31,21 +59,74 @@ void TForm1::SetUpKeyboardFlow()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // Return in the quantity or a dimension field presses ADD.
+    // Return in the quantity or a dimension field presses ADD, Shift+Return presses SUBTRACT (ShiftReturnSubtracts).
     const auto pressAdd = [this] { btnAddObject->click(); };
     SelectAllOnFocus(QuantityEdit);
     connect(QuantityEdit, &QLineEdit::returnPressed, this, pressAdd);
+    QuantityEdit->installEventFilter(this);
     for (QLineEdit* field : EntryFields()) {
         SelectAllOnFocus(field);
         connect(field, &QLineEdit::returnPressed, this, pressAdd);
+        field->installEventFilter(this);
     }
     // Runs after the calculation, which was connected first: ready for the next item of the same shape.
     for (QPushButton* command : {btnAddObject, btnAddAperture})
         connect(command, &QPushButton::clicked, this, [this] { FocusFirstField(); });
 
     for (QComboBox* units : {CommonUnitMass, AllUnitMass, ComboBox16, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
-        EnableTypeToFind(units);
-    ShowSizeNotes(ComboBox4);
+        EnableTypeToFind(units, QStringLiteral("No unit matches \u201c%1\u201d"));
+    // The toolkit's own type-ahead in a closed list stays on whatever the first keys found when the rest of the text
+    // matches nothing: "Steel stainless" would leave carbon steel chosen, "Wox" the category "Wood".
+    EnableTypeToFind(MaterialType, QStringLiteral("No category matches \u201c%1\u201d"));
+    EnableTypeToFind(ComboBox1, QStringLiteral("No material matches \u201c%1\u201d"));
+    EnableTypeToFind(ComboBox3, QStringLiteral("No type matches \u201c%1\u201d"));
+    EnableTypeToFind(ComboBox2, QStringLiteral("No source matches \u201c%1\u201d"));
+    ShowSizeNotes(ComboBox4, SizeNoteLabel);
+
+    // The keys that no menu shows are named where the mouse would go instead.
+    btnShape->setToolTip(QStringLiteral("Shows the list of shapes (F4)"));
+    btnAddObject->setToolTip(QStringLiteral("Adds the item to the totals (Return in a field)"));
+    btnAddAperture->setToolTip(QStringLiteral("Takes the item off the totals (Shift+Return in a field)"));
+
+    // F4 opens the picker from anywhere, the size page included; a shape taken there hands the keyboard to its
+    // first input.
+    connect(SelectShapeKey, &QAction::triggered, this, [this] {
+        MainPages->setCurrentIndex(0);
+        btnShape->click();
+    });
+
+    QList<QKeySequence> windowKeys;
+    for (const QAction* a : findChildren<QAction*>())
+        if (!a->shortcut().isEmpty())
+            windowKeys << a->shortcut();
+    auto* keysFirst = new WindowKeysFirst(this, windowKeys);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(keysFirst);
+
+    // Return in any field of the size page presses CALCULATE.
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, RoundBarDiameter, RoundTubeDiameter, RoundTubeWall})
+        connect(field, &QLineEdit::returnPressed, btnCalcL, &QPushButton::click);
+}
+
+bool TForm1::ShiftReturnSubtracts(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QLineEdit*>(watched))
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool ret = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!ret || !(key->modifiers() & Qt::ShiftModifier) || !static_cast<QWidget*>(watched)->isEnabled())
+        return false;
+    btnAddAperture->click();
+    return true;
+}
+
+void TForm1::FocusShapeInput()
+{
+    // A profile starts with its family list, every other shape with its first dimension.
+    if (ComboBox3->isVisibleTo(this))
+        ComboBox3->setFocus(Qt::OtherFocusReason);
+    else
+        FocusFirstField();
 }
 
 void TForm1::FocusFirstField()

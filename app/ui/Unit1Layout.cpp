@@ -2,11 +2,13 @@
 #include "app/ui/Unit1.h"
 
 #include "app/ui/Program.h"
+#include "common/ui/FillList.h"
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
 #include "common/ui/ListSearch.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "materials/ui/MaterialListModel.h"
@@ -70,23 +72,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
         edit->setFont(font);
     }
     return edit;
-}
-
-void AddNames(QComboBox* list, auto&& names)
-{
-    QStringList items;
-    for (const auto& name : names)
-        items << ToQString(name);
-    list->addItems(items);
-}
-
-void AddUnitNames(QComboBox* list, std::span<const UnitRow> table)
-{
-    QStringList items;
-    items.reserve(static_cast<int>(table.size()));
-    for (const UnitRow& row : table)
-        items << ToQString(row.name);
-    list->addItems(items);
 }
 
 QListView* MakeResultList(QWidget* parent, const char* name, ResultListModel* model, int x, int y, int w, int h)
@@ -175,8 +160,7 @@ void TForm1::BuildControls()
     MaterialGroup->setTitle(QStringLiteral(" Material "));
     Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("Type:"), 10, 22, 40, 24);
     MaterialType = MakeList(MaterialGroup, "MaterialType", 52, 22, 170, 24, 15);
-    for (const MaterialCategory& category : MaterialCategories())
-        MaterialType->addItem(ToQString(category.text));
+    FillList(MaterialType, MaterialCategories(), &MaterialCategory::text);
     Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
     ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
     // A category may hold a million names: the list reads them from the parsed file as it shows them, its rows are
@@ -203,8 +187,7 @@ void TForm1::BuildControls()
         DensityLabel->setFont(font);
     }
     ComboBox6 = MakeList(MaterialGroup, "ComboBox6", 418, 50, 90, 22);
-    for (const DensityUnit& unit : DensityUnits())
-        ComboBox6->addItem(ToQString(unit.text));
+    FillList(ComboBox6, DensityUnits(), &DensityUnit::text);
 
     // ---- Pages ----
     MainPages = Make<QTabWidget>(client, "MainPages", 6, 86, 579, 474);
@@ -218,10 +201,14 @@ void TForm1::BuildControls()
     connect(MainPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != 1 || !CubePicture->pixmap().isNull())
             return;
-        CubePicture->setPixmap(
-            SvgPicture(QStringLiteral(":/size_cube.svg"), CubePicture->size(), CubePicture->devicePixelRatioF()));
-        BarPicture->setPixmap(
-            SvgPicture(QStringLiteral(":/size_bar.svg"), BarPicture->size(), BarPicture->devicePixelRatioF()));
+        const std::pair<QLabel*, QString> pictures[] = {
+            {CubePicture, QStringLiteral(":/size_cube.svg")},
+            {BarPicture, QStringLiteral(":/size_bar.svg")},
+            {RoundBarPicture, QStringLiteral(":/size_round_bar.svg")},
+            {RoundTubePicture, QStringLiteral(":/size_round_tube.svg")},
+        };
+        for (const auto& [label, file] : pictures)
+            label->setPixmap(SvgPicture(file, label->size(), label->devicePixelRatioF()));
     });
 
     // Shape and dimensions
@@ -240,7 +227,7 @@ void TForm1::BuildControls()
     QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 36, 26);
     QuantityEdit->setText(QStringLiteral("1"));
     ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 200, 208, 96, 26);
-    AddNames(ComboBox11, LengthUnitNames());
+    FillList(ComboBox11, LengthUnitRows(), &LengthUnitRow::name);
     ComboBox11->setToolTip(QStringLiteral("Unit"));
 
     PageControl1 = Make<QStackedWidget>(ShapeGroup, "PageControl1", 4, 240, 292, 194);
@@ -287,9 +274,11 @@ void TForm1::BuildControls()
     PageControl2->addWidget(TabSheet3);
     Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
-    Label17 =
-        MakeLabel(TabSheet3, "Label17", QStringLiteral("Length ="), 4, 60, 70, 24, Qt::AlignRight | Qt::AlignVCenter);
-    EditLL = MakeEdit(TabSheet3, "EditLL", 80, 60, 90, 24);
+    // The selected size's designation and unit weight, right under the list that shows only its dimensions.
+    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 8, 52, 270, 18);
+    Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 76, 70, 24,
+                        Qt::AlignRight | Qt::AlignVCenter);
+    EditLL = MakeEdit(TabSheet3, "EditLL", 80, 76, 90, 24);
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl2->addWidget(TabSheet4);
@@ -316,11 +305,11 @@ void TForm1::BuildControls()
     MassLines = new ResultListModel(this);
     MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
     CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
-    AddUnitNames(CommonUnitMass, CommonMassUnitTable());
+    FillList(CommonUnitMass, CommonMassUnitTable(), &UnitRow::name);
     CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
-    AddUnitNames(AllUnitMass, MassUnitTable());
+    FillList(AllUnitMass, MassUnitTable(), &UnitRow::name);
     AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
@@ -332,7 +321,7 @@ void TForm1::BuildControls()
     VolumeLines = new ResultListModel(this);
     VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
     ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
-    AddUnitNames(ComboBox16, VolumeUnitTable());
+    FillList(ComboBox16, VolumeUnitTable(), &UnitRow::name);
     ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
 
@@ -378,6 +367,27 @@ void TForm1::BuildControls()
     Label9 =
         MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
     Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
+    // The round stock's pages follow the bar's layout: the picture above, the dimensions in one row below it.
+    ShapeTypeRoundBar = new QWidget;
+    ShapeTypeRoundBar->setObjectName(QStringLiteral("ShapeTypeRoundBar"));
+    ShapeTypeRoundTube = new QWidget;
+    ShapeTypeRoundTube->setObjectName(QStringLiteral("ShapeTypeRoundTube"));
+    // Short tab names keep the four tabs within the width the page was drawn with.
+    ShapeType->addTab(ShapeTypeRoundBar, QStringLiteral(" Round "));
+    ShapeType->addTab(ShapeTypeRoundTube, QStringLiteral(" Tube "));
+    RoundBarPicture = Make<QLabel>(ShapeTypeRoundBar, "RoundBarPicture", 10, 4, 260, 150);
+    RoundBarPicture->setAlignment(Qt::AlignCenter);
+    RoundBarDiameterLabel = MakeLabel(ShapeTypeRoundBar, "RoundBarDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
+                                      24, Qt::AlignRight | Qt::AlignVCenter);
+    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 80, 24);
+    RoundTubePicture = Make<QLabel>(ShapeTypeRoundTube, "RoundTubePicture", 10, 4, 260, 150);
+    RoundTubePicture->setAlignment(Qt::AlignCenter);
+    RoundTubeDiameterLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
+                                       24, Qt::AlignRight | Qt::AlignVCenter);
+    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 80, 24);
+    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 134, 160, 30, 24,
+                                   Qt::AlignRight | Qt::AlignVCenter);
+    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 168, 160, 80, 24);
 
     Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
     ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
@@ -385,11 +395,10 @@ void TForm1::BuildControls()
     Edit1 = MakeEdit(sizePage, "Edit1", 310, 64, 120, 24);
     ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 136, 24, 21);
     ComboBox5->setToolTip(QStringLiteral("Unit"));
-    for (const SizeSourceUnit& unit : SizeMassUnits())
-        ComboBox5->addItem(ToQString(unit.name));
+    FillList(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
     ComboBox5->setCurrentIndex(kSizeKilogramRow);
     ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 136, 24);
-    AddNames(ComboBox7, LengthUnitNames());
+    FillList(ComboBox7, LengthUnitRows(), &LengthUnitRow::name);
     ComboBox7->setToolTip(QStringLiteral("Unit"));
     btnCalcL = Make<QPushButton>(sizePage, "btnCalcL", 310, 120, 120, 26);
     btnCalcL->setText(QStringLiteral("CALCULATE"));
@@ -427,9 +436,12 @@ void TForm1::BuildControls()
         }
     }
     rules.texts[Label1] = shapeNames;
+    rules.texts[Label12] = {QStringLiteral("A ="), QStringLiteral("L =")};  // the cube's side, the other kinds' length
     rules.texts[Label18] = sizeCaptions;
     rules.texts[ComboBox3] = families;
     rules.texts[ComboBox4] = sizes;
+    for (const ProfileRow& row : ProfileRows())
+        rules.texts[SizeNoteLabel] << ToQString(SizeNote(row));
     for (const SizeSourceUnit& unit : SizeVolumeUnits())
         rules.texts[ComboBox5] << ToQString(unit.name);
     rules.ignoredItems = {ComboBox1};
@@ -447,18 +459,21 @@ void TForm1::BuildControls()
 
 void TForm1::BuildMenu()
 {
-    const auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+    // Every menu and item has a mnemonic (shown underlined while Alt is held); the captions read as before. The
+    // keys are the ones desktop programs use for these commands, shown beside the items.
+    const auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {}) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
         return a;
     };
-    QMenu* conversions = menuBar()->addMenu(QStringLiteral("Conversions"));
-    VolumeConversion1 = action(conversions, "VolumeConversion1", QStringLiteral("Volume Conversion"));
-    MassConversion1 = action(conversions, "MassConversion1", QStringLiteral("Weight Conversion"));
+    QMenu* conversions = menuBar()->addMenu(QStringLiteral("&Conversions"));
+    VolumeConversion1 = action(conversions, "VolumeConversion1", QStringLiteral("&Volume Conversion"));
+    MassConversion1 = action(conversions, "MassConversion1", QStringLiteral("&Weight Conversion"));
 
-    QMenu* units = menuBar()->addMenu(QStringLiteral("Units"));
-    CommonMassUnits1 = action(units, "CommonMassUnits1", QStringLiteral("Common Weight Units"));
-    AllMassUnits1 = action(units, "AllMassUnits1", QStringLiteral("All Weight Units"));
+    QMenu* units = menuBar()->addMenu(QStringLiteral("&Units"));
+    CommonMassUnits1 = action(units, "CommonMassUnits1", QStringLiteral("&Common Weight Units"));
+    AllMassUnits1 = action(units, "AllMassUnits1", QStringLiteral("&All Weight Units"));
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* a : {CommonMassUnits1, AllMassUnits1}) {
@@ -466,28 +481,49 @@ void TForm1::BuildMenu()
         group->addAction(a);
     }
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    Undo2 = action(edit, "Undo2", QStringLiteral("Undo"));
-    Reset2 = action(edit, "Reset2", QStringLiteral("Reset"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // Ctrl+Z stays with the text fields, which undo their own typing with it; Alt+Backspace, the older desktop key
+    // for Undo, reaches the window from any field, as no field edits with it.
+    Undo2 = action(edit, "Undo2", QStringLiteral("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    Reset2 = action(edit, "Reset2", QStringLiteral("&Reset"));
     Undo2->setEnabled(false);
     Reset2->setEnabled(false);
     N2 = edit->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    CopyReport1 = action(edit, "CopyReport1", QStringLiteral("Copy Report"));
-    ExportItems1 = action(edit, "ExportItems1", QStringLiteral("Export Items (CSV)..."));
-    ImportItems1 = action(edit, "ImportItems1", QStringLiteral("Import Items (CSV)..."));
+    CopyReport1 =
+        action(edit, "CopyReport1", QStringLiteral("&Copy Report"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    ExportItems1 =
+        action(edit, "ExportItems1", QStringLiteral("E&xport Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    ImportItems1 =
+        action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
+    // The Save and Print buttons as menu items, for their keys.
+    N3 = edit->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
+    SaveReport1 = action(edit, "SaveReport1", QStringLiteral("&Save Report..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    PrintReport1 = action(edit, "PrintReport1", QStringLiteral("&Print Report..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    SaveReport1->setEnabled(false);
+    PrintReport1->setEnabled(false);
+    N4 = edit->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    Quit1 = action(edit, "Quit1", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    HelpContents = action(help, "HelpContents", QStringLiteral("Content"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpContents = action(help, "HelpContents", QStringLiteral("&Content"), QKeySequence(Qt::Key_F1));
     N1 = help->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Webpage1 = action(help, "Webpage1", QStringLiteral("Web page"));
-    About2 = action(help, "About2", QStringLiteral("About..."));
+    Webpage1 = action(help, "Webpage1", QStringLiteral("&Web page"));
+    About2 = action(help, "About2", QStringLiteral("&About..."));
 
-    Feedback1 = menuBar()->addAction(QStringLiteral("Feedback"));
+    Feedback1 = menuBar()->addAction(QStringLiteral("&Feedback"));
     Feedback1->setObjectName(QStringLiteral("Feedback1"));
+
+    // A key for the shape picker, which no menu offers: from anywhere in the window, the size page included.
+    SelectShapeKey = new QAction(this);
+    SelectShapeKey->setObjectName(QStringLiteral("SelectShapeKey"));
+    SelectShapeKey->setShortcut(QKeySequence(Qt::Key_F4));
+    addAction(SelectShapeKey);
 }
 
 }  // namespace quillet::ui

@@ -1,6 +1,7 @@
 #include "app/ui/Weigh.h"
 
 #include "app/ui/Settings.h"
+#include "common/MessageText.h"
 #include "totals/ItemImport.h"
 #include "totals/ItemsCsv.h"
 #include "totals/Report.h"
@@ -17,7 +18,7 @@ namespace {
 
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "quillet: %s\n", message.c_str());
+    PrintError(message);
     return 1;
 }
 
@@ -49,20 +50,31 @@ bool ReadInput(const QString& name, std::string& text, std::string& error)
 
 }  // namespace
 
-int RunWeigh(const QString& file, const QString& massUnit, const QString& volumeUnit)
+void PrintError(const std::string& message)
+{
+    const std::string line = "quillet: " + PrintableMessage(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+int RunWeigh(const WeighRequest& request)
 {
     std::string text;
     std::string error;
-    if (!ReadInput(file, text, error))
+    if (!ReadInput(request.file, text, error))
         return Fail(error);
     ImportSettings settings;
     settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
     try {
-        const std::vector<std::string> report =
-            WeighItemList(text, settings, massUnit.toStdString(), volumeUnit.toStdString());
-        const std::string bytes = ReportFileText(report);
+        const std::vector<std::string> lines = WeighItemList(text, settings, request.massUnit.toStdString(),
+                                                             request.volumeUnit.toStdString(), request.output);
+        if (!request.outputFile.isEmpty()) {
+            SaveReportFile(QFile::encodeName(request.outputFile).toStdString(), lines);
+            return 0;
+        }
+        const std::string bytes = LinesText(lines, "\n");
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-            return Fail("Cannot write the report to standard output.");
+            return Fail("Cannot write to standard output.");
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -1,11 +1,28 @@
 #pragma once
 
+#include "totals/ItemImport.h"
+
 #include <QString>
 
 namespace quillet::ui {
 
-// quillet --weigh: the item list's report on standard output (status 0), or the reason on standard error (non-zero).
-// Needs no display; the caller has made the application object.
-int RunWeigh(const QString& file, const QString& massUnit, const QString& volumeUnit);
+// quillet --weigh: what to weigh and where the result goes.
+struct WeighRequest {
+    QString file;  // the item list; "-" reads standard input
+    // The units of the totals (and of the CSV's unit columns), as the unit tables name them.
+    QString massUnit = QStringLiteral("gram");
+    QString volumeUnit = QStringLiteral("cubic millimeter");
+    WeighOutput output = WeighOutput::Report;
+    // Empty: standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after every
+    // line, and replaced in one step.
+    QString outputFile;
+};
+
+// Weighs the list: status 0 when the result was written, 1 with the reason on standard error when the list cannot be
+// read or weighed or the result cannot be written. Needs no display; the caller has made the application object.
+int RunWeigh(const WeighRequest& request);
+
+// "quillet: " and the message, made safe for a terminal, on standard error.
+void PrintError(const std::string& message);
 
 }  // namespace quillet::ui

@@ -6,6 +6,7 @@
 #include "common/ui/Labels.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 
 #include <QEvent>

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 
 class TypeToFindFilter : public QObject {
 public:
-    explicit TypeToFindFilter(QComboBox* list) : QObject(list), list_(list) {}
+    TypeToFindFilter(QComboBox* list, const QString& noMatch) : QObject(list), list_(list), noMatch_(noMatch) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -37,24 +38,33 @@ public:
             typed_.clear();
         if (typed_.isEmpty() && key->key() == Qt::Key_Space)
             return false;  // opens the list, or takes the row of the open list
+        const bool inList = watched != list_;
+        if (typed_.isEmpty())
+            startRow_ = inList ? list_->view()->currentIndex().row() : list_->currentIndex();
         typed_ += text;
         lastKey_.start();
 
         const int row = BestMatch(typed_.toStdString(), Names());
-        if (row < 0)
-            return true;
-        if (watched == list_) {
-            if (row != list_->currentIndex()) {
-                list_->setCurrentIndex(row);
-                Q_EMIT list_->activated(row);
-                Q_EMIT list_->textActivated(list_->itemText(row));
+        if (row >= 0) {
+            if (toolTipShown_)
+                QToolTip::hideText();
+            toolTipShown_ = false;
+        }
+        const int goTo = row >= 0 ? row : startRow_;
+        if (!inList) {
+            if (goTo >= 0 && goTo != list_->currentIndex()) {
+                list_->setCurrentIndex(goTo);
+                Q_EMIT list_->activated(goTo);
+                Q_EMIT list_->textActivated(list_->itemText(goTo));
             }
-        } else {
+        } else if (goTo >= 0) {
             QAbstractItemView* view = list_->view();
-            const QModelIndex index = view->model()->index(row, list_->modelColumn(), view->rootIndex());
+            const QModelIndex index = view->model()->index(goTo, list_->modelColumn(), view->rootIndex());
             view->setCurrentIndex(index);
             view->scrollTo(index);
         }
+        if (row < 0)
+            SayNoMatch(inList);
         return true;
     }
 
@@ -71,8 +81,25 @@ private:
         return names;
     }
 
+    // Under the closed list, or under the current row of the open one, where the eyes are.
+    void SayNoMatch(bool inList)
+    {
+        QWidget* at = list_;
+        QPoint below(0, list_->height());
+        if (inList) {
+            QAbstractItemView* view = list_->view();
+            at = view->viewport();
+            below = view->visualRect(view->currentIndex()).bottomLeft();
+        }
+        QToolTip::showText(at->mapToGlobal(below), noMatch_.arg(typed_), at);
+        toolTipShown_ = true;
+    }
+
     QComboBox* list_;
+    QString noMatch_;
     QString typed_;
+    int startRow_ = -1;
+    bool toolTipShown_ = false;
     QElapsedTimer lastKey_;
 };
 
@@ -105,9 +132,9 @@ void DropDownList::showPopup()
     QComboBox::showPopup();
 }
 
-void EnableTypeToFind(QComboBox* list)
+void EnableTypeToFind(QComboBox* list, const QString& noMatch)
 {
-    auto* filter = new TypeToFindFilter(list);
+    auto* filter = new TypeToFindFilter(list, noMatch);
     list->installEventFilter(filter);
     list->view()->installEventFilter(filter);
 }

@@ -1,5 +1,8 @@
 #include "common/ui/Prompts.h"
 
+#include "common/MessageText.h"
+#include "common/ui/QtText.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -88,14 +91,20 @@ void Prompts::ResetHandlers()
     Installed() = Handlers{};
 }
 
-PromptButton Prompts::Ask(QWidget* parent, const Prompt& prompt)
+PromptButton Prompts::Ask(QWidget* parent, const Prompt& asked)
 {
+    // Messages quote file names, list cells and typed names: whatever control characters those hold are shown as
+    // escapes, and a message of megabytes is cut before a box spends minutes laying it out.
+    Prompt prompt = asked;
+    prompt.text = ToQString(PrintableMessage(asked.text.toStdString()));
     if (Installed().ask)
         return Installed().ask(prompt);
     const QString text = QString(prompt.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (prompt.icon == PromptIcon::None && prompt.buttons == QList<PromptButton>{PromptButton::Ok})
         return AskPlain(parent, prompt, text);
     QMessageBox box(ToIcon(prompt.icon), prompt.caption, text, QMessageBox::NoButton, parent);
+    // A name such as "<b>Steel</b>" is shown as typed, not as markup; set before the details so they are plain too.
+    box.setTextFormat(Qt::PlainText);
     if (!prompt.details.isEmpty())
         box.setInformativeText(QString(prompt.details).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     for (PromptButton b : prompt.buttons)

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
-#include <QObject>
-#include <QPair>
+#include <QColor>
 #include <QPalette>
-#include <QRect>
-#include <QStringList>
+#include <QSize>
 
 #include <functional>
 
-class QFont;
 class QWidget;
 
 namespace quillet::ui {
@@ -33,59 +28,7 @@ void MakeReadableLink(QWidget* label);
 // on the screen.
 void CentreOnScreen(QWidget* window);
 
-// The width of the widest of `texts` in `font`, in whole pixels, as QFontMetricsF measures each (rounded up).
-int WidestText(const QFont& font, const QStringList& texts);
-
 // The size a window may take on the screen it opens on: the screen's free area less the window frame.
 QSize ScreenRoom(const QWidget* window);
-
-// What a window tells TextFit beyond the controls as drawn. It is given whole when the fit is installed, so the window
-// is measured once at start-up rather than once per rule.
-struct TextFitRules {
-    // Texts a control shows at times (captions set per shape): it is made wide enough for the widest.
-    QHash<QWidget*, QStringList> texts;
-    // Lists whose items come from the user's or the data files' names: those may be cut, their hint shows the name.
-    QList<QWidget*> ignoredItems;
-    // Controls that keep one width between them (a title centred above a notice).
-    QList<QPair<QWidget*, QWidget*>> sameWidth;
-};
-
-// The windows place their controls at fixed positions drawn for one font. TextFit keeps those positions where the
-// texts fit and makes room where they do not: a label, button, check box or list whose text needs more width than it
-// has grows, whatever stands wholly to its right (or below, for height) moves along by the same amount, and the
-// boxes and pages around grow with their contents, keeping their margins. It runs when installed and again after
-// every font or style change, always from the positions as drawn, so growing is never cumulative.
-class TextFit : public QObject {
-    Q_OBJECT
-
-public:
-    // Records the positions of every control inside `root` as they are now and fits them once; `fitted` receives the
-    // size the root's contents need (never less than the root's drawn size) after every fit.
-    TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules = {});
-
-    void Refit();
-    QSize Needed() const { return needed_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Placed {
-        QRect drawn;   // as the window's code placed it
-        QRect fitted;  // where the last fit put it; a move by the program since then is kept
-    };
-    void Record(QWidget* container);
-    QSize FitChildren(QWidget* container);
-    QSize Growth(QWidget* control);
-    QSize OwnNeed(QWidget* control) const;
-
-    QWidget* root_;
-    std::function<void(QSize)> fitted_;
-    QHash<QWidget*, Placed> placed_;
-    TextFitRules rules_;
-    QSize drawnSize_;
-    QSize needed_;
-    bool queued_ = false;
-};
 
 }  // namespace quillet::ui

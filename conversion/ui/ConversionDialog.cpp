@@ -1,17 +1,21 @@
 #include "conversion/ui/ConversionDialog.h"
 
+#include "common/Fault.h"
 #include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Labels.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SelectOnFocus.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "conversion/Conversion.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -19,6 +23,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +40,23 @@ const char* const kInformation = "This is the result of your conversion, suitabl
                                  "read. Some countries use the comma as a separator which may be confused\r\n"
                                  "with the period so the SI standard is preferred.\r\n"
                                  "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.";
+
+// Calls `onReturn` for Return or Enter; the key goes no further when it says it took the key.
+class ReturnFilter : public QObject {
+public:
+    ReturnFilter(QObject* parent, std::function<bool()> onReturn) : QObject(parent), onReturn_(std::move(onReturn)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && onReturn_();
+    }
+
+private:
+    std::function<bool()> onReturn_;
+};
 
 }  // namespace
 
@@ -111,6 +134,12 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     list->setCompleter(completer);
     connect(list->lineEdit(), &QLineEdit::textEdited, matches,
             [this, matches](const QString& text) { matches->setStringList(RankedUnitNames(text)); });
+    // Return reaches the list, its field or, while the offer is open, the offer's popup first; each of them may be
+    // where the user presses it.
+    auto* takeOffer = new ReturnFilter(list, [this, list] { return TakeOnlyOfferedUnit(list); });
+    list->installEventFilter(takeOffer);
+    list->lineEdit()->installEventFilter(takeOffer);
+    completer->popup()->installEventFilter(takeOffer);
     list->setCurrentIndex(initialRow);
     return list;
 }
@@ -125,6 +154,33 @@ QStringList ConversionDialog::RankedUnitNames(const QString& text) const
     for (std::size_t row : RankedMatches(text.toStdString(), names))
         ranked << ToQString(table_[row].name);
     return ranked;
+}
+
+bool ConversionDialog::TakeOnlyOfferedUnit(QComboBox* list)
+{
+    // A row the user went to in the open offer is the completer's to take.
+    QCompleter* completer = list->completer();
+    const QAbstractItemView* offer = completer->popup();
+    if (offer->isVisible() && offer->currentIndex().isValid())
+        return false;
+    // What the offer holds for the text now, whether it is open or was closed with Escape. A text the program wrote
+    // (a row chosen in the list) has not been searched for yet.
+    const QString text = list->currentText();
+    if (completer->completionPrefix() != text) {
+        if (auto* matches = qobject_cast<QStringListModel*>(completer->model()))
+            matches->setStringList(RankedUnitNames(text));
+        completer->setCompletionPrefix(text);
+    }
+    if (text.isEmpty() || completer->completionCount() != 1)
+        return false;
+    const QString unit = completer->completionModel()->index(0, 0).data().toString();
+    completer->popup()->hide();
+    const int row = list->findText(unit, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row == list->currentIndex() && text == unit)
+        return true;  // already converted with that unit
+    list->setCurrentIndex(row);
+    ComboBox1Change();
+    return true;
 }
 
 int ConversionDialog::SelectedRow(const QComboBox* list) const
@@ -145,17 +201,25 @@ void ConversionDialog::ComboBox1Change()
     // answer: without a unit on either side the line is empty and says which text names no unit.
     for (const QComboBox* list : {ComboBox1, ComboBox2}) {
         if (SelectedRow(list) < 0) {
-            Edit2->clear();
-            Edit2->setToolTip(QString());
-            Edit2->setPlaceholderText(list->currentText().isEmpty()
-                                          ? QStringLiteral("Choose a unit")
-                                          : QStringLiteral("\u201c%1\u201d names no unit").arg(list->currentText()));
+            ShowNoResult(list->currentText().isEmpty()
+                             ? QStringLiteral("Choose a unit")
+                             : QStringLiteral("\u201c%1\u201d names no unit").arg(list->currentText()));
             return;
         }
     }
     RunGuarded(this, [this] {
-        const auto line =
-            ConversionLine(Edit1->text().toStdString(), table_, SelectedRow(ComboBox1), SelectedRow(ComboBox2));
+        std::optional<std::string> line;
+        try {
+            line = ConversionLine(Edit1->text().toStdString(), table_, SelectedRow(ComboBox1), SelectedRow(ComboBox2));
+        } catch (const Fault& fault) {
+            // Emptied before the error box opens: the line of the last quantity, left beside one it is not the
+            // result of, would be copied as the answer.
+            ShowNoResult((fault.kind() == FaultKind::Conversion
+                              ? QStringLiteral("\u201c%1\u201d is not a number")
+                              : QStringLiteral("\u201c%1\u201d gives no result in range"))
+                             .arg(Edit1->text()));
+            throw;
+        }
         if (!line)
             return;
         const QString text = ToQString(*line);
@@ -165,6 +229,13 @@ void ConversionDialog::ComboBox1Change()
         Edit2->setCursorPosition(0);
         Edit2->setToolTip(text);
     });
+}
+
+void ConversionDialog::ShowNoResult(const QString& why)
+{
+    Edit2->clear();
+    Edit2->setToolTip(QString());
+    Edit2->setPlaceholderText(why);
 }
 
 void ConversionDialog::Edit1Change()

@@ -28,8 +28,8 @@ public:
                      int initialRow, const QString& infoButtonName);
 
     // The conversion, run on every change of the quantity and of either list. Writes the result line into Edit2 and
-    // its tool tip; an unreadable quantity or an overflow goes to the general error display and leaves Edit2 as it
-    // was. A list whose typed text names no unit empties Edit2 (its placeholder says which text) and converts nothing.
+    // its tool tip. An unreadable quantity or an overflow empties Edit2 (its placeholder says why) and goes to the
+    // general error display; a list whose typed text names no unit empties Edit2 likewise and converts nothing.
     void ComboBox1Change();
     void Edit1Change();
     // The information message about the result line.
@@ -56,8 +56,13 @@ protected:
 
 private:
     QComboBox* MakeUnitList(const char* name, int y, int initialRow, QAbstractItemModel* names);
-    // The names of the table that contain the text, exact and prefix matches first.
+    // The names of the table that contain the text, exact and prefix matches first: what the list's search offers.
     QStringList RankedUnitNames(const QString& text) const;
+    // Return in a list whose text the search narrows to one unit takes that unit, as picking it in the offer would
+    // ("troy o" and Return). False, and the key goes on as usual, when the offer holds more or fewer units or the user
+    // went to one of its rows.
+    bool TakeOnlyOfferedUnit(QComboBox* list);
+    void ShowNoResult(const QString& why);
 
     std::span<const UnitRow> table_;
     // Set while a conversion runs, including while its error box is open: a change that arrives then (a keystroke

@@ -4,8 +4,9 @@
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
 #include "common/ui/ErrorDisplay.h"
+#include "common/ui/FillList.h"
 #include "common/ui/Prompts.h"
-#include "common/ui/QtText.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
@@ -41,8 +42,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     ComboBox6 = new QComboBox(this);
     ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
     ComboBox6->setGeometry(216, 52, 94, 24);
-    for (const DensityUnit& unit : DensityUnits())
-        ComboBox6->addItem(ToQString(unit.text));
+    FillList(ComboBox6, DensityUnits(), &DensityUnit::text);
     ComboBox6->setCurrentIndex(0);
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);

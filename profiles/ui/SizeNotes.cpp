@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -71,11 +72,24 @@ public:
 
 }  // namespace
 
-void ShowSizeNotes(QComboBox* sizes)
+void ShowSizeNotes(QComboBox* sizes, QLabel* note)
 {
     sizes->setItemDelegate(new SizeNoteDelegate(sizes));
     sizes->installEventFilter(new SizeToolTipFilter(sizes));
-    EnableTypeToFind(sizes);
+    EnableTypeToFind(sizes, QStringLiteral("No size matches \u201c%1\u201d"));
+    // The notes are written after the labels are added, so a new list's first size gets its note only then.
+    const auto showSelected = [sizes, note] {
+        const int row = sizes->currentIndex();
+        note->setText(row >= 0 ? sizes->itemData(row, kSizeNoteRole).toString() : QString());
+    };
+    QObject::connect(sizes, &QComboBox::currentIndexChanged, note, showSelected);
+    QObject::connect(sizes->model(), &QAbstractItemModel::dataChanged, note,
+                     [sizes, showSelected](const QModelIndex& from, const QModelIndex& to) {
+                         const int row = sizes->currentIndex();
+                         if (row >= from.row() && row <= to.row())
+                             showSelected();
+                     });
+    showSelected();
 }
 
 void WriteSizeNotes(QComboBox* sizes, std::span<const ProfileRow* const> rows)

@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the user manual data/QUILLET.html from manual.html.in and shapes.json.
+"""Writes the user manual QUILLET.html from manual.html.in, the program's table facts and shapes.json.
 
-The shape names, their pictures and the captions of their fields are read from the program's own shape catalogue
-(shapes/ShapeCatalogue.cpp), and the profile families and sizes from profiles/ProfileTable.cpp, so the manual names
-exactly what the program shows. shapes.json says what every field means; the script stops with an error when a
-caption has no meaning there or a meaning has no caption, so the two cannot drift apart.
+The build runs it: quillet_manual_facts writes the facts of the program's own tables (the shapes with their fields,
+formulas and notes, the standard profile sizes, the number of units in each list, the columns of the item list) as
+JSON, and this script puts them into the template, so the manual states exactly what the program shows, computes and
+writes. shapes.json says what every
+field means and what every drawing shows; the script stops with an error when a caption has no meaning there or a
+meaning has no caption, so the two cannot drift apart.
+
+The template's placeholders: {{contents}} (made from the <h2> headings, which it numbers), {{count:NAME}} (a count
+from the facts), {{shape-index}}, {{shapes}}, {{profile-shapes}}, {{unit-weight-note}}, {{profiles}},
+{{profile-sizes}}, {{csv-columns}}, {{csv-total-columns}} and {{picture:FILE}} (resources/FILE inlined).
 
 Pictures (resources/shapes/<picture>.svg and resources/*.svg) are inlined as data URIs: the manual is one file that
-the desktop opens without anything beside it. A drawing that does not exist yet is left out with a warning.
+the desktop opens without anything beside it.
 
-Usage: build_manual.py [--root REPOSITORY] [--output FILE]
+Usage: build_manual.py --facts FACTS --template TEMPLATE --output FILE
+       build_manual.py --facts FACTS --fill FILE --output FILE   (only the {{count:NAME}} placeholders)
 """
 
 import argparse
@@ -21,65 +28,25 @@ import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+ROOT = HERE.parents[1]
 
 
 def fail(message):
     sys.exit("build_manual: " + message)
 
 
-def read_catalogue(path):
-    """The 62 shapes in picker order: index, name, picture, panel kind and field captions."""
-    text = path.read_text(encoding="utf-8")
-    rows = {}
-    for match in re.finditer(r"constexpr PanelRow (k\w+)\[\] = \{(.*?)\n\};", text, re.S):
-        rows[match.group(1)] = re.findall(r'\{F::\w+,\s*"([^"]*)",\s*"[^"]*"\}', match.group(2))
-    block = re.search(r"constexpr ShapeInfo kShapes\[\] = \{(.*?)\n\};", text, re.S)
-    if not block:
-        fail(f"no shape table in {path}")
-    shapes = []
-    # The rows are laid out by the code formatter: a line may break after any comma.
-    pattern = r'\{(\d+),\s*"([^"]*)",\s*"([^"]*)",\s*"[^"]*",\s*K::(\w+),\s*"[^"]*",\s*(k\w+)'
-    for match in re.finditer(pattern, block.group(1)):
-        index, name, picture, kind, row_table = match.groups()
-        if row_table not in rows:
-            fail(f"shape {name!r} uses the unknown field table {row_table}")
-        shapes.append({"index": int(index), "name": name, "picture": picture, "kind": kind,
-                       "captions": rows[row_table]})
-    if [s["index"] for s in shapes] != list(range(62)):
-        fail(f"expected shapes 0 to 61 in {path}, found {len(shapes)}")
-    return shapes
-
-
-def read_profiles(path):
-    """Per profile shape, its standard families in list order with their sizes in display order. Each size is a dict
-    of label, designation, the unit weight that the calculation uses for its label (that of the label's last row in
-    the shape, as the program's lookup does) and whether that weight is an estimate and the designation provisional."""
-    text = path.read_text(encoding="utf-8")
-    rows = re.findall(r'\{"([^"]+)",\s*"([^"]+)",\s*"([^"]*)",\s*([0-9.eE+-]+),\s*"([^"]*)"((?:,\s*k\w+)*)\}', text)
-    if len(rows) != 816:
-        fail(f"expected 816 profile sizes in {path}, found {len(rows)}")
-    weighing = {}
-    for shape, family, label, kg, designation, marks in rows:
-        weighing[(shape, label)] = (float(kg), "kEstimate" in marks)
-    profiles = {}
-    for shape, family, label, kg, designation, marks in rows:
-        weight, estimate = weighing[(shape, label)]
-        profiles.setdefault(shape, {}).setdefault(family, []).append(
-            {"label": label, "designation": designation, "kg": weight, "estimate": estimate,
-             "provisional": "kProvisional" in marks})
-    return profiles
-
-
-def unit_weight(value):
-    """As the program writes it: the shortest decimal, without a trailing ".0"."""
-    text = repr(value)
-    return text[:-2] if text.endswith(".0") else text
+def fill_counts(text, counts):
+    def count(match):
+        name = match.group(1)
+        if name not in counts:
+            fail(f"unknown count {name!r}")
+        return str(counts[name])
+    return re.sub(r"\{\{count:([\w-]+)\}\}", count, text)
 
 
 def picture(path, alt, css_class="picture"):
     if not path.is_file():
-        print(f"build_manual: warning: {path} does not exist yet; the manual goes without it", file=sys.stderr)
-        return ""
+        fail(f"{path} does not exist")
     data = base64.b64encode(path.read_bytes()).decode("ascii")
     return f'<img class="{css_class}" src="data:image/svg+xml;base64,{data}" alt="{html.escape(alt)}">'
 
@@ -92,6 +59,10 @@ def shape_groups(shapes):
     return list(groups.values())
 
 
+def captions(shape):
+    return [field["caption"] for field in shape["fields"]]
+
+
 def check_meanings(groups, meanings):
     problems = []
     for group in groups:
@@ -102,7 +73,7 @@ def check_meanings(groups, meanings):
             continue
         used = set()
         for shape in group:
-            for caption in shape["captions"]:
+            for caption in captions(shape):
                 used.add(caption)
                 if caption not in entry["dims"]:
                     problems.append(f"{picture_name}: no meaning for {caption!r} of {shape['name']!r}")
@@ -119,38 +90,123 @@ def anchor(picture_name):
     return "shape" + picture_name.lower()
 
 
+def deviation_text(deviation):
+    """How far a rounded constant is off, as a percentage with two significant digits: "0.00023&nbsp;% more"."""
+    value = abs(deviation) * 100
+    text = f"{value:.2g}"
+    if "e" in text:
+        text = f"{value:.{1 - int(text.split('e')[1])}f}"
+    return text + "&nbsp;% " + ("more" if deviation > 0 else "less")
+
+
+def render_contents(template):
+    """Numbers the <h2> headings 1, 2, 3 ... and lists them, so the contents always match the headings."""
+    headings = re.findall(r'<h2 id="([\w-]+)">(.*?)</h2>', template)
+    if not headings:
+        fail("the template has no <h2 id=...> headings")
+    numbered = template
+    items = []
+    for number, (ident, title) in enumerate(headings, start=1):
+        if re.match(r"\d", title):
+            fail(f"the heading {title!r} is numbered by hand; the script numbers the headings")
+        numbered = numbered.replace(f'<h2 id="{ident}">{title}</h2>', f'<h2 id="{ident}">{number}. {title}</h2>', 1)
+        items.append(f'<li><a href="#{ident}">{number}. {title}</a></li>')
+    contents = '<ul class="toc">\n' + "\n".join(items) + "\n</ul>"
+    return numbered.replace("{{contents}}", contents, 1)
+
+
 def render_shape_index(shapes):
     items = "\n".join(
         f'<li><a href="#{anchor(s["picture"])}">{html.escape(s["name"])}</a></li>' for s in shapes)
     return f'<ol class="shape-index" start="0">\n{items}\n</ol>'
 
 
-def render_shapes(groups, meanings, root):
+def field_symbols(group, picture_name):
+    """Per caption, the letter the formulas give the field; shapes drawn alike must agree on it."""
+    symbols = {}
+    for shape in group:
+        for field in shape["fields"]:
+            known = symbols.setdefault(field["caption"], field["symbol"])
+            if known != field["symbol"]:
+                fail(f"the shapes drawn by {picture_name} call {field['caption']!r} both {known} and "
+                     f"{field['symbol']}")
+    return symbols
+
+
+def render_formula(shape):
+    """The volume formula as the program computes it, with the notes that say how far it may be off."""
+    expression = html.escape(shape["expression"])
+    lines = []
+    if shape["halfChord"]:
+        lines.append(f'<p class="formula"><code>V = {expression}</code>, with the area <code>S</code> below the '
+                     f'level summed from the half width <code>c(y) = {html.escape(shape["halfChord"])}</code></p>')
+    else:
+        lines.append(f'<p class="formula"><code>V = {expression}</code></p>')
+    notes = []
+    if "level" in shape:
+        notes.append(f'The level {shape["level"]} must lie between 0 and {shape["levelLimit"]}.')
+    for constant in shape["constants"]:
+        if constant["deviation"] != 0:
+            notes.append(f'{constant["text"]} stands for {html.escape(constant["standsFor"])} = '
+                         f'{constant["exact"]:.9g}&hellip; and is {deviation_text(constant["deviation"])}.')
+    if shape["note"]:
+        notes.append(html.escape(shape["note"]))
+    if notes:
+        lines.append('<p class="note">' + " ".join(notes) + "</p>")
+    return "\n".join(lines)
+
+
+def render_formulas(group):
+    """One formula for shapes that compute alike, else one per shape, named."""
+    formulas = [render_formula(shape) for shape in group]
+    if len(set(formulas)) == 1:
+        return formulas[0]
+    return "\n".join(
+        f'<p class="formula-of">{html.escape(shape["name"])}:</p>\n{formula}' for shape, formula in zip(group, formulas))
+
+
+def render_shapes(groups, meanings):
     parts = []
     for group in groups:
         picture_name = group[0]["picture"]
         entry = meanings[picture_name]
         names = ", ".join(f'&ldquo;{html.escape(s["name"])}&rdquo;' for s in group)
-        drawing = picture(root / "resources" / "shapes" / f"{picture_name}.svg",
+        drawing = picture(ROOT / "resources" / "shapes" / f"{picture_name}.svg",
                           "Drawing of " + " and ".join(s["name"] for s in group))
+        symbols = field_symbols(group, picture_name)
         rows = "\n".join(
-            f"<tr><td class=\"caption\">{html.escape(caption)}</td><td>{html.escape(entry['dims'][caption])}</td></tr>"
-            for caption in group[0]["captions"])
+            f"<tr><td class=\"caption\">{html.escape(caption)}</td><td class=\"symbol\">{html.escape(symbols[caption])}"
+            f"</td><td>{html.escape(entry['dims'][caption])}</td></tr>"
+            for caption in captions(group[0]))
         note = ""
         if group[0]["kind"] == "Profile":
-            note = ('<p class="note">The fields above are those of the family &ldquo;Free-Size&rdquo;. For a standard '
-                    'size you choose the size from the list and type only its length; see '
+            note = ('\n<p class="note">The fields and the formula above are those of the family &ldquo;Free-Size&rdquo;. '
+                    'For a standard size you choose the size from the list and type only its length; see '
                     '<a href="#profiles">Standard profiles</a>.</p>')
-        elif len({tuple(s["captions"]) for s in group}) > 1:
+        elif len({tuple(captions(s)) for s in group}) > 1:
             fail(f"the shapes drawn by {picture_name} ask for different fields")
         parts.append(
             f'<section class="shape" id="{anchor(picture_name)}">\n'
             f"<h3>{names}</h3>\n"
             f'<div class="shape-body">{drawing}\n<div class="shape-text">\n'
             f"<p>{html.escape(entry['about'])}</p>\n"
-            f'<table class="dims"><tr><th>Field</th><th>What to type</th></tr>\n{rows}\n</table>\n{note}\n'
+            f'<table class="dims"><tr><th>Field</th><th>Letter</th><th>What to type</th></tr>\n{rows}\n</table>\n'
+            f"{render_formulas(group)}{note}\n"
             f"</div></div>\n</section>")
     return "\n".join(parts)
+
+
+def profile_families(sizes):
+    """Per profile shape, its standard families in list order with their sizes in display order."""
+    families = {}
+    for size in sizes:
+        families.setdefault(size["shape"], {}).setdefault(size["family"], []).append(size)
+    return families
+
+
+def render_profile_shapes(shapes):
+    names = [f'<b>{html.escape(s["name"])}</b>' for s in shapes if s["kind"] == "Profile"]
+    return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else "".join(names)
 
 
 def render_profiles(profiles):
@@ -172,7 +228,7 @@ def render_profile_sizes(profiles):
             rows = []
             for size in sizes:
                 designation = html.escape(size["designation"]) + ("?" if size["provisional"] else "")
-                weight = ("&asymp;" if size["estimate"] else "") + unit_weight(size["kg"])
+                weight = ("&asymp;" if size["estimate"] else "") + size["kgPerMetre"]
                 # The label is shown as stored, doubled blanks included.
                 label = html.escape(size["label"]).replace("  ", " &nbsp;")
                 rows.append(f"<tr><td>{designation}</td><td>{label}</td><td class=\"number\">{weight}</td></tr>")
@@ -184,40 +240,85 @@ def render_profile_sizes(profiles):
     return "\n".join(parts)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", type=Path, default=HERE.parents[1], help="the repository (default: %(default)s)")
-    parser.add_argument("--output", type=Path, help="the manual to write (default: ROOT/data/QUILLET.html)")
-    args = parser.parse_args()
-    root = args.root.resolve()
-    output = args.output or root / "data" / "QUILLET.html"
+def render_csv_columns(columns):
+    """The item list's columns: one table line per meaning, naming the columns that share it (a column without a
+    meaning shares the next one's)."""
+    rows, names = [], []
+    for column in columns:
+        names.append(f'<code>{html.escape(column["name"])}</code>')
+        if column["meaning"]:
+            holds = re.sub(r"`([^`]*)`", r"<code>\1</code>", html.escape(column["meaning"], quote=False))
+            rows.append(f'<tr><td>{", ".join(names)}</td><td>{holds.replace(chr(0x2026), "&hellip;")}</td></tr>')
+            names = []
+    if names:
+        fail("the last column of the item list has no meaning")
+    return '<table class="messages">\n<tr><th>Column</th><th>Holds</th></tr>\n' + "\n".join(rows) + "\n</table>"
 
-    shapes = read_catalogue(root / "shapes" / "ShapeCatalogue.cpp")
-    profiles = read_profiles(root / "profiles" / "ProfileTable.cpp")
+
+NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                "twelve"]
+
+
+def render_csv_total_columns(columns):
+    """How many columns the totals line fills besides its index, as a word; the sentence says they are the last."""
+    filled = [column["inTotals"] for column in columns[1:]]
+    count = filled.count(True)
+    if any(filled[:len(filled) - count]) or count >= len(NUMBER_WORDS):
+        fail("the totals line of the item list no longer fills just its last columns: reword the manual")
+    return NUMBER_WORDS[count]
+
+
+def build_manual(facts, template):
+    shapes = facts["shapes"]
     meanings = json.loads((HERE / "shapes.json").read_text(encoding="utf-8"))
     groups = shape_groups(shapes)
     check_meanings(groups, meanings)
+    profiles = profile_families(facts["profileSizes"])
 
     replacements = {
         "shape-index": render_shape_index(shapes),
-        "shapes": render_shapes(groups, meanings, root),
+        "shapes": render_shapes(groups, meanings),
+        "profile-shapes": render_profile_shapes(shapes),
+        "unit-weight-note": html.escape(facts["unitWeightNote"]),
         "profiles": render_profiles(profiles),
         "profile-sizes": render_profile_sizes(profiles),
+        "csv-columns": render_csv_columns(facts["csvColumns"]),
+        "csv-total-columns": render_csv_total_columns(facts["csvColumns"]),
     }
 
     def substitute(match):
         key = match.group(1)
         if key.startswith("picture:"):
-            name = key[len("picture:"):]
-            return picture(root / "resources" / name, "", "figure")
+            return picture(ROOT / "resources" / key[len("picture:"):], "", "figure")
         if key not in replacements:
             fail(f"unknown placeholder {{{{{key}}}}} in the template")
         return replacements[key]
 
-    template = (HERE / "manual.html.in").read_text(encoding="utf-8")
-    manual = re.sub(r"\{\{([\w:.\-]+)\}\}", substitute, template)
-    output.write_text(manual, encoding="utf-8", newline="\n")
-    print(f"build_manual: wrote {output} ({len(manual.encode('utf-8')) // 1024} KiB)")
+    manual = render_contents(fill_counts(template, facts["counts"]))
+    return re.sub(r"\{\{([\w:.\-]+)\}\}", substitute, manual)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--facts", type=Path, required=True, help="the JSON that quillet_manual_facts writes")
+    source = parser.add_mutually_exclusive_group(required=True)
+    source.add_argument("--template", type=Path, help="the manual's template, its version filled in")
+    source.add_argument("--fill", type=Path, help="a text whose {{count:NAME}} placeholders to fill")
+    parser.add_argument("--output", type=Path, required=True, help="the file to write")
+    args = parser.parse_args()
+
+    facts = json.loads(args.facts.read_text(encoding="utf-8"))
+    if args.fill:
+        text = fill_counts(args.fill.read_text(encoding="utf-8"), facts["counts"])
+    else:
+        text = build_manual(facts, args.template.read_text(encoding="utf-8"))
+    leftover = re.search(r"\{\{[^}]*\}\}|@[A-Z_]+@", text)
+    if leftover:
+        fail(f"{leftover.group(0)} is left unfilled")
+    # Replaced in one step, so that an interrupted build leaves no half manual behind.
+    partial = args.output.with_name(args.output.name + ".partial")
+    partial.write_text(text, encoding="utf-8", newline="\n")
+    partial.replace(args.output)
 
 
 if __name__ == "__main__":

@@ -1,15 +1,14 @@
-// ADD and SUBTRACT: from the panel's texts to a committed item and its report block. The calculation itself is the
-// core's (CalculatePanel), shared with the import of item lists and the command line.
+// ADD and SUBTRACT: from the panel's texts to a committed item and its report block. The item's calculation and
+// booking are the core's (totals/Item.h), shared with the import of item lists and the command line.
 #include "app/ui/Unit1.h"
-#include "common/Fault.h"
-#include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
-#include "shapes/ItemBlock.h"
+#include "common/ui/QtText.h"
 #include "shapes/LengthUnits.h"
-#include "shapes/PanelCalculation.h"
 #include "shapes/ui/PanelFields.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace quillet::ui {
@@ -31,17 +30,16 @@ void TForm1::Calculate(QObject* sender)
     const int32_t quantity = ParseQuantity(QuantityEdit->text().toStdString());
     QuantityEdit->setText(QString::number(quantity));
 
-    PanelState panel;
-    panel.shapeName = Label1->text().toStdString();
+    PanelTexts panel;
+    panel.shape = Label1->text().toStdString();
     panel.family = ComboBox3->currentText().toStdString();
     panel.size = ComboBox4->currentText().toStdString();
-    panel.lengthCaption = Label17->text().toStdString();
     panel.lengthText = EditLL->text().toStdString();
     panel.text = [this](Field field) { return FieldEdit(*this, field)->text().toStdString(); };
     panel.unit = LengthUnitAtRow(ComboBox11->currentIndex());
-    panel.unitName = ComboBox11->currentText().toStdString();
     panel.quantity = quantity;
-    PanelItem item = CalculatePanel(panel);
+    ItemInputs inputs = PanelInputs(panel);
+    const ComputedItem item = ComputeItem(inputs);
     if (item.status == VolumeOutcome::Status::Warning) {
         Message(this, QStringLiteral("Warning"), item.warning);
         return;
@@ -50,28 +48,8 @@ void TForm1::Calculate(QObject* sender)
         Message(this, QStringLiteral("Missing Dimensions"), kMissingDimensions);
         return;
     }
-
-    const double cubicMetres = Checked([&] { return CubicUnitToCubicMetres(item.volume, panel.unit); });
-    const ItemInUnits committed = CommitItem(cubicMetres, sign);
-    ItemInputs inputs = std::move(item.inputs);
     inputs.sign = SignChar(sign);
-    inputs.category = MaterialType->currentText().toStdString();
-    inputs.material = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
-    inputs.density = CurrentDensity;
-    RecordItem(std::move(inputs));
-
-    ItemBlockParts parts;
-    parts.materialName = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
-    parts.densityLabel = DensityLabel->text().toStdString();
-    parts.densityUnit = ComboBox6->currentIndex();
-    parts.shapeLines = std::move(item.shapeLines);
-    parts.quantityText = QuantityEdit->text().toStdString();
-    parts.massInUnit = committed.mass;
-    parts.massUnit = SelectedMassUnitName().toStdString();
-    parts.volumeInUnit = committed.volume;
-    parts.volumeUnit = ComboBox16->currentText().toStdString();
-    for (std::string& line : ItemBlock(parts))
-        Totals.AppendReportLine(std::move(line));
+    CommitItem(std::move(inputs), item);
 }
 
 }  // namespace quillet::ui

@@ -1,6 +1,7 @@
 // The dimension panel: which fields a shape shows, with which captions.
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
+#include "common/ui/FillList.h"
 #include "common/ui/Prompts.h"
 #include "profiles/ProfileTable.h"
 #include "profiles/ui/Unit3.h"
@@ -9,6 +10,7 @@
 #include "shapes/ui/frmSelectShape.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QStackedWidget>
 
 namespace quillet::ui {
@@ -41,7 +43,9 @@ void ShowRows(const TForm1& form, std::span<const PanelRow> rows)
 
 void TForm1::btnShapeClick()
 {
-    Prompts::Exec(AppWindows().frmShape);
+    // The result changes nothing but where typing goes on: a shape taken is entered next.
+    if (Prompts::Exec(AppWindows().frmShape) == QDialog::Accepted)
+        FocusShapeInput();
 }
 
 void TForm1::ShowShapeParameters()
@@ -89,8 +93,7 @@ void TForm1::ShowShapeParameters()
             ComboBox3->show();
             Label10->show();
             PageControl2->move(0, 32);
-            ComboBox3->clear();
-            ComboBox3->addItems(ToQStrings(ProfileFamilies(shape.name)));
+            FillList(ComboBox3, ProfileFamilies(shape.name));
             ComboBox3->setCurrentIndex(0);
             PageControl2->setCurrentWidget(TabSheet3);
             Label18->setText(ToQString(ProfileSizeCaption(shape.name)));

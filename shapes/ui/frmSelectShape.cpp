@@ -2,18 +2,24 @@
 
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
+#include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/QtText.h"
+#include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/Pictures.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace quillet::ui {
 
@@ -118,6 +124,7 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    MView->installEventFilter(this);
     connect(MView, &QListWidget::itemDoubleClicked, this, [this] { RunGuarded(this, [this] { MViewDblClick(); }); });
     FormCreate();
 }
@@ -161,6 +168,52 @@ void TfrmShape::showEvent(QShowEvent* event)
         fit->Refit();
     QDialog::showEvent(event);
     CentreOnScreen(this);
+    // The keys work from the first one: the pictures have the focus, and the arrows start from the picture last
+    // taken, or else from the current shape, which is not selected for that (OK without a choice stays OK without
+    // a choice).
+    if (!MView->currentIndex().isValid()) {
+        if (QListWidgetItem* current = MView->item(ShapeIndex()))
+            MView->setCurrentItem(current, QItemSelectionModel::NoUpdate);
+    }
+    MView->scrollToItem(MView->currentItem());
+    MView->setFocus(Qt::OtherFocusReason);
+    typed_.clear();
+}
+
+bool TfrmShape::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != MView || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Return takes the picture that has the keyboard's frame, as OK does.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && MView->currentItem()) {
+        MView->currentItem()->setSelected(true);
+        btOK->click();
+        return true;
+    }
+    // Typing finds a shape by its name as the unit lists find a unit: the best match of what was typed since the
+    // picker opened (or since the last pause or other key), not the next name after the current one, so that the
+    // same letters always find the same shape.
+    const QString text = key->text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typing || (typed_.isEmpty() && key->key() == Qt::Key_Space)) {
+        typed_.clear();
+        return false;
+    }
+    if (!lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    typed_ += text;
+    lastKey_.start();
+    std::vector<std::vector<std::string>> names;
+    for (const ShapeInfo& shape : Shapes())
+        names.push_back({std::string(shape.name)});
+    const int row = BestMatch(typed_.toStdString(), names);
+    if (row >= 0) {
+        MView->setCurrentRow(row);
+        MView->scrollToItem(MView->currentItem());
+    }
+    return true;
 }
 
 void TfrmShape::btOKClick()

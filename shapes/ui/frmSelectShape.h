@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
 
 class QListWidget;
 class QPushButton;
 
 namespace quillet::ui {
 
-// The shape picker: the 62 shape thumbnails with their names, two to a row.
+// The shape picker: a thumbnail of every shape with its name, two to a row.
 class TfrmShape : public QDialog {
     Q_OBJECT
 
@@ -25,10 +27,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void DrawThumbnails();
     bool thumbnailsDrawn_ = false;
+    QString typed_;  // the name typed so far to find a shape
+    QElapsedTimer lastKey_;
 };
 
 }  // namespace quillet::ui

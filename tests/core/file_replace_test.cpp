@@ -4,6 +4,7 @@
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
+#include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
 #include "totals/Report.h"
 
@@ -35,18 +36,8 @@ using test_support::Account;
 using test_support::RunInChild;
 using test_support::UnprivilegedAccount;
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 // The two files the program replaces, each written by its own caller.
 struct Writer {
@@ -73,34 +64,18 @@ class Replace : public ::testing::TestWithParam<Writer> {
 protected:
     void SetUp() override
     {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir = fs::temp_directory_path() / ("quillet-replace-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::chmod(dir.c_str(), 0755);
+        ::chmod(dir.c_str(), 0755);  // the other user of some tests works in it too
         target = dir / GetParam().file;
-    }
-    void TearDown() override
-    {
-        ::chmod(dir.c_str(), 0755);
-        fs::remove_all(dir);
     }
     std::string Write(const std::string& text)
     {
         GetParam().write(target.string(), text);
         return GetParam().bytes(text);
     }
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return folder.Entries(); }
 
-    fs::path dir;
+    test_support::TempFolder folder;
+    const fs::path& dir = folder.Path();
     fs::path target;
 };
 

@@ -2,6 +2,7 @@
 // fragile (exact decimal ties, the edge of the double range, the most negative integer), through the same checks.
 // A case that fails again names its file.
 
+#include "tests/TestFiles.h"
 #include "tests/fuzz/FuzzChecks.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#ifndef QUILLET_TEST_DATA_DIR
-#error "QUILLET_TEST_DATA_DIR must name the tests/data folder"
-#endif
 
 namespace quillet {
 namespace {
@@ -37,7 +34,7 @@ class FuzzRegression : public ::testing::TestWithParam<Target> {};
 
 TEST_P(FuzzRegression, StoredInputsKeepTheirProperties)
 {
-    const fs::path folder = fs::path(QUILLET_TEST_DATA_DIR) / "fuzz" / GetParam().folder;
+    const fs::path folder = test_support::TestDataPath("fuzz") / GetParam().folder;
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
     std::vector<fs::path> inputs;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -46,9 +43,7 @@ TEST_P(FuzzRegression, StoredInputsKeepTheirProperties)
     std::sort(inputs.begin(), inputs.end());
     ASSERT_FALSE(inputs.empty()) << "no stored input in " << folder;
     for (const fs::path& path : inputs) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(GetParam().check(input), "") << path.filename();
+        EXPECT_EQ(GetParam().check(test_support::ReadBytes(path)), "") << path.filename();
     }
     SetDecimalSeparator(".");
 }

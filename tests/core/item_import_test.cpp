@@ -1,6 +1,8 @@
 #include "totals/ItemImport.h"
 
 #include "materials/Materials.h"
+#include "tests/TestFiles.h"
+#include "totals/Accumulator.h"
 #include "totals/Report.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +27,7 @@ ImportSettings Settings()
     return settings;
 }
 
-std::string ReadData(const char* name)
-{
-    std::ifstream in(std::string(QUILLET_TEST_DATA_DIR "/") + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::TestData;
 
 const std::string kHeader = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\n";
 const std::string kGoodRow = "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=10,millimeter,1\n";
@@ -96,32 +94,36 @@ TEST(ItemImport, FilesThatAreNoItemList)
 TEST(ItemImport, WeighsTheFixtureToTheGoldenReport)
 {
     const std::vector<std::string> report =
-        WeighItemList(ReadData("items_import.csv"), Settings(), "gram", "cubic millimeter");
-    EXPECT_EQ(ReportFileText(report), ReadData("report_import.txt"));
-    EXPECT_THROW(WeighItemList(ReadData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
-    EXPECT_THROW(WeighItemList(ReadData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
+        WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter");
+    EXPECT_EQ(ReportFileText(report), TestData("report_import.txt"));
+    EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
+    EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
 }
 
 TEST(ItemImport, ExportedItemsReadBackToTheSameTotalsAndBlocks)
 {
-    const std::vector<ImportedItem> items = ReadItemList(ReadData("items_import.csv"), Settings());
+    const std::vector<ImportedItem> items = ReadItemList(TestData("items_import.csv"), Settings());
     Accumulator first;
-    const ItemsCsvUnits units{"gram", 0.001, "liter", 0.001};
-    std::vector<ItemInputs> inputs;
-    for (const ImportedItem& item : items) {
-        BookItem(first, item, units);
-        inputs.push_back(item.inputs);
-    }
+    const DisplayUnits units{"gram", 0.001, "liter", 0.001};
+    for (const ImportedItem& item : items)
+        BookItem(
+            first, item.inputs, item.computed, [&item] { return item.material; }, units);
     std::string csv;
-    for (const std::string& row :
-         ItemsCsvRows(inputs, first.ItemMasses(), first.ItemVolumes(), first.TotalMass(), first.TotalVolume(), units))
+    for (const std::string& row : ItemsCsvRows(first.ItemRecords(), first.ItemMasses(), first.ItemVolumes(),
+                                               first.TotalMass(), first.TotalVolume(), units))
         csv += row + "\r\n";
     Accumulator second;
     for (const ImportedItem& item : ReadItemList(csv, Settings()))
-        BookItem(second, item, units);
+        BookItem(
+            second, item.inputs, item.computed, [&item] { return item.material; }, units);
     EXPECT_EQ(second.TotalMass(), first.TotalMass());
     EXPECT_EQ(second.TotalVolume(), first.TotalVolume());
     EXPECT_EQ(second.ReportLines(), first.ReportLines());
+    ASSERT_EQ(second.ItemCount(), first.ItemCount());
+    for (std::size_t i = 0; i < first.ItemCount(); ++i) {
+        EXPECT_EQ(second.ItemRecords()[i].dimensions, first.ItemRecords()[i].dimensions) << i;
+        EXPECT_EQ(second.ItemRecords()[i].density, first.ItemRecords()[i].density) << i;
+    }
 }
 
 TEST(ItemImport, ProgressCanCancel)

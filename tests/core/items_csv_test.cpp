@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,24 +113,21 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
     EXPECT_THROW(ParseDimensionsText("Width=20; Length"), std::invalid_argument);
 }
 
-TEST(ItemsCsv, CaptionNamesTheItem)
+// The import finds a column by its name and reads it to its input: two columns of one name, or two read to one
+// input, would lose a cell.
+TEST(ItemsCsv, ColumnsAreNamedApartAndReadToInputsApart)
 {
-    ItemInputs beam;
-    beam.shape = "I-Beam";
-    beam.family = "IJS";
-    beam.size = "100 x 50 x 5 x 7";
-    beam.dimensions = {{"Length", "6000"}};
-    beam.unit = "millimeter";
-    EXPECT_EQ(ItemCaption(beam), "I-Beam: 100 x 50 x 5 x 7 mm, 6000 mm, \xC3\x97"
-                                 "1");
-
-    ItemInputs bar;
-    bar.shape = "Bar_Round";
-    bar.dimensions = {{"Diameter", "10"}, {"Length", "1"}};
-    bar.unit = "meter";
-    bar.quantity = 2;
-    EXPECT_EQ(ItemCaption(bar), "BAR(Round): Diameter = 10, Length = 1 m, \xC3\x97"
-                                "2");
+    std::set<std::string_view> names;
+    std::vector<std::string ItemsCsvInputs::*> inputs;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
+        EXPECT_TRUE(names.insert(column.name).second) << column.name;
+        if (!column.input)
+            continue;
+        EXPECT_EQ(std::count(inputs.begin(), inputs.end(), column.input), 0) << column.name;
+        inputs.push_back(column.input);
+        EXPECT_EQ(ItemsCsvColumnName(column.input), column.name);
+    }
+    EXPECT_FALSE(ItemsCsvColumns().back().meaning.empty()) << "a column without meaning shares the next one's";
 }
 
 TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
@@ -140,7 +139,7 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     plate.density = 2712.5f;
     plate.shape = "Plate_Rectangular";
     plate.dimensions = {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}};
-    plate.unit = "millimeter";
+    plate.unit = LengthUnit::Millimeter;
     plate.quantity = 3;
     const std::vector<ItemInputs> items{plate};
     const std::vector<double> masses{0.0162750001};
@@ -148,22 +147,60 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     const std::vector<std::string> rows =
         ItemsCsvRows(items, masses, volumes, -0.0162750001, -0.000006, {"gram", 0.001, "liter", 0.001});
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], "index,sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity,"
-                       "volume_m3,mass_kg,volume,volume_unit,mass,mass_unit");
-    EXPECT_EQ(rows[1], "1,-,User,\"Alloy \"\"A\"\", cast\",2712.5,Plate_Rectangular,,,"
-                       "Width=20; Thickness=10; Length=1000,millimeter,3,0.000006,0.0162750001,0.006,liter,"
-                       "16.2750001,gram");
-    EXPECT_EQ(rows[2], "Total,,,,,,,,,,,-0.000006,-0.0162750001,-0.006,liter,-16.2750001,gram");
+    // The whole line, column order included, is the golden file's (the window's export test); here each cell is
+    // found by its column's name.
+    EXPECT_NE(rows[1].find(",\"Alloy \"\"A\"\", cast\","), std::string::npos) << rows[1];
 
     std::string text;
     for (const std::string& row : rows)
         text += row + "\r\n";
     const Rows read = ParseCsv(text);
     ASSERT_EQ(read.size(), 3u);
-    ASSERT_EQ(read[1].size(), ItemsCsvColumns().size());
-    EXPECT_EQ(read[1][3], plate.material);
-    EXPECT_EQ(ReadNumber(read[1][12]), masses[0]);
-    EXPECT_EQ(ReadNumber(read[2][12]), -masses[0]);
+    std::vector<std::string> names;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns())
+        names.emplace_back(column.name);
+    ASSERT_EQ(read[0], names);
+    ASSERT_EQ(read[1].size(), names.size());
+    ASSERT_EQ(read[2].size(), names.size());
+    const auto cell = [&](std::size_t line, std::string_view name) {
+        return read[line][static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin())];
+    };
+
+    const struct {
+        std::string_view column;
+        const char* item;
+        const char* total;
+    } expected[] = {
+        {"index", "1", "Total"},
+        {"sign", "-", ""},
+        {"category", "User", ""},
+        {"material", "Alloy \"A\", cast", ""},
+        {"density_kg_m3", "2712.5", ""},
+        {"shape", "Plate_Rectangular", ""},
+        {"family", "", ""},
+        {"size", "", ""},
+        {"dimensions", "Width=20; Thickness=10; Length=1000", ""},
+        {"unit", "millimeter", ""},
+        {"quantity", "3", ""},
+        {"volume_m3", "0.000006", "-0.000006"},
+        {"mass_kg", "0.0162750001", "-0.0162750001"},
+        {"volume", "0.006", "-0.006"},
+        {"volume_unit", "liter", "liter"},
+        {"mass", "16.2750001", "-16.2750001"},
+        {"mass_unit", "gram", "gram"},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(cell(1, e.column), e.item) << e.column;
+        EXPECT_EQ(cell(2, e.column), e.total) << e.column;
+    }
+    // The totals line fills only the columns that say so.
+    for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
+        if (!column.inTotals) {
+            EXPECT_EQ(cell(2, column.name), "") << column.name;
+        }
+    }
+    EXPECT_EQ(ReadNumber(cell(1, "mass_kg")), masses[0]);
+    EXPECT_EQ(ReadNumber(cell(2, "mass_kg")), -masses[0]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
+#include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +28,12 @@ namespace fs = std::filesystem;
 
 class KeyFileSource : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir = fs::temp_directory_path() / ("quillet-source-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::chmod(dir.c_str(), 0755);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ::chmod(dir.c_str(), 0755); }  // the other user of some tests reads in it too
     std::string Path(const char* name) const { return (dir / name).string(); }
-    static void WriteBytes(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
+    static void WriteBytes(const std::string& path, const std::string& bytes) { test_support::WriteBytes(path, bytes); }
 
-    fs::path dir;
+    test_support::TempFolder folder;
+    const fs::path& dir = folder.Path();
 };
 
 struct OddSource {

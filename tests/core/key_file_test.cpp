@@ -1,6 +1,7 @@
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
+#include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -143,22 +144,10 @@ TEST(KeyFileHighestNumberedKey, IgnoresNonNumbersAndLeadingZeros)
 
 class KeyFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quillet-keyfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    static std::string Slurp(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::filesystem::path folder;
+    static std::string Slurp(const std::filesystem::path& path) { return test_support::ReadBytes(path); }
+
+    test_support::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
 };
 
 TEST_F(KeyFileOnDisk, MissingFileReadsAsEmpty)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -15,26 +16,42 @@ constexpr LengthUnit kMillimeter = LengthUnit::Millimeter, kCentimeter = LengthU
                      kMeter = LengthUnit::Meter, kInch = LengthUnit::Inch, kFoot = LengthUnit::Foot,
                      kYard = LengthUnit::Yard;
 
-TEST(LengthUnits, NamesInListOrder)
+// The lists show these rows in this order and select by position; the item lists name the unit, the tool tips its
+// symbol.
+TEST(LengthUnits, EachListRow)
 {
-    const auto names = LengthUnitNames();
-    EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()),
-              (std::vector<std::string_view>{"millimeter", "centimeter", "meter", "inch", "foot", "yard"}));
-}
-
-TEST(LengthUnits, MetresPerUnitOfEachListRow)
-{
-    const double expected[] = {0.001, 0.01, 1, 0.0254, 0.3048, 0.9144};
-    for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(MetresPerUnit(LengthUnitAtRow(row)), expected[row]) << LengthUnitNames()[row];
+    const struct {
+        std::string_view name;
+        std::string_view symbol;
+        double metres;
+    } expected[] = {
+        {"millimeter", "mm", 0.001}, {"centimeter", "cm", 0.01}, {"meter", "m", 1},
+        {"inch", "in", 0.0254},      {"foot", "ft", 0.3048},     {"yard", "yd", 0.9144},
+    };
+    const auto rows = LengthUnitRows();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& e = expected[row];
+        SCOPED_TRACE(e.name);
+        const LengthUnit unit = LengthUnitAtRow(row);
+        EXPECT_EQ(LengthUnitInfo(unit).name, e.name);
+        EXPECT_EQ(LengthUnitInfo(unit).symbol, e.symbol);
+        EXPECT_EQ(MetresPerUnit(unit), e.metres);
+        EXPECT_EQ(FindLengthUnit(e.name), unit);
+    }
+    EXPECT_EQ(FindLengthUnit("Meter"), std::nullopt);
+    EXPECT_EQ(FindLengthUnit("meter "), std::nullopt);
+    EXPECT_EQ(FindLengthUnit(""), std::nullopt);
 }
 
 // A list with no selected row (-1), or a row the list does not have, must convert nothing rather than pick some
 // unit: the item is then taken as metres.
 TEST(LengthUnits, ARowOutsideTheListConvertsNothing)
 {
-    for (const int row : {-1, 6, 1000}) {
+    const int listed = static_cast<int>(LengthUnitRows().size());
+    for (const int row : {-1, listed, 1000}) {
         EXPECT_EQ(LengthUnitAtRow(row), LengthUnit::None) << row;
+        EXPECT_EQ(LengthUnitInfo(LengthUnitAtRow(row)).name, "") << row;
         EXPECT_EQ(MetresPerUnit(LengthUnitAtRow(row)), 1) << row;
         EXPECT_EQ(CubicUnitToCubicMetres(12.5, LengthUnitAtRow(row)), 12.5) << row;
         EXPECT_EQ(CubicMetresToCubicUnit(12.5, LengthUnitAtRow(row)), 12.5) << row;

@@ -1,5 +1,7 @@
 #include "profiles/ProfileTable.h"
 
+#include "tests/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +10,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#ifndef QUILLET_TEST_DATA_DIR
-#error "QUILLET_TEST_DATA_DIR must name the tests/data folder"
-#endif
 
 namespace quillet {
 namespace {
@@ -155,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 // provisional designation.
 TEST(ProfileTableTest, RowsMatchTheCatalogueFixture)
 {
-    const std::string path = std::string(QUILLET_TEST_DATA_DIR) + "/profile_labels.txt";
+    const std::string path = test_support::TestDataPath("profile_labels.txt").string();
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "cannot open " << path;
     std::vector<std::vector<std::string>> expected;

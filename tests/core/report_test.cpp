@@ -1,3 +1,4 @@
+#include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
 #include "totals/Report.h"
 
@@ -14,14 +15,12 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
-
-#ifndef QUILLET_TEST_DATA_DIR
-#error "QUILLET_TEST_DATA_DIR must name the folder of the test data files"
-#endif
 
 namespace quillet {
 namespace {
@@ -33,17 +32,8 @@ constexpr double kKilogram = 1;                   // kg per kilogram
 constexpr double kCubicMillimetre = 0.000000001;  // m3 per cubic millimetre
 constexpr float kSteel = 7850.0f;
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 std::vector<std::string> ReportOf(const Accumulator& a, double massFactor, std::string_view massUnit,
                                   double volumeFactor, std::string_view volumeUnit)
@@ -68,41 +58,19 @@ Accumulator AddSubtractSession()
     return a;
 }
 
-const fs::path kGolden = fs::path(QUILLET_TEST_DATA_DIR) / "report_add_subtract.txt";
-
-// A folder of its own per test, removed afterwards.
+// A folder of its own per test. Entries() must show nothing but the expected files: a failed save must not leave its
+// temporary file behind.
 class ReportFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "quillet-report-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
-    }
+    std::vector<std::string> Entries() const { return folder_.Entries(); }
 
-    // Nothing but the expected files: a failed save must not leave its temporary file behind.
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(ReportFile, AddSubtractSessionMatchesGoldenFileByteForByte)
 {
-    const std::string golden = ReadBytes(kGolden);
-    ASSERT_FALSE(golden.empty()) << "missing " << kGolden;
+    const std::string golden = test_support::TestData("report_add_subtract.txt");
 
     const std::vector<std::string> report =
         ReportOf(AddSubtractSession(), kGram, "gram", kCubicMillimetre, "cubic millimeter");
@@ -190,6 +158,99 @@ INSTANTIATE_TEST_SUITE_P(
                     FooterCase{"FifteenDigits", 1 / 0.45359237, "pound", 0.5, "liter",
                                "WEIGHT TOTAL: 2.20462262184878 (pound)", "VOLUME TOTAL: 0.5 (liter)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Dimension lines of an item's block --------------------------------------------------------------------------
+
+using F = Field;
+using Texts = std::vector<std::pair<Field, std::string>>;
+
+// Fields not listed read as empty, as on the panel.
+FieldText TextsOf(Texts texts)
+{
+    return [texts = std::move(texts)](Field field) {
+        for (const auto& [f, text] : texts) {
+            if (f == field)
+                return text;
+        }
+        return std::string();
+    };
+}
+
+const ShapeInfo& Shape(std::string_view name)
+{
+    const ShapeInfo* shape = FindShape(name);
+    if (!shape)
+        throw std::invalid_argument("no shape " + std::string(name));
+    return *shape;
+}
+
+struct LinesCase {
+    std::string_view id;
+    std::string_view shape;
+    Texts texts;
+    std::string_view unit;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* os)
+{
+    *os << c.id;
+}
+
+class DimensionLineCase : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(DimensionLineCase, WritesTheLines)
+{
+    const LinesCase& c = GetParam();
+    EXPECT_EQ(DimensionLines(Shape(c.shape), TextsOf(c.texts), c.unit), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, DimensionLineCase,
+    testing::Values(LinesCase{"CubeAsInTheExample", "Cube", {{F::A1, "10"}}, "millimeter", {"A = 10 (millimeter)"}},
+                    LinesCase{"TextAsTyped", "Cube", {{F::A1, "12,5"}}, "inch", {"A = 12,5 (inch)"}},
+                    LinesCase{"BlanksKept", "Cube", {{F::A1, " 7 "}}, "yard", {"A =  7  (yard)"}},
+                    LinesCase{"SphericalWedgeAngle",
+                              "Spherical Wedge",
+                              {{F::A1, "45"}, {F::B1, "2"}},
+                              "millimeter",
+                              {"Angle(a)= 45 (degress)", "Radius(r)= 2 (millimeter)"}},
+                    // Only the wedge's angle leaves the unit out; the arch's angle carries it.
+                    LinesCase{"ArchAngleCarriesUnit",
+                              "Arch",
+                              {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "90"}, {F::D1, "2"}},
+                              "centimeter",
+                              {"Radius R1 = 3 (centimeter)", "Radius R2 = 1 (centimeter)",
+                               "Angle A,degrees = 90 (centimeter)", "Length(L)= 2 (centimeter)"}},
+                    // Panel order, although the length is read first.
+                    LinesCase{"BarInPanelOrder",
+                              "Bar_Rectangular",
+                              {{F::P1, "20"}, {F::P2, "5"}, {F::PL, "100"}},
+                              "meter",
+                              {"Width = 20 (meter)", "Thickness = 5 (meter)", "Length = 100 (meter)"}},
+                    LinesCase{"PlateWithoutLength",
+                              "Plate_Round",
+                              {{F::P1, "10"}, {F::P2, "2"}, {F::PL, "99"}},
+                              "foot",
+                              {"Diameter = 10 (foot)", "Thickness = 2 (foot)"}},
+                    LinesCase{"ElbowPrefixes",
+                              "90° Elbow",
+                              {{F::A1, "100"}, {F::B1, "20"}, {F::C1, "2"}},
+                              "foot",
+                              {"Radius (R)= 100 (foot)", "Diameter(d)= 20 (foot)", "Thickness(t)= 2 (foot)"}},
+                    LinesCase{"FreeSizeBeam",
+                              "U-Channel",
+                              {{F::P1, "100"}, {F::P2, "50"}, {F::P3, "5"}, {F::P4, "8"}, {F::PL, "6"}},
+                              "meter",
+                              {"Height = 100 (meter)", "Width = 50 (meter)", "Ht = 5 (meter)", "Wt = 8 (meter)",
+                               "Length = 6 (meter)"}},
+                    LinesCase{"TrapezoidalTank",
+                              "Tank_Trapezoidal",
+                              {{F::A1, "2"}, {F::B1, "4"}, {F::C1, "2"}, {F::D1, "10"}, {F::L1, "1"}},
+                              "meter",
+                              {"a= 2 (meter)", "b= 4 (meter)", "Height(H)= 2 (meter)", "Length(L)= 10 (meter)",
+                               "Level(h)= 1 (meter)"}}),
+    [](const auto& info) { return std::string(info.param.id); });
 
 TEST(Report, FileTextEndsEveryLineWithCarriageReturnLineFeed)
 {

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-// The case tables below are laid out by hand, one case per row with its parts in columns.
-// clang-format off
+// The case tables are laid out by hand, one case per row with its parts in columns, and kept from the formatter.
 
 namespace quillet {
 namespace {
@@ -50,16 +51,16 @@ std::set<int> Union(std::set<int> a, const std::set<int>& b)
 
 // --- The rows as a whole ------------------------------------------------------------------------------------------
 
-TEST(ShapeCatalogue, HasSixtyTwoRowsIndexedByPosition)
+TEST(ShapeCatalogue, RowsAreIndexedByPosition)
 {
     const auto shapes = Shapes();
-    ASSERT_EQ(shapes.size(), 62u);
-    for (int i = 0; i < 62; ++i) {
+    const int count = static_cast<int>(shapes.size());
+    for (int i = 0; i < count; ++i) {
         EXPECT_EQ(shapes[i].index, i);
         EXPECT_EQ(ShapeAt(i), &shapes[i]);
     }
     EXPECT_EQ(ShapeAt(-1), nullptr);
-    EXPECT_EQ(ShapeAt(62), nullptr);
+    EXPECT_EQ(ShapeAt(count), nullptr);
 }
 
 TEST(ShapeCatalogue, NamesAreUniqueAndThumbnailsFollowTheirPictures)
@@ -74,12 +75,28 @@ TEST(ShapeCatalogue, NamesAreUniqueAndThumbnailsFollowTheirPictures)
     }
 }
 
-TEST(ShapeCatalogue, FiftyTwoDrawingsServeTheSixtyTwoShapes)
+// Wires are drawn as bars, sheets as plates and the bore of an elbow as the elbow; every other shape has a drawing
+// of its own.
+TEST(ShapeCatalogue, ShapesShareADrawingOnlyWithTheirTwins)
 {
-    std::set<std::string_view> pictures;
+    std::map<std::string_view, std::set<std::string_view>> drawn;
     for (const ShapeInfo& shape : Shapes())
-        pictures.insert(shape.picture);
-    EXPECT_EQ(pictures.size(), 52u);
+        drawn[shape.picture].insert(shape.name);
+    std::set<std::set<std::string_view>> shared;
+    for (const auto& [picture, names] : drawn) {
+        if (names.size() > 1)
+            shared.insert(names);
+    }
+    // clang-format off
+    const std::set<std::set<std::string_view>> twins{
+        {"Bar_Rectangular", "Wire_Rectangular"}, {"Bar_Hexagonal", "Wire_Hexagonal"},
+        {"Bar_Round", "Wire_Round"}, {"Bar_Square", "Wire_Square"},
+        {"Plate_Rectangular", "Sheet_Rectangular"}, {"Plate_Hexagonal", "Sheet_Hexagonal"},
+        {"Plate_Round", "Sheet_Round"}, {"Plate_Square", "Sheet_Square"},
+        {"45° Elbow", "45° Elbow (internal space)"}, {"90° Elbow", "90° Elbow (internal space)"},
+    };
+    // clang-format on
+    EXPECT_EQ(shared, twins);
 }
 
 TEST(ShapeCatalogue, PanelKindsByIndex)
@@ -163,6 +180,7 @@ TEST_P(ShapeCatalogueRow, IsAsListed)
     EXPECT_EQ(shape->heading, c.heading);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sample, ShapeCatalogueRow,
     testing::Values(
@@ -192,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{60, "Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", PanelKind::Plain, "TANK (MILK TANK):"},
         RowCase{61, "Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", PanelKind::Plain, "TANK (trapezoidal):"}),
     [](const testing::TestParamInfo<RowCase>& info) { return Identifier(info.param.name); });
+// clang-format on
 
 // --- Fields and captions of representative shapes -----------------------------------------------------------------
 
@@ -229,6 +248,7 @@ TEST_P(ShapeCatalogueFields, ShowsTheseFieldsInOrder)
 
 using F = Field;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Representative, ShapeCatalogueFields,
     testing::Values(
@@ -332,6 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {F::D1, "Length (L) =", "Length(L)= "},
                     {F::L1, "Level (h) =", "Level(h)= "}}}),
     [](const testing::TestParamInfo<FieldsCase>& info) { return Identifier(info.param.name); });
+// clang-format on
 
 // --- Looking a shape up by its name -------------------------------------------------------------------------------
 
@@ -358,6 +379,7 @@ TEST_P(ShapeCatalogueNoMatch, FindsNothing)
     EXPECT_EQ(FindShape(GetParam().text), nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShapeCatalogueNoMatch,
     testing::Values(LookupCase{"Empty", ""},
@@ -372,7 +394,72 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"Heading", "CUBE:"},
                     LookupCase{"Family", "Free-Size"}),
     [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.id); });
+// clang-format on
+
+// --- What the manual says about the formulas' constants -----------------------------------------------------------
+
+// A formula that brings a new rounded constant must say what it stands for, or the manual cannot say how far off it is.
+TEST(ShapeCatalogue, EveryDecimalConstantOfAFormulaSaysWhatItStandsFor)
+{
+    std::set<std::string_view> used;
+    for (const ShapeInfo& shape : Shapes()) {
+        SCOPED_TRACE(shape.name);
+        for (const FormulaConstant& constant : FormulaConstants(shape.volume)) {
+            EXPECT_NE(constant.rounded, nullptr) << constant.text;
+            used.insert(constant.text);
+        }
+    }
+    for (const RoundedConstant& constant : RoundedConstants())
+        EXPECT_TRUE(used.contains(constant.text)) << constant.text << " is in no formula";
+}
+
+// A constant stands for a value it rounds: off by far less than a percent (the Barrel's 0.26 for pi/12 is off most).
+TEST(ShapeCatalogue, RoundedConstantsLieCloseToWhatTheyStandFor)
+{
+    for (const RoundedConstant& constant : RoundedConstants()) {
+        SCOPED_TRACE(constant.text);
+        const double written = std::stod(std::string(constant.text));
+        EXPECT_LT(std::fabs(written / constant.exact - 1), 0.007) << constant.standsFor;
+    }
+}
+
+struct ConstantsCase {
+    std::string_view shape;
+    std::vector<std::string_view> constants;
+};
+
+void PrintTo(const ConstantsCase& c, std::ostream* os)
+{
+    *os << c.shape;
+}
+
+class ShapeCatalogueConstants : public testing::TestWithParam<ConstantsCase> {};
+
+TEST_P(ShapeCatalogueConstants, AreFoundInTheFormulaOnceEach)
+{
+    const ConstantsCase& c = GetParam();
+    const ShapeInfo* shape = FindShape(c.shape);
+    ASSERT_NE(shape, nullptr);
+    std::vector<std::string_view> found;
+    for (const FormulaConstant& constant : FormulaConstants(shape->volume))
+        found.push_back(constant.text);
+    EXPECT_EQ(found, c.constants);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, ShapeCatalogueConstants,
+    testing::Values(
+        ConstantsCase{"Cube", {}},
+        // Integers are exact; the digits of a name such as R1 are no constant.
+        ConstantsCase{"Arch", {"3.14159"}},
+        ConstantsCase{"Oblong 1", {"0.5", "3.14159"}},
+        ConstantsCase{"45° Elbow", {"0.61685"}},
+        ConstantsCase{"Pipe_Round", {"3.1416"}},
+        ConstantsCase{"Tank_Trapezoidal", {"0.5"}},
+        ConstantsCase{"Tank_Round", {}}),
+    [](const testing::TestParamInfo<ConstantsCase>& info) { return Identifier(info.param.shape); });
+// clang-format on
 
 }  // namespace
 }  // namespace quillet
-// clang-format on

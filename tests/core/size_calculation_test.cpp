@@ -1,11 +1,16 @@
 #include "sizecalc/SizeCalculation.h"
 
 #include "common/Fault.h"
+#include "common/NumberFormat.h"
+#include "shapes/ShapeCatalogue.h"
+#include "shapes/VolumeFormulas.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace quillet {
@@ -169,13 +174,15 @@ TEST(SizeCalculation, RequestPicksShapeAndSource)
     // clang-format on
     for (const auto& c : cases) {
         int reads = 0;
-        const std::optional<double> size = SizeFromRequest(c.request, [&] {
+        const SizeAnswer answer = SizeFromRequest(c.request, [&] {
             ++reads;
             return 7850.0f;
         });
-        ASSERT_EQ(size.has_value(), c.expected.has_value()) << c.what;
-        if (size) {
-            EXPECT_NEAR(*size, *c.expected, 1e-9 * *c.expected) << c.what;
+        ASSERT_EQ(answer.status == SizeAnswer::Status::Computed, c.expected.has_value()) << c.what;
+        if (c.expected) {
+            EXPECT_NEAR(answer.size, *c.expected, 1e-9 * *c.expected) << c.what;
+        } else {
+            EXPECT_EQ(answer.status, SizeAnswer::Status::Missing) << c.what;
         }
         EXPECT_EQ(reads, c.densityReads) << c.what;
     }
@@ -186,6 +193,128 @@ TEST(SizeCalculation, RequestPassesFaultsOn)
     // A bar side of 0 divides by zero; the page shows the fault, not "Missing Data".
     const SizeRequest request{SizeShape::Bar, SizeSource::Volume, "1", 0, "0", "1", kMeter};
     EXPECT_THROW(SizeFromRequest(request, [] { return 1.0f; }), Fault);
+}
+
+// Round stock: the length from the section of the first page's round bar (0.7854 D^2) and round pipe
+// (3.1416 T (D - T)), worked by hand.
+TEST(SizeCalculation, RoundStockLength)
+{
+    constexpr int kKilogram = 1;
+    constexpr int kLiter = 2;
+    const struct {
+        const char* what;
+        SizeRequest request;
+        double expected;
+        int densityReads;
+    } cases[] = {
+        // 1,000,000 mm3 / (0.7854 x 100 x 100 mm2) = 127.32366 mm
+        {"round bar of 1 litre, D 100 mm",
+         {SizeShape::RoundBar, SizeSource::Volume, "1", kLiter, "100", "", kMillimeter},
+         1e6 / 7854,
+         0},
+        // 10 kg / 7850 kg/m3 / (0.7854 x 0.05 x 0.05 m2) = 0.648783 m
+        {"round bar of 10 kg of steel, D 5 cm",
+         {SizeShape::RoundBar, SizeSource::Mass, "10", kKilogram, "5", "", kCentimeter},
+         10.0 / 7850 / (0.7854 * 0.05 * 0.05) * 100,
+         1},
+        // 1,000,000 mm3 / (3.1416 x 5 x 55 mm2) = 1157.48778 mm
+        {"round tube of 1 litre, D 60 mm, wall 5 mm",
+         {SizeShape::RoundTube, SizeSource::Volume, "1", kLiter, "60", "5", kMillimeter},
+         1e6 / (3.1416 * 5 * 55),
+         0},
+        // the page's pound is 1 / 2.20462 kg; a 2 in tube with a 0.25 in wall
+        {"round tube of a pound of steel, inches",
+         {SizeShape::RoundTube, SizeSource::Mass, "1", 6, "2", "0.25", LengthUnit::Inch},
+         1 / 2.20462 / 7850 / (3.1416 * 0.25 * 1.75 * 0.0254 * 0.0254) / 0.0254,
+         1},
+    };
+    for (const auto& c : cases) {
+        int reads = 0;
+        const SizeAnswer answer = SizeFromRequest(c.request, [&] {
+            ++reads;
+            return 7850.0f;
+        });
+        ASSERT_EQ(answer.status, SizeAnswer::Status::Computed) << c.what << ": " << answer.refusal;
+        EXPECT_NEAR(answer.size, c.expected, 1e-12 * c.expected) << c.what;
+        EXPECT_EQ(reads, c.densityReads) << c.what;
+    }
+}
+
+// A length found on the size page, booked on the first page as the round bar or round pipe of that section, gives
+// back the volume it was found for: both pages use one formula.
+TEST(SizeCalculation, RoundStockLengthBooksBackItsVolume)
+{
+    const struct {
+        SizeShape shape;
+        const char* shapeName;
+        const char* diameter;
+        const char* wall;
+    } cases[] = {
+        {SizeShape::RoundBar, "Bar_Round", "37.5", ""},
+        {SizeShape::RoundTube, "Pipe_Round", "88.9", "3.2"},
+    };
+    for (const auto& c : cases) {
+        const SizeRequest request{c.shape, SizeSource::Volume, "2.5", 2, c.diameter, c.wall, kMillimeter};
+        const SizeAnswer answer = SizeFromRequest(request, [] { return 1.0f; });
+        ASSERT_EQ(answer.status, SizeAnswer::Status::Computed) << c.shapeName;
+        // The round bar's diameter stands in its second field, the pipe's in its first, before the wall.
+        const std::map<Field, std::string> texts =
+            c.shape == SizeShape::RoundBar
+                ? std::map<Field, std::string>{{Field::P2, c.diameter}, {Field::PL, FormatGeneral(answer.size)}}
+                : std::map<Field, std::string>{
+                      {Field::P1, c.diameter}, {Field::P2, c.wall}, {Field::PL, FormatGeneral(answer.size)}};
+        const VolumeOutcome booked = ComputeVolume(
+            *FindShape(c.shapeName), [&](Field f) { return texts.at(f); }, 1);
+        EXPECT_NEAR(booked.volume, 2.5e6, 1e-6) << c.shapeName;  // 2.5 litres in cubic millimetres
+    }
+}
+
+// What the round stock needs: every text its shape uses, and a section that exists.
+TEST(SizeCalculation, RoundStockRefusesSectionsThatCannotBeMade)
+{
+    const auto ask = [](SizeShape shape, const char* value, const char* diameter, const char* wall) {
+        const SizeRequest request{shape, SizeSource::Volume, value, 0, diameter, wall, kMillimeter};
+        return SizeFromRequest(request, [] { return 7850.0f; });
+    };
+    using Status = SizeAnswer::Status;
+    const auto bar = SizeShape::RoundBar, tube = SizeShape::RoundTube;
+    EXPECT_EQ(ask(bar, "", "10", "").status, Status::Missing);
+    EXPECT_EQ(ask(bar, "1", "", "").status, Status::Missing);
+    EXPECT_EQ(ask(bar, "1", "10", "").status, Status::Computed) << "a round bar has no wall";
+    EXPECT_EQ(ask(tube, "1", "10", "").status, Status::Missing);
+    EXPECT_EQ(ask(tube, "1", "", "1").status, Status::Missing);
+
+    const struct {
+        SizeShape shape;
+        const char* diameter;
+        const char* wall;
+        const char* refusal;
+    } refused[] = {
+        {bar, "0", "", "D = 0 millimeter is not a diameter.\r\nThe diameter must be greater than 0."},
+        {bar, "-20", "", "D = -20 millimeter is not a diameter.\r\nThe diameter must be greater than 0."},
+        {tube, "-20", "2", "D = -20 millimeter is not a diameter.\r\nThe diameter must be greater than 0."},
+        {tube, "50", "0",
+         "A wall of T = 0 millimeter leaves no material.\r\nThe wall must be greater than 0 and less than half of D."},
+        {tube, "50", "-1",
+         "A wall of T = -1 millimeter leaves no material.\r\nThe wall must be greater than 0 and less than half of "
+         "D."},
+        {tube, "50", "25",
+         "A wall of T = 25 millimeter leaves no bore in D = 50 millimeter.\r\nThe wall must be less than half of D "
+         "(25 millimeter)."},
+        {tube, "50", "30",
+         "A wall of T = 30 millimeter leaves no bore in D = 50 millimeter.\r\nThe wall must be less than half of D "
+         "(25 millimeter)."},
+    };
+    for (const auto& c : refused) {
+        const SizeAnswer answer = ask(c.shape, "1", c.diameter, c.wall);
+        EXPECT_EQ(answer.status, Status::Refused) << c.diameter << " / " << c.wall;
+        EXPECT_EQ(answer.refusal, c.refusal);
+    }
+    // Just under half of D leaves a bore.
+    EXPECT_EQ(ask(tube, "1", "50", "24.99").status, Status::Computed);
+    // Unreadable texts are faults, as everywhere on the page.
+    EXPECT_THROW(ask(tube, "1", "5O", "1"), Fault);
+    EXPECT_THROW(ask(tube, "1", "50", "l"), Fault);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,79 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"LabelWithoutDesignationMatch", "H-Beam", "HEA", "96", "96 x 100 x 5 x 8"},
                     FindCase{"SeriesWithTwoWords", "I-Beam", "IPEA", "IPE A 300", "297 x 150 x 6.1 x 9.2"},
                     FindCase{"AngleByItsLegs", "Angle", "Equal", "L 50x50x5", "50 x 50 x 5"},
-                    FindCase{"SectionByDepthAndMass", "H-Beam", "UB", "UB 203x133x25", "203.2 x 133.2 x 5.7 x 7.8"}),
+                    FindCase{"SectionByDepthAndMass", "H-Beam", "UB", "UB 203x133x25", "203.2 x 133.2 x 5.7 x 7.8"},
+                    // As catalogues print them: blanks, case and "×" do not count.
+                    FindCase{"DesignationWithBlanks", "H-Beam", "All types", "W 310 x 28.3", "309 x 102 x 5.97 x 8.9"},
+                    FindCase{"DesignationWithoutBlanks", "H-Beam", "All types", "W310x28.3", "309 x 102 x 5.97 x 8.9"},
+                    FindCase{"DesignationWithTimesSign", "H-Beam", "All types", "w 310 \u00d7 28.3",
+                             "309 x 102 x 5.97 x 8.9"},
+                    FindCase{"AngleWithBlanks", "Angle", "Equal", "L 50 x 50 x 5", "50 x 50 x 5"},
+                    FindCase{"AngleWithoutBlanks", "Angle", "Equal", "L50x50x5", "50 x 50 x 5"},
+                    FindCase{"LabelWithoutBlanks", "I-Beam", "IPEAA", "497x200x8.4x14.5", "497 x 200  x 8.4 x 14.5"}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+// The rule the item-list reader finds a written size by: a whole label or designation, blanks, case and "×" aside.
+struct MatchCase {
+    const char* name;
+    std::string_view shape, family, text;
+    SizeMatchKind kind;
+    std::vector<std::string_view> labels;
+};
+
+class MatchSizeTest : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(MatchSizeTest, NamesTheSizesOfTheText)
+{
+    const MatchCase& c = GetParam();
+    const std::vector<const ProfileRow*> rows = ProfileFamilyRows(c.shape, c.family);
+    const SizeMatch match = MatchSize(rows, c.text);
+    EXPECT_EQ(match.kind, c.kind);
+    EXPECT_EQ(match.labels, c.labels);
+    if (c.kind == SizeMatchKind::One) {
+        // The first row of the size.
+        const auto first =
+            std::find_if(rows.begin(), rows.end(), [&](const ProfileRow* r) { return r->label == c.labels.front(); });
+        ASSERT_NE(first, rows.end());
+        EXPECT_EQ(match.row, *first);
+    } else {
+        EXPECT_EQ(match.row, nullptr);
+    }
+}
+
+constexpr auto kOne = SizeMatchKind::One;
+constexpr auto kNone = SizeMatchKind::None;
+constexpr auto kAmbiguous = SizeMatchKind::Ambiguous;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchSizeTest,
+    testing::Values(
+        MatchCase{"Designation", "H-Beam", "HEA", "HEA 200", kOne, {"190 x 200 x 6.5 x 10"}},
+        MatchCase{"DesignationWithoutBlanks", "H-Beam", "HEA", "HEA200", kOne, {"190 x 200 x 6.5 x 10"}},
+        MatchCase{"DesignationInOtherCase", "H-Beam", "HEA", "hea 200", kOne, {"190 x 200 x 6.5 x 10"}},
+        MatchCase{
+            "DesignationWithBlanksAroundX", "H-Beam", "All types", "W 310 x 28.3", kOne, {"309 x 102 x 5.97 x 8.9"}},
+        MatchCase{
+            "DesignationWithTimesSign", "H-Beam", "All types", "W 310\u00d728.3", kOne, {"309 x 102 x 5.97 x 8.9"}},
+        MatchCase{"AngleDesignation", "Angle", "Equal", "L50X50X5", kOne, {"50 x 50 x 5"}},
+        MatchCase{"Label", "Angle", "Equal", "50 x 50 x 5", kOne, {"50 x 50 x 5"}},
+        MatchCase{"LabelWithoutBlanks", "Angle", "Equal", "50x50x5", kOne, {"50 x 50 x 5"}},
+        MatchCase{
+            "LabelWithDoubledBlank", "I-Beam", "IPEAA", "497 x 200 x 8.4 x 14.5", kOne, {"497 x 200  x 8.4 x 14.5"}},
+        // One label in two rows is one size.
+        MatchCase{"LabelListedTwice", "H-Beam", "HP", "HP 360x84.3", kOne, {"340 x 367 x 10 x 10"}},
+        MatchCase{"TwoSectionsOfOneDesignation",
+                  "H-Beam",
+                  "HP",
+                  "HP 360 x 152",
+                  kAmbiguous,
+                  {"356.4 x 376 x 17.8 x 17.9", "356 x 376 x 17.8 x 17.9"}},
+        // Only whole names: no prefix, no nominal size alone, nothing of another family.
+        MatchCase{"DesignationBegun", "H-Beam", "All types", "W 310x28", kNone, {}},
+        MatchCase{"NominalSizeAlone", "H-Beam", "HEA", "200", kNone, {}},
+        MatchCase{"OtherFamily", "H-Beam", "HEB", "HEA 200", kNone, {}},
+        MatchCase{"Unknown", "Angle", "Equal", "L 50x50x9", kNone, {}},
+        MatchCase{"Empty", "Angle", "Equal", " ", kNone, {}}),
+    [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillet

@@ -1,8 +1,8 @@
 #include "common/Fault.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/ItemBlock.h"
 #include "shapes/LengthUnits.h"
 #include "totals/Accumulator.h"
+#include "totals/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         MassCase{"DensityAsThirtyTwoBitFloat", "H-Beam", "100 x 100 x 6 x 10", 6, Meter, 3, 7850.3f,
                  0.0467175572519084 * 7850.2998046875}),
     [](const ::testing::TestParamInfo<MassCase>& info) { return std::string(info.param.name); });
+
+// The manual's note on the standard sizes is written from the table's density; the calculation must divide by it.
+TEST(StandardSizeDensityTest, TakesTheWeightsAtTheDensityTheTableStates)
+{
+    EXPECT_EQ(StandardSizeVolume(kUnitWeightDensity, 1, Meter, 1), 1.0);
+}
 
 TEST(StandardSizeFaultTest, AnOverflowingLengthIsAFloatingPointFault)
 {

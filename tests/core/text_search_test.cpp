@@ -34,9 +34,36 @@ INSTANTIATE_TEST_SUITE_P(
                     RankCase{"InsideAWord", "liter", "centiliter", MatchRank::Contains},
                     RankCase{"LaterWordBeatsEarlierInside", "ton", "kiloton ton", MatchRank::WordStart},
                     RankCase{"Absent", "gallon", "liter", MatchRank::None},
+                    // Blanks, case and "×" do not count; a word still starts where the name's word starts.
+                    RankCase{"BlanksLeftOut", "W310x28.3", "W 310x28.3", MatchRank::Exact},
+                    RankCase{"BlanksAdded", "w 310 x 28.3", "W 310x28.3", MatchRank::Exact},
+                    RankCase{"TimesSign", "W 310 \u00d7 28", "W 310x28.3", MatchRank::Prefix},
+                    RankCase{"TimesSignInTheName", "50x50", "L 50 \u00d7 50 \u00d7 5", MatchRank::WordStart},
+                    RankCase{"WordAfterBlankWithBlanksLeftOut", "cubicfoot", "cubic foot", MatchRank::Exact},
+                    RankCase{"WordStartFoundInTheKey", "310x", "W 310x28.3", MatchRank::WordStart},
+                    RankCase{"BlanksOnly", "  ", "cubic foot", MatchRank::None},
                     RankCase{"LongerThanTheName", "liters", "liter", MatchRank::None},
                     RankCase{"NothingTyped", "", "liter", MatchRank::None}),
     [](const testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
+
+TEST(SearchKeyTest, LeavesOutBlanksAndReadsCaseAndTimesSignAlike)
+{
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {
+        {"W 310 x 28.3", "w310x28.3"},
+        {"W310X28.3", "w310x28.3"},
+        {"w\t310\u00a0\u00d7 28.3", "w310x28.3"},  // tab, no-break space, multiplication sign
+        {"497 x 200  x 8.4 x 14.5", "497x200x8.4x14.5"},
+        {"Steel, carbon", "steel,carbon"},  // punctuation counts
+        {"\u00c9", "\u00c9"},               // letters beyond ASCII stay as written
+        {"  ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SearchKey(c.text), c.key) << c.text;
+}
 
 std::vector<std::vector<std::string>> Single(std::initializer_list<const char*> names)
 {

@@ -358,5 +358,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindUnitCase,
                              return std::string(info.param.test_name);
                          });
 
+// The command line's unit options: names in any case, symbols only as written, every other text refused.
+class FindUnitNamedCase : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindUnitNamedCase, ReturnsRowIndexOrMinusOne)
+{
+    const FindCase& c = GetParam();
+    EXPECT_EQ(FindUnitNamed(c.table(), c.query), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindUnitNamedCase,
+    testing::Values(
+        FindCase{"NameAsListed", MassUnitTable, "kilogram", 63},
+        FindCase{"NameInCapitals", MassUnitTable, "KILOGRAM", 63},
+        FindCase{"NameInOtherCaseWithBrackets", MassUnitTable, "Ton [Metric]", 154},
+        FindCase{"CapitalisedNameInLowerCase", MassUnitTable, "newton", 100},
+        FindCase{"GramSymbol", MassUnitTable, "g", 50}, FindCase{"KilogramSymbol", MassUnitTable, "kg", 63},
+        FindCase{"TonneSymbol", MassUnitTable, "t", 158}, FindCase{"MilligramSymbol", MassUnitTable, "mg", 96},
+        FindCase{"PoundSymbolIsThePound", MassUnitTable, "lb", 117},
+        FindCase{"OunceSymbolIsNotTroy", MassUnitTable, "oz", 110},
+        FindCase{"MegagramIsNotMilligram", MassUnitTable, "Mg", -1},
+        FindCase{"SymbolInCapitals", MassUnitTable, "KG", -1}, FindCase{"PluralSymbol", MassUnitTable, "kgs", -1},
+        FindCase{"PrefixOfName", MassUnitTable, "kilo", -1}, FindCase{"BlankAroundName", MassUnitTable, " gram", -1},
+        FindCase{"EmptyText", MassUnitTable, "", -1}, FindCase{"VolumeSymbolInMassTable", MassUnitTable, "m3", -1},
+        FindCase{"CubicMillimeterSymbol", VolumeUnitTable, "mm3", 26},
+        FindCase{"CubicCentimeterSymbol", VolumeUnitTable, "cm3", 17},
+        FindCase{"CubicMeterSymbol", VolumeUnitTable, "m3", 24}, FindCase{"LiterSymbol", VolumeUnitTable, "l", 48},
+        FindCase{"MilliliterSymbol", VolumeUnitTable, "ml", 51},
+        FindCase{"CubicInchSymbol", VolumeUnitTable, "in3", 22},
+        FindCase{"CubicFootSymbol", VolumeUnitTable, "ft3", 21},
+        FindCase{"VolumeNameInOtherCase", VolumeUnitTable, "Cubic Meter", 24},
+        FindCase{"MegaliterIsNotMilliliter", VolumeUnitTable, "ML", -1}),
+    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.test_name); });
+
+// FindUnitNamed takes the first row a text names: a second row named by the same text in another case, or a symbol
+// that is another row's name, would be a unit nobody can choose and a silent choice between two.
+TEST_P(UnitTableShape, EveryTypedNameNamesOneUnit)
+{
+    const auto table = GetParam().table();
+    const auto lower = [](std::string_view text) {
+        std::string folded(text);
+        for (char& c : folded)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return folded;
+    };
+    std::set<std::string> names;
+    for (const UnitRow& row : table)
+        EXPECT_TRUE(names.insert(lower(row.name)).second) << "two rows named " << row.name;
+    std::set<std::string_view> symbols;
+    for (const UnitRow& row : table) {
+        if (row.symbol.empty())
+            continue;
+        EXPECT_TRUE(symbols.insert(row.symbol).second) << "two rows with symbol " << row.symbol;
+        EXPECT_EQ(FindUnitNamed(table, row.symbol), &row - table.data()) << row.symbol;
+    }
+}
+
+TEST(UnitTables, UnknownUnitNamesTheNearestBySymbolToo)
+{
+    const std::string kgs = UnknownUnitMessage("mass unit", MassUnitTable(), "kgs");
+    EXPECT_TRUE(kgs.starts_with("unknown mass unit 'kgs'; nearest: 'kilogram', ")) << kgs;
+    const std::string litre = UnknownUnitMessage("volume unit", VolumeUnitTable(), "litre");
+    EXPECT_TRUE(litre.starts_with("unknown volume unit 'litre'; nearest: 'liter', ")) << litre;
+    const std::string cubic = UnknownUnitMessage("volume unit", VolumeUnitTable(), "m\u00B3");
+    EXPECT_TRUE(cubic.starts_with("unknown volume unit 'm\u00B3'; nearest: 'cubic meter', ")) << cubic;
+    const std::string megagram = UnknownUnitMessage("mass unit", MassUnitTable(), "Mg");
+    EXPECT_NE(megagram.find("'milligram'"), std::string::npos) << megagram;
+}
+
 }  // namespace
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include "common/NumberFormat.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
+#include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -31,28 +32,18 @@ protected:
     void SetUp() override
     {
         SetDecimalSeparator(".");
-        dir = fs::temp_directory_path() / ("quillet-user-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         path = (dir / "user.ini").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
-    void WriteFile(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string FileText() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void WriteFile(const std::string& bytes) { test_support::WriteBytes(path, bytes); }
+    std::string FileText() const { return test_support::ReadBytes(path); }
     UserMaterialList Listed() const
     {
         const KeyFile file = KeyFile::LoadForUpdate(path);
         return {ReadMaterialNames(file), ReadUserDensities(file)};
     }
 
-    fs::path dir;
+    test_support::TempFolder folder;
+    const fs::path& dir = folder.Path();
     std::string path;
 };
 

@@ -7,13 +7,15 @@
 namespace quillet {
 namespace {
 
-TEST(ValuesInUnits, RowsTheWindowsSelectNameTheirUnit)
+// The rows the lists open on are found by name; a unit added before one of them moves it, and these numbers say
+// where users expect the lists to open.
+TEST(ValuesInUnits, RowsTheWindowsSelect)
 {
-    EXPECT_EQ(CommonMassUnitTable()[kCommonGramRow].name, "gram");
-    EXPECT_EQ(MassUnitTable()[kGramRow].name, "gram");
-    EXPECT_EQ(MassUnitTable()[kKilogramRow].name, "kilogram");
-    EXPECT_EQ(VolumeUnitTable()[kCubicMeterRow].name, "cubic meter");
-    EXPECT_EQ(VolumeUnitTable()[kCubicMillimeterRow].name, "cubic millimeter");
+    EXPECT_EQ(kCommonGramRow, 2);
+    EXPECT_EQ(kGramRow, 50);
+    EXPECT_EQ(kKilogramRow, 63);
+    EXPECT_EQ(kCubicMeterRow, 24);
+    EXPECT_EQ(kCubicMillimeterRow, 26);
 }
 
 TEST(ValuesInUnits, FactorOfARowOutsideTheListIsTheFirstRows)

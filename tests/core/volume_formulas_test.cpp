@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -15,8 +18,7 @@
 #include <utility>
 #include <vector>
 
-// The case tables below are laid out by hand, one case per row with its parts in columns.
-// clang-format off
+// The case tables are laid out by hand, one case per row with its parts in columns, and kept from the formatter.
 
 namespace quillet {
 namespace {
@@ -95,6 +97,7 @@ TEST_P(VolumeComputed, GivesTheWorkedVolume)
     EXPECT_NEAR(outcome.volume, c.expected, tolerance);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Profiles, VolumeComputed,
     testing::Values(
@@ -121,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    156}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BarsWiresPlatesSheets, VolumeComputed,
     testing::Values(
@@ -149,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         VolumeCase{"BarRoundIgnoresHiddenFirstRow", "Bar_Round", {{F::P1, "x"}, {F::P2, "10"}, {F::PL, "100"}}, 1,
                    7854}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PipesChannelElbows, VolumeComputed,
     testing::Values(
@@ -182,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    1e-300}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PrismsAndPyramids, VolumeComputed,
     testing::Values(
@@ -212,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    38}),
     CaseId<VolumeCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     RoundSolids, VolumeComputed,
     testing::Values(
@@ -235,8 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (10 + 3.14159) * 2
         VolumeCase{"Oblong2", "Oblong 2", {{F::A1, "2"}, {F::B1, "2"}, {F::C1, "5"}, {F::D1, "2"}}, 1, 26.28318}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // The 100-strip sums come out slightly above the exact areas (pi/4 = 0.785398 for the full round tank).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tanks, VolumeComputed,
     testing::Values(
@@ -269,8 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    24}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // Texts as users type them, quantities and values the program takes without complaint.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Inputs, VolumeComputed,
     testing::Values(VolumeCase{"CommaAsSeparator", "Cube", {{F::A1, "1,5"}}, 1, 3.375},
@@ -288,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Underflow to zero is no fault.
                     VolumeCase{"Underflow", "Cube", {{F::A1, "1e-200"}}, 1, 0, 1e-300}),
     CaseId<VolumeCase>);
+// clang-format on
 
 // --- Nothing computed ---------------------------------------------------------------------------------------------
 
@@ -310,6 +326,7 @@ TEST_P(VolumeMissing, ReportsMissingDimensions)
     EXPECT_EQ(ComputeVolume(Shape(c.shape), TextsOf(c.texts), 1).status, Status::Missing);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fields, VolumeMissing,
     testing::Values(
@@ -327,6 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"BarWidthEmptyLengthGiven", "Bar_Rectangular", {{F::P2, "5"}, {F::PL, "100"}}},
         MissingCase{"WireDiameterEmpty", "Wire_Round", {{F::PL, "1"}}}),
     CaseId<MissingCase>);
+// clang-format on
 
 TEST_F(VolumeFormulaTest, EachRequiredFieldLeftEmptyAloneGivesMissing)
 {
@@ -376,6 +394,7 @@ TEST_P(VolumeWarning, RefusesTheLevel)
     EXPECT_EQ(outcome.warning, c.warning);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Levels, VolumeWarning,
     testing::Values(
@@ -400,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{F::A1, "2"}, {F::B1, "4"}, {F::C1, "-1"}, {F::D1, "10"}, {F::L1, "0"}},
                     kDataText}),
     CaseId<WarningCase>);
+// clang-format on
 
 // --- Faults -------------------------------------------------------------------------------------------------------
 
@@ -428,6 +448,7 @@ TEST_P(VolumeFault, StopsWithTheFault)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, VolumeFault,
     testing::Values(
@@ -446,7 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{F::A1, "abc"}, {F::B1, "1"}, {F::C1, "5"}},
                   FaultKind::Conversion}),
     CaseId<FaultCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, VolumeFault,
     testing::Values(
@@ -469,6 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 3.14159 * D * D * D exceeds the range before the division by 6 could bring it back.
         FaultCase{"SphereOverflowsBeforeDividing", "Sphere", {{F::A1, "4.5e102"}}, FaultKind::Overflow}),
     CaseId<FaultCase>);
+// clang-format on
 
 // Flags left raised by earlier arithmetic must not fail the next item.
 TEST_F(VolumeFormulaTest, FlagsRaisedBeforehandDoNotCount)
@@ -530,10 +554,12 @@ TEST_P(VolumeSeparator, AcceptsCommaAndPoint)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(SystemSeparator, VolumeSeparator, testing::Values(".", ","),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "." ? "Point" : "Comma";
                          });
+// clang-format on
 
 // Wall and bore of an elbow together fill the swept circle: factor * R * d * d * q.
 struct ElbowCase {
@@ -564,82 +590,105 @@ TEST_P(ElbowParts, AddUpToTheSweptVolume)
     EXPECT_GT(bore.volume, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Angles, ElbowParts,
                          testing::Values(ElbowCase{"Elbow45", "45° Elbow", "45° Elbow (internal space)", 0.61685},
                                          ElbowCase{"Elbow90", "90° Elbow", "90° Elbow (internal space)", 1.2337}),
                          CaseId<ElbowCase>);
+// clang-format on
 
-// --- Dimension lines of the report -------------------------------------------------------------------------------
+// --- How far the approximations go: the figures the manual's notes give -----------------------------------------
 
-struct LinesCase {
-    std::string_view id;
+std::string TextOf(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+double VolumeOf(std::string_view shape, const Texts& texts)
+{
+    const VolumeOutcome outcome = ComputeVolume(Shape(shape), TextsOf(texts), 1);
+    EXPECT_EQ(outcome.status, Status::Computed) << shape;
+    return outcome.volume;
+}
+
+// The exact area below the level h of a circle of diameter D.
+double SegmentArea(double D, double h)
+{
+    const double r = D / 2;
+    return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2 * r * h - h * h);
+}
+
+// 100 strips: above the exact area by 0.009 % for a low level up to 0.031 % for a full tank, round or elliptic.
+TEST_F(VolumeFormulaTest, TankStripSumsComeOutSlightlyHigh)
+{
+    double least = 1, most = -1;
+    for (int i = 1; i <= 1000; ++i) {
+        const std::string h = TextOf(i / 1000.0);
+        const double exact = SegmentArea(1, i / 1000.0);
+        for (const double ratio :
+             {VolumeOf("Tank_Round", {{F::A1, "1"}, {F::B1, "1"}, {F::C1, h}}) / exact,
+              VolumeOf("Tank_Milk tank", {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "1"}, {F::D1, h}}) / (3 * exact)}) {
+            least = std::min(least, ratio - 1);
+            most = std::max(most, ratio - 1);
+        }
+    }
+    EXPECT_GT(least, 0.00008);
+    EXPECT_LT(least, 0.00009);
+    EXPECT_GT(most, 0.00030);
+    EXPECT_LT(most, 0.00031);
+}
+
+struct OblongCase {
     std::string_view shape;
-    Texts texts;
-    std::string_view unit;
-    std::vector<std::string> lines;
+    bool centresLevel;     // Oblong 1; Oblong 2 has one straight side, so its centres lie (D - d) / 2 apart in height
+    double farShortfall;   // the largest, to a tenth of a percent, while a >= D
+    double nearShortfall;  // the largest, for a down to (d + D) / 2
 };
 
-void PrintTo(const LinesCase& c, std::ostream* os)
+void PrintTo(const OblongCase& c, std::ostream* os)
 {
-    *os << c.id;
+    *os << c.shape;
 }
 
-using DimensionLineCase = VolumeFormulaTable<LinesCase>;
+using OblongShortfall = VolumeFormulaTable<OblongCase>;
 
-TEST_P(DimensionLineCase, WritesTheLines)
+// Against the true outline (the two ends joined by tangents): exact for equal ends, otherwise low by up to the
+// figures the manual gives, which the smallest ends come close to.
+TEST_P(OblongShortfall, IsNoneForEqualEndsAndBoundedOtherwise)
 {
-    const LinesCase& c = GetParam();
-    EXPECT_EQ(DimensionLines(Shape(c.shape), TextsOf(c.texts), c.unit), c.lines);
+    const OblongCase& c = GetParam();
+    const double pi = std::numbers::pi;
+    const auto deviation = [&](double d, double a) {
+        const double D = 1;
+        const double r1 = d / 2, r2 = D / 2;
+        const double centres = c.centresLevel ? a : std::hypot(a, r2 - r1);
+        const double theta = std::asin((r2 - r1) / centres);
+        const double area =
+            (r1 + r2) * centres * std::cos(theta) + r2 * r2 * (pi / 2 + theta) + r1 * r1 * (pi / 2 - theta);
+        return VolumeOf(c.shape, {{F::A1, TextOf(d)}, {F::B1, "1"}, {F::C1, TextOf(a)}, {F::D1, "1"}}) / area - 1;
+    };
+    EXPECT_NEAR(deviation(1, 2), 0, 1e-6) << "equal ends, 3.14159 for pi";
+    double far = 0, near = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const double d = i == 1 ? 1e-6 : i / 100.0;
+        for (int j = 0; j <= 40; ++j) {
+            const double a = (d + 1) / 2 + j * (1 - d) / 2 / 40;  // (d + D) / 2 .. D
+            near = std::min(near, deviation(d, a));
+            far = std::min(far, deviation(d, 1 + j / 4.0));  // D .. 11 D
+        }
+    }
+    EXPECT_NEAR(far, -c.farShortfall, 0.0005);
+    EXPECT_NEAR(near, -c.nearShortfall, 0.0005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Report, DimensionLineCase,
-    testing::Values(
-        LinesCase{"CubeAsInTheExample", "Cube", {{F::A1, "10"}}, "millimeter", {"A = 10 (millimeter)"}},
-        LinesCase{"TextAsTyped", "Cube", {{F::A1, "12,5"}}, "inch", {"A = 12,5 (inch)"}},
-        LinesCase{"BlanksKept", "Cube", {{F::A1, " 7 "}}, "yard", {"A =  7  (yard)"}},
-        LinesCase{"SphericalWedgeAngle",
-                  "Spherical Wedge",
-                  {{F::A1, "45"}, {F::B1, "2"}},
-                  "millimeter",
-                  {"Angle(a)= 45 (degress)", "Radius(r)= 2 (millimeter)"}},
-        // Only the wedge's angle leaves the unit out; the arch's angle carries it.
-        LinesCase{"ArchAngleCarriesUnit",
-                  "Arch",
-                  {{F::A1, "3"}, {F::B1, "1"}, {F::C1, "90"}, {F::D1, "2"}},
-                  "centimeter",
-                  {"Radius R1 = 3 (centimeter)", "Radius R2 = 1 (centimeter)", "Angle A,degrees = 90 (centimeter)",
-                   "Length(L)= 2 (centimeter)"}},
-        // Panel order, although the length is read first.
-        LinesCase{"BarInPanelOrder",
-                  "Bar_Rectangular",
-                  {{F::P1, "20"}, {F::P2, "5"}, {F::PL, "100"}},
-                  "meter",
-                  {"Width = 20 (meter)", "Thickness = 5 (meter)", "Length = 100 (meter)"}},
-        LinesCase{"PlateWithoutLength",
-                  "Plate_Round",
-                  {{F::P1, "10"}, {F::P2, "2"}, {F::PL, "99"}},
-                  "foot",
-                  {"Diameter = 10 (foot)", "Thickness = 2 (foot)"}},
-        LinesCase{"ElbowPrefixes",
-                  "90° Elbow",
-                  {{F::A1, "100"}, {F::B1, "20"}, {F::C1, "2"}},
-                  "foot",
-                  {"Radius (R)= 100 (foot)", "Diameter(d)= 20 (foot)", "Thickness(t)= 2 (foot)"}},
-        LinesCase{"FreeSizeBeam",
-                  "U-Channel",
-                  {{F::P1, "100"}, {F::P2, "50"}, {F::P3, "5"}, {F::P4, "8"}, {F::PL, "6"}},
-                  "meter",
-                  {"Height = 100 (meter)", "Width = 50 (meter)", "Ht = 5 (meter)", "Wt = 8 (meter)",
-                   "Length = 6 (meter)"}},
-        LinesCase{"TrapezoidalTank",
-                  "Tank_Trapezoidal",
-                  {{F::A1, "2"}, {F::B1, "4"}, {F::C1, "2"}, {F::D1, "10"}, {F::L1, "1"}},
-                  "meter",
-                  {"a= 2 (meter)", "b= 4 (meter)", "Height(H)= 2 (meter)", "Length(L)= 10 (meter)",
-                   "Level(h)= 1 (meter)"}}),
-    CaseId<LinesCase>);
+INSTANTIATE_TEST_SUITE_P(Notes, OblongShortfall,
+                         testing::Values(OblongCase{"Oblong 1", true, 0.067, 0.182},
+                                         OblongCase{"Oblong 2", false, 0.115, 0.234}),
+                         [](const testing::TestParamInfo<OblongCase>& info) {
+                             return std::string(info.param.centresLevel ? "Oblong1" : "Oblong2");
+                         });
 
 }  // namespace
 }  // namespace quillet
-// clang-format on

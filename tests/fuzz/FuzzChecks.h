@@ -422,7 +422,7 @@ inline std::string CheckItemsCsv(std::string_view input)
     try {
         const std::vector<ImportedItem> items = ReadItemList(input, settings);
         for (const ImportedItem& item : items)
-            if (!(item.cubicMetres == item.cubicMetres))
+            if (!(item.computed.cubicMetres == item.computed.cubicMetres))
                 failure += "an item with a NaN volume\n";
     } catch (const ImportError&) {
     } catch (const ImportCancelled&) {

@@ -5,6 +5,7 @@
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <string_view>
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -42,7 +46,8 @@ namespace quillet::ui::testing {
 
 // Runs the real windows of the program in a temporary program folder (with copies of the category files) and a
 // temporary settings store. Every prompt is answered from a queue and recorded; a prompt nobody expected fails the
-// test instead of waiting for a person.
+// test instead of waiting for a person. The file dialogs, the printer and the progress of long tasks are answered
+// from the members below, so no test depends on the files or the printers of the machine it runs on.
 class UiTest : public ::testing::Test {
 public:
     void SetUp() override
@@ -90,6 +95,19 @@ public:
 
     QString ProgramFilePath(const QString& name) const { return folder.filePath(name); }
 
+    // A whole file; empty when it cannot be read.
+    static QByteArray ReadFile(const QString& path)
+    {
+        return QByteArray::fromStdString(test_support::ReadBytes(QFile::encodeName(path).toStdString()));
+    }
+
+    // A file of tests/data (an input or a golden file); a missing one fails the test.
+    static QString DataFile(std::string_view name)
+    {
+        return QFile::decodeName(test_support::TestDataPath(name).c_str());
+    }
+    static QByteArray Golden(std::string_view name) { return QByteArray::fromStdString(test_support::TestData(name)); }
+
     void WriteProgramFile(const QString& name, const QByteArray& content)
     {
         QFile file(folder.filePath(name));
@@ -123,6 +141,12 @@ public:
             saveRequests.push_back(request);
             return saveAnswer;
         };
+        handlers.openFileName = [this](const SaveRequest& request) {
+            openRequests.push_back(request);
+            return openAnswer;
+        };
+        handlers.printer = [this] { return printerAnswer ? printerAnswer() : std::unique_ptr<QPrinter>(); };
+        handlers.progress = [this](int done, int total) { return progressAnswer ? progressAnswer(done, total) : true; };
         handlers.exec = [this](QDialog* dialog) {
             if (!dialogAnswer) {
                 ADD_FAILURE() << "Unexpected dialog " << dialog->objectName().toStdString();
@@ -250,8 +274,8 @@ public:
         EXPECT_NE(shown, nullptr) << menuAction << " showed no " << D::staticMetaObject.className();
     }
 
-    // Picks a shape in the picker and presses OK, as the user does.
-    void ChooseShape(int index);
+    // Picks the shape of that name in the picker and presses OK, as the user does.
+    void ChooseShape(std::string_view name);
 
     QTemporaryDir folder;
     TForm1* form = nullptr;
@@ -259,6 +283,12 @@ public:
     std::vector<Prompt> asked;
     std::vector<SaveRequest> saveRequests;
     QString saveAnswer;
+    std::vector<SaveRequest> openRequests;
+    QString openAnswer;
+    // The printer a print job gets as the default one; unset, the machine has none.
+    std::function<std::unique_ptr<QPrinter>()> printerAnswer;
+    // What a long task's progress dialog answers; unset, nobody presses Cancel.
+    std::function<bool(int done, int total)> progressAnswer;
     std::function<int(QDialog*)> dialogAnswer;
     std::vector<QUrl> opened;
 };

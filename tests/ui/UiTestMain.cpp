@@ -1,4 +1,5 @@
 #include "app/ui/Program.h"
+#include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
 
@@ -9,10 +10,12 @@
 
 namespace quillet::ui::testing {
 
-void UiTest::ChooseShape(int index)
+void UiTest::ChooseShape(std::string_view name)
 {
+    const ShapeInfo* shape = FindShape(name);
+    ASSERT_NE(shape, nullptr) << "no shape " << name;
     auto* view = Find<QListWidget>("MView");
-    view->setCurrentRow(index);
+    view->setCurrentRow(shape->index);
     AppWindows().frmShape->btOKClick();
 }
 

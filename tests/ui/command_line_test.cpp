@@ -1,77 +1,454 @@
+// The command line: what each line of arguments asks for, and the real program run as a shell user runs it, with and
+// without a display.
 #include "app/ui/CommandLine.h"
+#include "tests/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <tuple>
 
 namespace quillet::ui::testing {
 namespace {
 
-struct LineCase {
-    QStringList arguments;
-    bool startProgram;
-};
-
-// Only --help and --version end the program early; everything else, Qt's one-dash word options among them, starts
-// the calculator as if nothing had been given.
-TEST(CommandLine, OnlyHelpAndVersionKeepTheWindowFromStarting)
+QString Joined(const QStringList& arguments)
 {
-    const LineCase cases[] = {
-        {{"quillet"}, true},
-        {{"quillet", "report.txt"}, true},
-        {{"quillet", "--no-such-option"}, true},
-        {{"quillet", "-platform", "offscreen"}, true},
-        {{"quillet", "-reverse"}, true},
-        {{"quillet", "-visual", "x"}, true},
-        {{"quillet", "-stylesheet", "my.qss"}, true},
-        {{"quillet", "-hv"}, true},
-        {{"quillet", "--version"}, false},
-        {{"quillet", "-v"}, false},
-        {{"quillet", "--help"}, false},
-        {{"quillet", "-h"}, false},
-        {{"quillet", "report.txt", "--version"}, false},
-        {{}, true},
+    return arguments.join(QLatin1Char(' '));
+}
+
+const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
+                                      "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
+                                      "               [--format report|csv] [--output FILE]\n"
+                                      "       quillet --list-units mass|volume\n"
+                                      "       quillet --help | --version\n");
+
+// The calculator itself reads no arguments, but Qt reads its window options, with one dash or two, with their values:
+// they start the window as if nothing had been given.
+TEST(CommandLine, QtWindowOptionsStartTheWindow)
+{
+    const QStringList cases[] = {
+        {},
+        {"quillet"},
+        {"quillet", "-platform", "offscreen"},
+        {"quillet", "--platform", "offscreen"},
+        {"quillet", "-platformpluginpath", "/opt/plugins", "-platformtheme", "gtk3", "-plugin", "evdevtouch"},
+        {"quillet", "-reverse", "-nograb", "-dograb", "-widgetcount", "-sync", "-cmap"},
+        {"quillet", "-style", "fusion", "-style=fusion", "-stylesheet", "my.qss", "-stylesheet=my.qss"},
+        {"quillet", "-qwindowgeometry", "400x300+10+10", "-qwindowtitle", "Cut list", "-qwindowicon", "calc"},
+        {"quillet", "-session", "1234_5678", "-qmljsdebugger=port:3768", "-qmljsdebugger", "port:3768"},
+        {"quillet", "-display", ":1", "-geometry", "400x300", "-title", "T", "-icon", "calc", "-name", "q"},
+        {"quillet", "-visual", "TrueColor", "-ncols", "16", "-graphicssystem", "raster", "-im", "ibus"},
+        {"quillet", "-fn", "fixed", "-font", "fixed", "-bg", "white", "-background", "white", "-fg", "black"},
+        {"quillet", "-foreground", "black", "-btn", "grey", "-button", "grey", "-inputstyle", "onthespot"},
+        {"quillet", "-dialogs=xp", "-fontengine=freetype"},
+        // A value that looks like an option is still the value.
+        {"quillet", "-qwindowtitle", "--weigh"},
     };
-    for (const LineCase& c : cases) {
-        const CommandLine line = ReadCommandLine(c.arguments);
-        EXPECT_EQ(line.startProgram, c.startProgram) << c.arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(line.exitCode, 0);
-        EXPECT_EQ(line.output.isEmpty(), c.startProgram);
+    for (const QStringList& arguments : cases) {
+        const CommandLine line = ReadCommandLine(arguments);
+        EXPECT_TRUE(line.startProgram) << Joined(arguments).toStdString() << ": " << line.errors.toStdString();
+        EXPECT_EQ(line.exitCode, kExitDone);
+        EXPECT_TRUE(line.output.isEmpty());
+        EXPECT_TRUE(line.errors.isEmpty());
     }
 }
 
-TEST(CommandLine, VersionAndHelpTexts)
-{
-    EXPECT_EQ(ReadCommandLine({"quillet", "--version"}).output, QStringLiteral("Quillet 7.2.1\n"));
+struct UsageCase {
+    QStringList arguments;
+    const char* message;  // the first line on standard error, after "quillet: "
+};
 
-    const QString help = ReadCommandLine({"/usr/lib/x86_64-linux-gnu/quillet/quillet", "--help", "--version"}).output;
-    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quillet [options]\n"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("Mass and volume calculator"))) << help.toStdString();
-    for (const char* option :
-         {"-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <NAME>", "--volume-unit <NAME>"})
-        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
-    EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
+// Anything else is a usage error: the program ends with status 2, says what is wrong and shows the usage lines, and
+// never opens the window as if nothing had been asked.
+TEST(CommandLine, UsageErrorsEndWithStatusTwo)
+{
+    const UsageCase cases[] = {
+        {{"quillet", "--wiegh", "list.csv"}, "unknown option '--wiegh'"},
+        {{"quillet", "report.txt"}, "unexpected argument 'report.txt'"},
+        {{"quillet", "report.txt", "--version"}, "unexpected argument 'report.txt'"},
+        {{"quillet", "--help", "--no-such-option"}, "unknown option '--no-such-option'"},
+        {{"quillet", "-hv"}, "unknown option '-hv'"},
+        {{"quillet", "-"}, "unexpected argument '-'"},
+        {{"quillet", "--", "--help"}, "unexpected argument '--help'"},
+        {{"quillet", "-platform=offscreen"}, "unknown option '-platform=offscreen'"},
+        {{"quillet", "-platform"}, "option '-platform' needs a value"},
+        {{"quillet", "--weigh"}, "option '--weigh' needs a value"},
+        {{"quillet", "--help=yes"}, "option '--help' takes no value"},
+        {{"quillet", "--weigh", "a.csv", "b.csv"}, "unexpected argument 'b.csv'"},
+        {{"quillet", "--weigh", "a.csv", "--weigh", "b.csv"}, "option '--weigh' is given twice"},
+        {{"quillet", "--weigh", "a.csv", "--mass-unit", "kg", "--mass-unit", "g"},
+         "option '--mass-unit' is given twice"},
+        {{"quillet", "--mass-unit", "kilogram"}, "option '--mass-unit' is used only with --weigh"},
+        {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh"},
+        {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh"},
+        {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
+        {{"quillet", "--list-units", "weight"}, "unknown unit list 'weight'; valid: 'mass', 'volume'"},
+        {{"quillet", "--weigh", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
+        {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metre"},
+         "unknown volume unit 'cubic metre'; nearest: 'cubic meter', "},
+        {{"quillet", "--weigh", "a.csv", "--mass-unit", "KG"}, "unknown mass unit 'KG'; nearest: 'kilogram', "},
+        // Typed text is quoted visibly: an ESC sequence in an argument never reaches the terminal.
+        {{"quillet", "--x\x1B]0;owned\x07"}, "unknown option '--x\\x1B]0;owned\\x07'"},
+    };
+    for (const UsageCase& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        const std::string context = Joined(c.arguments).toStdString() + "\n" + line.errors.toStdString();
+        EXPECT_FALSE(line.startProgram) << context;
+        EXPECT_EQ(line.exitCode, kExitUsageError) << context;
+        EXPECT_TRUE(line.output.isEmpty()) << context;
+        EXPECT_FALSE(line.weigh) << context;
+        EXPECT_TRUE(line.errors.startsWith(QStringLiteral("quillet: ") + QString::fromUtf8(c.message))) << context;
+        EXPECT_TRUE(line.errors.endsWith(QLatin1Char('\n') + kUsage)) << context;
+        EXPECT_EQ(line.errors.count(QLatin1Char('\n')), kUsage.count(QLatin1Char('\n')) + 1) << context;
+    }
 }
 
-// --weigh ends the program after weighing, with the units named or the window's defaults.
-TEST(CommandLine, WeighTakesTheFileAndTheUnits)
+TEST(CommandLine, VersionHelpAndUnitLists)
 {
-    const CommandLine plain = ReadCommandLine({"quillet", "--weigh", "cut list.csv"});
-    EXPECT_FALSE(plain.startProgram);
-    EXPECT_TRUE(plain.weigh);
-    EXPECT_EQ(plain.weighFile, QStringLiteral("cut list.csv"));
-    EXPECT_EQ(plain.massUnit, QStringLiteral("gram"));
-    EXPECT_EQ(plain.volumeUnit, QStringLiteral("cubic millimeter"));
+    const CommandLine version = ReadCommandLine({"quillet", "--version"});
+    EXPECT_FALSE(version.startProgram);
+    EXPECT_EQ(version.output, QStringLiteral("Quillet 7.2.1\n"));
+    EXPECT_EQ(ReadCommandLine({"quillet", "-v"}).output, version.output);
 
-    const CommandLine units =
-        ReadCommandLine({"quillet", "--mass-unit", "kilogram", "--weigh", "-", "--volume-unit", "liter"});
-    EXPECT_TRUE(units.weigh);
-    EXPECT_EQ(units.weighFile, QStringLiteral("-"));
-    EXPECT_EQ(units.massUnit, QStringLiteral("kilogram"));
-    EXPECT_EQ(units.volumeUnit, QStringLiteral("liter"));
+    const CommandLine help = ReadCommandLine({"/usr/lib/x86_64-linux-gnu/quillet/quillet", "--help", "--version"});
+    EXPECT_FALSE(help.startProgram);
+    EXPECT_EQ(help.exitCode, kExitDone);
+    EXPECT_TRUE(help.output.startsWith(kUsage + QLatin1Char('\n'))) << help.output.toStdString();
+    for (const char* part :
+         {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
+          "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
+          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)", "quantity is a whole number",
+          "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
+        EXPECT_TRUE(help.output.contains(QLatin1String(part))) << part << "\n" << help.output.toStdString();
+    EXPECT_EQ(ReadCommandLine({"quillet", "-h"}).output, ReadCommandLine({"quillet", "--help"}).output);
 
-    EXPECT_TRUE(ReadCommandLine({"quillet", "--weigh", ""}).weigh);
-    EXPECT_TRUE(ReadCommandLine({"quillet", "--mass-unit", "kilogram"}).startProgram);
+    // Every name the unit options take, one a line, in the lists' order.
+    const QStringList mass = ReadCommandLine({"quillet", "--list-units", "mass"}).output.split(QLatin1Char('\n'));
+    ASSERT_EQ(mass.size(), 168 + 1);
+    EXPECT_EQ(mass.first(), QStringLiteral("arratel, artel [Arab]"));
+    EXPECT_EQ(mass[63], QStringLiteral("kilogram"));
+    EXPECT_TRUE(mass.last().isEmpty());
+    const CommandLine volume = ReadCommandLine({"quillet", "--list-units=Volume"});
+    EXPECT_FALSE(volume.startProgram);
+    EXPECT_EQ(volume.output.count(QLatin1Char('\n')), 79);
+    EXPECT_TRUE(volume.output.startsWith(QStringLiteral("acre foot\n")));
+}
+
+struct WeighCase {
+    QStringList arguments;
+    const char* file;
+    const char* massUnit;
+    const char* volumeUnit;
+    WeighOutput output;
+    const char* outputFile;
+};
+
+// --weigh ends the program after weighing; unit names are read in any case and the usual symbols as written, and
+// become the unit's name as the report prints it.
+TEST(CommandLine, WeighTakesTheFileUnitsFormatAndOutput)
+{
+    const WeighCase cases[] = {
+        {{"quillet", "--weigh", "cut list.csv"}, "cut list.csv", "gram", "cubic millimeter", WeighOutput::Report, ""},
+        {{"quillet", "--mass-unit", "kilogram", "--weigh", "-", "--volume-unit", "liter"},
+         "-",
+         "kilogram",
+         "liter",
+         WeighOutput::Report,
+         ""},
+        {{"quillet", "--weigh=a.csv", "--mass-unit=KILOGRAM", "--volume-unit=Cubic Meter"},
+         "a.csv",
+         "kilogram",
+         "cubic meter",
+         WeighOutput::Report,
+         ""},
+        {{"quillet", "-weigh", "a.csv", "--mass-unit", "t", "--volume-unit", "l"},
+         "a.csv",
+         "tonne",
+         "liter",
+         WeighOutput::Report,
+         ""},
+        {{"quillet", "--weigh", "a.csv", "--mass-unit", "lb", "--volume-unit", "ft3"},
+         "a.csv",
+         "pound",
+         "cubic foot",
+         WeighOutput::Report,
+         ""},
+        {{"quillet", "--weigh", "a.csv", "--mass-unit", "newton", "--volume-unit", "TABLESPOON [US]"},
+         "a.csv",
+         "Newton",
+         "Tablespoon [US]",
+         WeighOutput::Report,
+         ""},
+        {{"quillet", "--weigh", "a.csv", "--format", "CSV", "--output", "out.csv"},
+         "a.csv",
+         "gram",
+         "cubic millimeter",
+         WeighOutput::ItemsCsv,
+         "out.csv"},
+        {{"quillet", "--weigh", "a.csv", "--format", "report", "-platform", "offscreen"},
+         "a.csv",
+         "gram",
+         "cubic millimeter",
+         WeighOutput::Report,
+         ""},
+        {{"quillet", "--weigh", ""}, "", "gram", "cubic millimeter", WeighOutput::Report, ""},
+    };
+    for (const WeighCase& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        const std::string context = Joined(c.arguments).toStdString() + "\n" + line.errors.toStdString();
+        EXPECT_FALSE(line.startProgram) << context;
+        ASSERT_TRUE(line.weigh) << context;
+        EXPECT_EQ(line.weigh->file, QString::fromUtf8(c.file)) << context;
+        EXPECT_EQ(line.weigh->massUnit, QString::fromUtf8(c.massUnit)) << context;
+        EXPECT_EQ(line.weigh->volumeUnit, QString::fromUtf8(c.volumeUnit)) << context;
+        EXPECT_EQ(line.weigh->output, c.output) << context;
+        EXPECT_EQ(line.weigh->outputFile, QString::fromUtf8(c.outputFile)) << context;
+    }
+}
+
+// ---- the real program ----
+
+QString DataFile(const char* name)
+{
+    return QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Outcome {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program as a shell starts it, with its own home so that nothing of the user's is read or written. Without a
+// display unless one is asked for: then the offscreen one.
+class ProgramRun {
+public:
+    explicit ProgramRun(bool display = false)
+    {
+        environment_.remove(QStringLiteral("DISPLAY"));
+        environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment_.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (display)
+            environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment_.insert(QStringLiteral("HOME"), home_.path());
+        environment_.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+        environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    }
+
+    static QString Program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/quillet"); }
+
+    Outcome operator()(const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.start(Program(), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        // A bound against a hang only: the program ends by itself in well under a second.
+        EXPECT_TRUE(process.waitForFinished(60000)) << Joined(arguments).toStdString();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+        const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return {status, process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QProcessEnvironment& Environment() { return environment_; }
+    QString Home(const char* name) const { return home_.filePath(QLatin1String(name)); }
+
+private:
+    QTemporaryDir home_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+};
+
+// Without a display an unknown option used to abort the program (status 134); with one it opened the window as if
+// nothing had been asked, and a script waited for it for ever.
+TEST(CommandLineProgram, UsageErrorsEndWithStatusTwoWithOrWithoutADisplay)
+{
+    for (const bool display : {false, true}) {
+        ProgramRun run(display);
+        const Outcome typo = run({QStringLiteral("--wiegh"), DataFile("items_import.csv")});
+        EXPECT_EQ(typo.status, kExitUsageError) << "display: " << display << "\n" << typo.err.toStdString();
+        EXPECT_TRUE(typo.out.isEmpty());
+        EXPECT_EQ(typo.err, "quillet: unknown option '--wiegh'\n" + kUsage.toUtf8());
+
+        const Outcome stray = run({QStringLiteral("list.csv")});
+        EXPECT_EQ(stray.status, kExitUsageError);
+        EXPECT_TRUE(stray.err.startsWith("quillet: unexpected argument 'list.csv'\nUsage: "))
+            << stray.err.toStdString();
+
+        const Outcome unit = run({QStringLiteral("--weigh"), DataFile("items_import.csv"),
+                                  QStringLiteral("--mass-unit"), QStringLiteral("kgs")});
+        EXPECT_EQ(unit.status, kExitUsageError);
+        EXPECT_TRUE(unit.out.isEmpty());
+        EXPECT_TRUE(unit.err.startsWith("quillet: unknown mass unit 'kgs'; nearest: 'kilogram', "))
+            << unit.err.toStdString();
+    }
+
+    // No control byte of an argument reaches the terminal.
+    ProgramRun run;
+    const Outcome hostile = run({QStringLiteral("--weigh"), QStringLiteral("x\x1B]0;owned\x07.csv")});
+    EXPECT_EQ(hostile.status, kExitFailed);
+    EXPECT_FALSE(hostile.err.contains('\x1B')) << hostile.err.toStdString();
+    EXPECT_TRUE(hostile.err.contains("x\\x1B]0;owned\\x07.csv")) << hostile.err.toStdString();
+}
+
+// Qt's window options start the window without a display of the environment's choosing: -platform names one.
+TEST(CommandLineProgram, QtWindowOptionsStartTheWindow)
+{
+    ProgramRun run;
+    run.Environment().insert(QStringLiteral("QUILLET_STARTUP_STAMP"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(run.Environment());
+    process.start(ProgramRun::Program(),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+                   QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-qwindowtitle"),
+                   QStringLiteral("Cut list")});
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    // Bounded against a hang only; the window is ready within a second or two.
+    while (!err.contains("quillet: ready") && process.waitForReadyRead(60000))
+        err += process.readAllStandardError();
+    EXPECT_TRUE(err.contains("quillet: ready")) << err.toStdString();
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished();
+}
+
+TEST(CommandLineProgram, ListsUnitsOneALine)
+{
+    ProgramRun run;
+    const Outcome mass = run({QStringLiteral("--list-units"), QStringLiteral("mass")});
+    EXPECT_EQ(mass.status, kExitDone);
+    EXPECT_EQ(mass.out.count('\n'), 168);
+    EXPECT_TRUE(mass.out.contains("\nkilogram\n"));
+    const Outcome volume = run({QStringLiteral("--list-units"), QStringLiteral("volume")});
+    EXPECT_EQ(volume.status, kExitDone);
+    EXPECT_TRUE(volume.out.startsWith("acre foot\n"));
+    EXPECT_EQ(volume.out.count('\n'), 79);
+}
+
+// What --weigh writes is what the window writes for the same list: --output gives the bytes of Save (the report) or
+// of Export Items (--format csv); standard output gives the same lines with LF.
+class WeighAsTheWindowWrites : public UiTest {
+public:
+    QByteArray WindowFile(const char* action, const char* name)
+    {
+        saveAnswer = folder.filePath(QLatin1String(name));
+        if (QLatin1String(action) == QLatin1String("btnSave"))
+            Click(action);
+        else
+            Action(action)->trigger();
+        return ReadFile(saveAnswer);
+    }
+
+    void ImportList(const QString& path)
+    {
+        Prompts::Handlers handlers;
+        handlers.ask = [this](const Prompt& prompt) {
+            asked.push_back(prompt);
+            return PromptButton::Ok;
+        };
+        handlers.saveFileName = [this](const SaveRequest&) { return saveAnswer; };
+        handlers.openFileName = [path](const SaveRequest&) { return path; };
+        Prompts::SetHandlers(handlers);
+        Action("ImportItems1")->trigger();
+        ASSERT_EQ(asked.size(), 1u);
+        ASSERT_EQ(asked[0].icon, PromptIcon::Information) << asked[0].text.toStdString();
+    }
+};
+
+TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
+{
+    const QString list = DataFile("items_import.csv");
+    ImportList(list);
+    const QByteArray saved = WindowFile("btnSave", "window-report.txt");
+    const QByteArray exported = WindowFile("ExportItems1", "window-items.csv");
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_FALSE(exported.isEmpty());
+
+    ProgramRun run;
+    const QString report = run.Home("report.txt");
+    const Outcome toFile = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), report});
+    EXPECT_EQ(toFile.status, kExitDone) << toFile.err.toStdString();
+    EXPECT_TRUE(toFile.out.isEmpty());
+    EXPECT_EQ(ReadFile(report), saved);
+
+    const QString items = run.Home("items.csv");
+    // An existing file is replaced, not appended to.
+    {
+        QFile old(items);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+    }
+    const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
+                             QStringLiteral("--output"), items});
+    EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
+    EXPECT_EQ(ReadFile(items), exported);
+
+    QByteArray lf = saved;
+    lf.replace("\r\n", "\n");
+    const Outcome printed = run({QStringLiteral("--weigh"), list});
+    EXPECT_EQ(printed.status, kExitDone) << printed.err.toStdString();
+    EXPECT_EQ(printed.out, lf);
+
+    lf = exported;
+    lf.replace("\r\n", "\n");
+    const Outcome printedCsv =
+        run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv")},
+            ReadFile(list));
+    EXPECT_EQ(printedCsv.status, kExitDone) << printedCsv.err.toStdString();
+    EXPECT_EQ(printedCsv.out, lf);
+    // Every row has its volume and mass: a spreadsheet gets its weights back.
+    const QList<QByteArray> rows = printedCsv.out.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 1 + 5 + 1);
+    EXPECT_TRUE(rows[0].endsWith(",volume_m3,mass_kg,volume,volume_unit,mass,mass_unit"));
+    for (const QByteArray& row : rows.mid(1)) {
+        const QList<QByteArray> fields = row.split(',');
+        const QList<QByteArray> results = fields.mid(fields.size() - 6);
+        EXPECT_EQ(results[3], "cubic millimeter") << row.toStdString();
+        EXPECT_EQ(results[5], "gram") << row.toStdString();
+        for (const int number : {0, 1, 2, 4})
+            EXPECT_GT(results[number].toDouble(), 0.0) << row.toStdString();
+    }
+}
+
+// A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named
+// by --output is left as it was.
+TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
+{
+    ProgramRun run;
+    const QString report = run.Home("report.txt");
+    {
+        QFile old(report);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("yesterday's report\r\n");
+    }
+    QByteArray bad = ReadFile(DataFile("items_import.csv"));
+    bad.replace("Tank_Round", "Tank_Square");
+    const Outcome refused =
+        run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--output"), report}, bad);
+    EXPECT_EQ(refused.status, kExitFailed);
+    EXPECT_TRUE(refused.err.startsWith("quillet: Row 7: unknown shape 'Tank_Square'")) << refused.err.toStdString();
+    EXPECT_EQ(ReadFile(report), QByteArray("yesterday's report\r\n"));
+
+    const Outcome unwritable = run({QStringLiteral("--weigh"), DataFile("items_import.csv"), QStringLiteral("--output"),
+                                    run.Home("no such folder/report.txt")});
+    EXPECT_EQ(unwritable.status, kExitFailed);
+    EXPECT_TRUE(unwritable.out.isEmpty());
+    EXPECT_TRUE(unwritable.err.startsWith("quillet: ")) << unwritable.err.toStdString();
+    EXPECT_TRUE(unwritable.err.contains("no such folder")) << unwritable.err.toStdString();
 }
 
 }  // namespace

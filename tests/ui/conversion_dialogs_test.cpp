@@ -196,16 +196,52 @@ TEST_P(BothDialogs, InformationMessage)
     EXPECT_NE(asked[0].icon, PromptIcon::Error);
 }
 
-TEST_P(BothDialogs, OverflowKeepsTheResult)
+// A quantity that cannot be read leaves no result: the line of the last quantity would be copied as the answer for
+// this one. The line says why, and the error box still tells it as well.
+TEST_P(BothDialogs, AQuantityThatIsNoNumberEmptiesTheResult)
+{
+    const DialogCase& c = GetParam();
+    const struct {
+        const char* typed;
+        const char* error;
+        const char* why;
+    } cases[] = {
+        {"1 0", "'1 0' is not a valid number.", "\u201c1 0\u201d is not a number"},
+        {"12a", "'12a' is not a valid number.", "\u201c12a\u201d is not a number"},
+        {"-", "'-' is not a valid number.", "\u201c-\u201d is not a number"},
+    };
+    WhileOpen(c.menuAction, [&](ConversionDialog& d) {
+        Pick(d.ComboBox2, c.otherUnit);
+        for (const auto& q : cases) {
+            SCOPED_TRACE(q.typed);
+            Retype(d.Edit1, QStringLiteral("2,5"));
+            ASSERT_EQ(d.Edit2->text(), QLatin1String(c.otherLine));
+            asked.clear();
+            answers = {PromptButton::Ok};
+            Retype(d.Edit1, QLatin1String(q.typed));
+            EXPECT_EQ(d.Edit2->text(), QString());
+            EXPECT_EQ(d.Edit2->toolTip(), QString());
+            EXPECT_EQ(d.Edit2->placeholderText(), QString::fromUtf8(q.why));
+            ExpectOneError(QLatin1String(q.error));
+        }
+        // The next readable quantity converts again.
+        Retype(d.Edit1, QStringLiteral("2,5"));
+        EXPECT_EQ(d.Edit2->text(), QLatin1String(c.otherLine));
+        EXPECT_EQ(d.Edit2->placeholderText(), QString());
+    });
+}
+
+TEST_P(BothDialogs, OverflowEmptiesTheResult)
 {
     const DialogCase& c = GetParam();
     answers = {PromptButton::Ok};
     WhileOpen(c.menuAction, [&](ConversionDialog& d) {
         Pick(d.ComboBox2, c.otherUnit);
-        const QString before = d.Edit2->text();
+        ASSERT_FALSE(d.Edit2->text().isEmpty());
         d.Edit1->setText(QStringLiteral("1e400"));  // pasted at once
-        EXPECT_EQ(d.Edit2->text(), before);
-        EXPECT_EQ(d.Edit2->toolTip(), before);
+        EXPECT_EQ(d.Edit2->text(), QString());
+        EXPECT_EQ(d.Edit2->toolTip(), QString());
+        EXPECT_EQ(d.Edit2->placeholderText(), QStringLiteral("\u201c1e400\u201d gives no result in range"));
     });
     ExpectOneError(QStringLiteral("Floating point overflow."));
 }
@@ -218,8 +254,7 @@ TEST_P(BothDialogs, LoneMinusShowsOneErrorBox)
     answers = {PromptButton::Ok};
     WhileOpen(c.menuAction, [&](ConversionDialog& d) {
         Retype(d.Edit1, QStringLiteral("-"));
-        const QString kept = Line("0", c.initialUnit, c.initialUnit, "0");
-        EXPECT_EQ(d.Edit2->text(), kept);
+        EXPECT_EQ(d.Edit2->text(), QString());
         QTest::keyClicks(d.Edit1, QStringLiteral("2"));
         EXPECT_EQ(d.Edit2->text(), Line("-2", c.initialUnit, c.initialUnit, "-2"));
     });
@@ -368,6 +403,63 @@ TEST_F(ConversionDialogTest, ConversionTextNamingNoUnitConvertsNothing)
     });
     EXPECT_TRUE(asked.empty());
 }
+
+// Return in "From:" or "To:" takes the unit when the search offers exactly one, as picking it would; with more or
+// none on offer the text stays as typed and names no unit.
+struct ReturnCase {
+    const char* test_name;
+    const char* menuAction;
+    bool to;  // typed into "To:", else "From:"
+    const char* typed;
+    bool closeOfferFirst;  // Escape before Return
+    const char* taken;     // the unit Return takes, or nullptr
+    const char* line;      // the result line after Return
+};
+
+class ReturnInAUnitList : public ConversionDialogTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(ReturnInAUnitList, TakesTheOnlyUnitOffered)
+{
+    const ReturnCase& c = GetParam();
+    WhileOpen(c.menuAction, [&](ConversionDialog& d) {
+        QComboBox* list = c.to ? d.ComboBox2 : d.ComboBox1;
+        list->setFocus(Qt::OtherFocusReason);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, QLatin1String(c.typed));
+        // Return goes where the desktop sends it: to the open offer, if it is open, else to the list.
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && c.closeOfferFirst) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+            popup = QApplication::activePopupWidget();
+            ASSERT_EQ(popup, nullptr);
+        }
+        QTest::keyClick(popup ? popup : static_cast<QWidget*>(list), Qt::Key_Return);
+        EXPECT_EQ(list->currentText(), QLatin1String(c.taken ? c.taken : c.typed));
+        EXPECT_EQ(d.Edit2->text(), QString::fromUtf8(c.line));
+        if (c.taken) {
+            EXPECT_EQ(list->itemText(list->currentIndex()), QLatin1String(c.taken));
+        } else {
+            EXPECT_EQ(d.Edit2->placeholderText(),
+                      QStringLiteral("\u201c%1\u201d names no unit").arg(QLatin1String(c.typed)));
+        }
+        EXPECT_FALSE(list->completer()->popup()->isVisible());
+    });
+    EXPECT_TRUE(asked.empty());
+}
+
+const ReturnCase kReturnCases[] = {
+    {"OneOfferedFrom", "MassConversion1", false, "troy o", false, "troy ounce", "1 troy ounce = 0.031103477 kilogram"},
+    {"OneOfferedTo", "VolumeConversion1", true, "ster", false, "stere", "1 cubic meter = 1 stere"},
+    {"OneOfferedInOtherCase", "MassConversion1", false, "TROY O", false, "troy ounce",
+     "1 troy ounce = 0.031103477 kilogram"},
+    {"OneOfferedAfterTheOfferWasClosed", "MassConversion1", false, "troy o", true, "troy ounce",
+     "1 troy ounce = 0.031103477 kilogram"},
+    {"TwoOffered", "VolumeConversion1", true, "hogs", false, nullptr, ""},
+    {"NoneOffered", "MassConversion1", false, "qqq", false, nullptr, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conversion, ReturnInAUnitList, ::testing::ValuesIn(kReturnCases),
+                         [](const auto& info) { return std::string(info.param.test_name); });
 
 TEST_F(ConversionDialogTest, ConversionUnitSearchOffersExactAndPrefixMatchesFirst)
 {

@@ -130,7 +130,7 @@ TEST_P(HostileFile, StartsShowsWhatItCanReadAndStaysResponsive)
         Choose("ComboBox1", c.items - 1);
         EXPECT_EQ(list->currentIndex(), c.items - 1);
     }
-    ChooseShape(30);  // a cube
+    ChooseShape("Cube");
     Type("EditA1", QStringLiteral("10"));
     Click("btnAddObject");
     EXPECT_FALSE(Lines("VolumeListBox").isEmpty());

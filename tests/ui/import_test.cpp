@@ -8,43 +8,24 @@
 namespace quillet::ui::testing {
 namespace {
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString DataFile(const char* name)
-{
-    return QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name);
-}
-
 class ImportTest : public UiTest {
 public:
     void BookCube()
     {
-        ChooseShape(30);
+        ChooseShape("Cube");
         Type("EditA1", QStringLiteral("100"));
         Click("btnAddObject");
     }
 
-    // Imports a file as the user does; the message at the end is answered OK.
+    // Imports a file as the user does; the one message at the end is answered OK.
     void Import(const QString& path, std::function<bool(int, int)> progress = {})
     {
-        Prompts::Handlers handlers;
-        handlers.ask = [this](const Prompt& prompt) {
-            asked.push_back(prompt);
-            return PromptButton::Ok;
-        };
-        handlers.saveFileName = [this](const SaveRequest& request) {
-            saveRequests.push_back(request);
-            return saveAnswer;
-        };
-        handlers.openFileName = [path](const SaveRequest&) { return path; };
-        handlers.progress = std::move(progress);
-        Prompts::SetHandlers(handlers);
+        openAnswer = path;
+        progressAnswer = std::move(progress);
         asked.clear();
+        answers = {PromptButton::Ok};
         Action("ImportItems1")->trigger();
+        answers.clear();
     }
 
     QByteArray SavedReport()
@@ -72,7 +53,7 @@ TEST_F(ImportTest, FixtureListImportsToTheGoldenReport)
     EXPECT_EQ(asked[0].text, QStringLiteral("5 items added.\r\nUndo takes back the last of them only."));
     EXPECT_EQ(form->Totals.ItemCount(), 5u);
     EXPECT_EQ(Lines("MassListBox").size(), 7);
-    EXPECT_EQ(SavedReport(), ReadFile(DataFile("report_import.txt")));
+    EXPECT_EQ(SavedReport(), Golden("report_import.txt"));
 
     // Undo takes back the tank only.
     Click("btnUndo");
@@ -158,7 +139,7 @@ TEST_F(ImportTest, ALongListRunsUnderTheRealProgressDialog)
 TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
 {
     Import(DataFile("items_import.csv"));
-    ChooseShape(30);
+    ChooseShape("Cube");
     Type("EditA1", QStringLiteral("3,3"));
     Type("QuantityEdit", QStringLiteral("7"));
     Click("btnAddAperture");
@@ -198,14 +179,15 @@ TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
 
     const auto [status, out, err] = run({QStringLiteral("--weigh"), DataFile("items_import.csv")});
     EXPECT_EQ(status, 0) << err.toStdString();
-    EXPECT_EQ(out, ReadFile(DataFile("report_import.txt")));
+    // The report as Save writes it, with the line ends of a terminal or pipe.
+    EXPECT_EQ(out, Golden("report_import.txt").replace("\r\n", "\n"));
 
     const auto [stdinStatus, stdinOut, stdinErr] =
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--mass-unit"), QStringLiteral("kilogram"),
              QStringLiteral("--volume-unit"), QStringLiteral("liter")},
             ReadFile(DataFile("items_import.csv")));
     EXPECT_EQ(stdinStatus, 0) << stdinErr.toStdString();
-    EXPECT_TRUE(stdinOut.contains("WEIGHT TOTAL: 870.20264410859 (kilogram)\r\n")) << stdinOut.toStdString();
+    EXPECT_TRUE(stdinOut.contains("WEIGHT TOTAL: 870.20264410859 (kilogram)\n")) << stdinOut.toStdString();
     EXPECT_TRUE(stdinOut.contains("Weight: 7850 (gram)") == false);
 
     QByteArray bad = ReadFile(DataFile("items_import.csv"));

@@ -15,7 +15,7 @@
 namespace quillet::ui::testing {
 namespace {
 
-enum ShapeIndexes { kBarRound = 3, kHBeam = 8, kRectangularPrism = 31 };
+constexpr std::string_view kBarRound = "Bar_Round", kHBeam = "H-Beam", kRectangularPrism = "Rectangular Prism";
 
 class KeyboardEntryTest : public UiTest {
 protected:
@@ -251,17 +251,37 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
     QToolTip::hideText();
 
     // An estimate is marked.
-    ChooseShape(0);
+    ChooseShape("Angle");
     Choose("ComboBox4", QStringLiteral("20 x 20 x 2.5"));
     EXPECT_TRUE(SizeToolTip(sizes).endsWith(QStringLiteral("L 20x20x2.5 \u00b7 \u22480.75 kg/m")));
+}
+
+TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
+{
+    QComboBox* sizes = PrepareHea();
+    auto* note = Find<QLabel>("SizeNoteLabel");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 100 \u00b7 16.7 kg/m"));
+    Choose("ComboBox4", QStringLiteral("190 x 200 x 6.5 x 10"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 200 \u00b7 42.3 kg/m"));
+    sizes->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(sizes, Qt::Key_Down);
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 220 \u00b7 50.5 kg/m"));
+
+    // A new family, a new shape: the note of the new list's first size.
+    Choose("ComboBox3", QStringLiteral("All types"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("W 1100x499 \u00b7 499 kg/m"));
+    ChooseShape("Angle");
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("L 20x20x2 \u00b7 0.6 kg/m"));
+    EXPECT_TRUE(note->isVisibleTo(form));
 }
 
 // Every size list keeps its item texts, and every entry carries its row's note.
 TEST_F(KeyboardEntryTest, EverySizeListKeepsItsTextsAndCarriesItsNotes)
 {
-    const int shapes[] = {0, 5, 7, kHBeam, 9};
+    const std::string_view shapes[] = {"Angle", "Tee Bar", "U-Channel", kHBeam, "I-Beam"};
     int checked = 0;
-    for (int shape : shapes) {
+    for (std::string_view shape : shapes) {
         ChooseShape(shape);
         const std::string name = Text("Label1").toStdString();
         for (std::string_view family : ProfileFamilies(name)) {
@@ -281,6 +301,134 @@ TEST_F(KeyboardEntryTest, EverySizeListKeepsItsTextsAndCarriesItsNotes)
         }
     }
     EXPECT_EQ(checked, 816);
+}
+
+// Sizes typed as catalogues print them, with and without blanks, with "x" or "×", find that size, and the note beside
+// the closed list confirms it. A text that first matches a larger section ("W 310" is "W 310x342") must not stop
+// there.
+struct TypedSize {
+    const char* test_name;
+    std::string_view shape;
+    const char* family;
+    const char* typed;
+    const char* label;
+    const char* note;
+};
+
+class TypingASize : public KeyboardEntryTest, public ::testing::WithParamInterface<TypedSize> {};
+
+TEST_P(TypingASize, SelectsThatSize)
+{
+    const TypedSize& c = GetParam();
+    ChooseShape(c.shape);
+    Choose("ComboBox3", QString::fromUtf8(c.family));
+    QComboBox* sizes = Find<QComboBox>("ComboBox4");
+    QSignalSpy chosen(sizes, &QComboBox::activated);
+    sizes->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(sizes, QString::fromUtf8(c.typed));
+    EXPECT_EQ(sizes->currentText(), QString::fromUtf8(c.label));
+    EXPECT_EQ(Text("SizeNoteLabel"), QString::fromUtf8(c.note));
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(chosen.last().at(0).toInt(), sizes->currentIndex());
+    EXPECT_TRUE(asked.empty());
+}
+
+const TypedSize kTypedSizes[] = {
+    {"WideFlangeWithBlanks", kHBeam, "All types", "W 310 x 28.3", "309 x 102 x 5.97 x 8.9",
+     "W 310x28.3 \u00b7 28.3 kg/m"},
+    {"WideFlangeWithoutBlanks", kHBeam, "All types", "W310x28.3", "309 x 102 x 5.97 x 8.9",
+     "W 310x28.3 \u00b7 28.3 kg/m"},
+    {"WideFlangeWithTimesSign", kHBeam, "All types", "w 310 \u00d7 28.3", "309 x 102 x 5.97 x 8.9",
+     "W 310x28.3 \u00b7 28.3 kg/m"},
+    {"AngleWithBlanks", "Angle", "Equal", "L 50 x 50 x 5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
+    {"AngleWithoutBlanks", "Angle", "Equal", "L50x50x5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
+    {"LabelWithoutItsDoubledBlank", "I-Beam", "IPEAA", "497x200x8.4x14.5", "497 x 200  x 8.4 x 14.5",
+     "IPE A 500 \u00b7 79.36 kg/m"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TypingASize, ::testing::ValuesIn(kTypedSizes),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+// A text that matches nothing in a list leaves the list where it was before the text was typed, chosen as it was, and
+// says so at the list; the first keys of such a text may have matched something else on the way ("W 310 x 28.4"
+// matched "W 310x283" up to its "28"). Lists that are not size lists had the same fault: the toolkit's own search
+// stayed on what the first keys had found.
+struct UnmatchedText {
+    const char* test_name;
+    std::string_view shape;  // chosen first, or nothing
+    const char* family;      // chosen first, or nullptr
+    const char* list;        // typed into
+    const char* before;      // chosen in that list before typing, or nullptr for what it shows
+    const char* typed;
+    const char* message;
+};
+
+class TypingNothingThatMatches : public KeyboardEntryTest, public ::testing::WithParamInterface<UnmatchedText> {};
+
+TEST_P(TypingNothingThatMatches, LeavesTheListWhereItWas)
+{
+    const UnmatchedText& c = GetParam();
+    if (!c.shape.empty())
+        ChooseShape(c.shape);
+    if (c.family)
+        Choose("ComboBox3", QString::fromUtf8(c.family));
+    if (c.before)
+        Choose(c.list, QString::fromUtf8(c.before));
+    QComboBox* list = Find<QComboBox>(c.list);
+    const QString before = list->currentText();
+    const QString density = Text("DensityLabel");
+    const QString note = Text("SizeNoteLabel");
+    QSignalSpy chosen(list, &QComboBox::activated);
+
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(list, QString::fromUtf8(c.typed));
+    EXPECT_EQ(list->currentText(), before);
+    // Whatever the first keys chose on the way was chosen back, so the list's handler has seen the list as it is.
+    if (!chosen.isEmpty()) {
+        EXPECT_EQ(chosen.last().at(0).toInt(), list->currentIndex());
+    }
+    EXPECT_EQ(Text("DensityLabel"), density);
+    EXPECT_EQ(Text("SizeNoteLabel"), note);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.message));
+    QToolTip::hideText();
+    EXPECT_TRUE(asked.empty());
+}
+
+const UnmatchedText kUnmatchedTexts[] = {
+    {"WideFlangeNotListed", kHBeam, "All types", "ComboBox4", nullptr, "W 310 x 28.4",
+     "No size matches \u201cW 310 x 28.4\u201d"},
+    {"AngleNotListed", "Angle", "Equal", "ComboBox4", "50 x 50 x 6", "L 50 x 50 x 9",
+     "No size matches \u201cL 50 x 50 x 9\u201d"},
+    {"Material",
+     {},
+     nullptr,
+     "ComboBox1",
+     "Aluminium 1050A",
+     "Steel stainless",
+     "No material matches \u201cSteel stainless\u201d"},
+    {"Category", {}, nullptr, "MaterialType", nullptr, "Wox", "No category matches \u201cWox\u201d"},
+    {"ProfileType", kHBeam, nullptr, "ComboBox3", nullptr, "HEX", "No type matches \u201cHEX\u201d"},
+    {"VolumeUnit", {}, nullptr, "ComboBox16", nullptr, "cubic fz", "No unit matches \u201ccubic fz\u201d"},
+    {"LengthUnit", {}, nullptr, "ComboBox11", nullptr, "foox", "No unit matches \u201cfoox\u201d"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, TypingNothingThatMatches, ::testing::ValuesIn(kUnmatchedTexts),
+                         [](const auto& info) { return std::string(info.param.test_name); });
+
+// In the open list the current row goes back as well, so that Return does not take a size the text did not name.
+TEST_F(KeyboardEntryTest, TypingNothingThatMatchesInTheOpenListLeavesItsRow)
+{
+    ChooseShape(kHBeam);
+    Choose("ComboBox3", QStringLiteral("All types"));
+    QComboBox* sizes = Find<QComboBox>("ComboBox4");
+    sizes->showPopup();
+    QAbstractItemView* view = sizes->view();
+    QTest::keyClicks(view, QStringLiteral("W 310 x 28.4"));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("No size matches \u201cW 310 x 28.4\u201d"));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("1118 x 405 x 26 x 45"));
+    QToolTip::hideText();
 }
 
 // ---- unit lists ----

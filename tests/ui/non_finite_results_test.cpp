@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ChooseShape(30);  // a cube
+        ChooseShape("Cube");
         Choose("ComboBox11", QStringLiteral("meter"));
         Choose("ComboBox16", QStringLiteral("cubic meter"));
         Choose("CommonUnitMass", QStringLiteral("tonne"));

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSvgRenderer>
 
 #include <set>
+#include <string>
 
 namespace quillet::ui {
 namespace {
@@ -39,7 +42,11 @@ TEST(ShapePictures, EveryPictureTheCatalogueNamesLoadsAtBothSizes)
         EXPECT_TRUE(HasDrawing(main)) << shape.picture;
         EXPECT_TRUE(HasDrawing(thumbnail)) << shape.thumbnail;
     }
-    EXPECT_EQ(distinct.size(), 52u);
+    // No drawing is carried that no shape shows.
+    std::set<std::string> carried;
+    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files))
+        carried.insert(QFileInfo(file).completeBaseName().toStdString());
+    EXPECT_EQ(carried, std::set<std::string>(distinct.begin(), distinct.end()));
 }
 
 TEST(ShapePictures, ProgramPicturesLoad)

@@ -9,7 +9,7 @@ public:
     void BookCube(const QString& a, const char* button = "btnAddObject", const QString& quantity = QStringLiteral("1"))
     {
         if (Text("Label1") != QStringLiteral("Cube"))
-            ChooseShape(30);
+            ChooseShape("Cube");
         Type("EditA1", a);
         Type("QuantityEdit", quantity);
         Click(button);
@@ -177,37 +177,37 @@ TEST_F(PipelineTest, FailuresCommitNothing)
 {
     struct Case {
         const char* name;
-        int shape;
+        const char* shape;
         QStringList fields;  // EditA1, EditB1, ... in order
         const char* caption;
         const char* textPart;
     };
     const Case cases[] = {
         {"missing",
-         31,
+         "Rectangular Prism",
          {"10", "", "30"},
          "Missing Dimensions",
          "Unable to calculate.\r\nPlease recheck all your data and try again."},
         {"tankRoundTooFull",
-         59,
+         "Tank_Round",
          {"1", "1", "1.5"},
          "Warning",
          "Unable to calculate.\r\nPlease recheck all your\r\ndimensions and try again."},
         {"milkTankNegative",
-         60,
+         "Tank_Milk tank",
          {"1", "1", "1", "-0.1"},
          "Warning",
          "Unable to calculate.\r\nPlease recheck all your data and try again."},
         {"trapezoidalTooFull",
-         61,
+         "Tank_Trapezoidal",
          {"1", "2", "1", "1", "2"},
          "Warning",
          "Unable to calculate.\r\nPlease recheck all your data and try again."},
-        {"unreadable", 30, {"1.2.3"}, "Quillet", "'1.2.3'"},
-        {"blanksOnly", 30, {"  "}, "Quillet", "is not a valid number"},
-        {"negativeRoot", 33, {"10", "2", "1"}, "Quillet", "Invalid floating point operation."},
-        {"milkTankDivisionByZero", 60, {"1", "0", "1", "0"}, "Quillet", "division by zero"},
-        {"overflow", 30, {"1e200"}, "Quillet", "overflow"},
+        {"unreadable", "Cube", {"1.2.3"}, "Quillet", "'1.2.3'"},
+        {"blanksOnly", "Cube", {"  "}, "Quillet", "is not a valid number"},
+        {"negativeRoot", "Triangular Prism 2", {"10", "2", "1"}, "Quillet", "Invalid floating point operation."},
+        {"milkTankDivisionByZero", "Tank_Milk tank", {"1", "0", "1", "0"}, "Quillet", "division by zero"},
+        {"overflow", "Cube", {"1e200"}, "Quillet", "overflow"},
     };
     const char* const edits[] = {"EditA1", "EditB1", "EditC1", "EditD1", "EditL1"};
     BookCube(QStringLiteral("10"));
@@ -235,7 +235,7 @@ TEST_F(PipelineTest, FailuresCommitNothing)
 
 TEST_F(PipelineTest, FullRoundTankIsAccepted)
 {
-    ChooseShape(59);
+    ChooseShape("Tank_Round");
     Choose("ComboBox11", QStringLiteral("meter"));
     Type("EditA1", QStringLiteral("1"));
     Type("EditB1", QStringLiteral("1"));
@@ -246,7 +246,7 @@ TEST_F(PipelineTest, FullRoundTankIsAccepted)
 
 TEST_F(PipelineTest, DimensionTextsAreReportedAsTyped)
 {
-    ChooseShape(51);  // Spherical Wedge
+    ChooseShape("Spherical Wedge");
     Type("EditA1", QStringLiteral("12,5"));
     Type("EditB1", QStringLiteral(" 2 "));
     Click("btnAddObject");

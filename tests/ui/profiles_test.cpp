@@ -8,7 +8,8 @@
 namespace quillet::ui::testing {
 namespace {
 
-enum ShapeIndexes { kAngle = 0, kTeeBar = 5, kUChannel = 7, kHBeam = 8, kIBeam = 9 };
+constexpr std::string_view kAngle = "Angle", kTeeBar = "Tee Bar", kUChannel = "U-Channel", kHBeam = "H-Beam",
+                           kIBeam = "I-Beam";
 
 const QString kMissingText = QStringLiteral("Unable to calculate.\r\nPlease recheck all your data and try again.");
 
@@ -46,7 +47,7 @@ protected:
 
 struct ShapeCase {
     const char* name;
-    int index;
+    std::string_view pick;
     QString shape;
     QStringList families;
     QString caption;
@@ -60,7 +61,7 @@ class ProfileShapeTest : public ProfileTest, public ::testing::WithParamInterfac
 TEST_P(ProfileShapeTest, OpensWithTheFirstFamilyAndItsSizes)
 {
     const ShapeCase& c = GetParam();
-    ChooseShape(c.index);
+    ChooseShape(c.pick);
 
     EXPECT_EQ(Text("Label1"), c.shape);
     EXPECT_TRUE(Shown("ComboBox3"));
@@ -81,7 +82,7 @@ TEST_P(ProfileShapeTest, OpensWithTheFirstFamilyAndItsSizes)
 TEST_P(ProfileShapeTest, FreeSizeShowsEmptyCrossSectionFieldsAndKeepsTheSizeList)
 {
     const ShapeCase& c = GetParam();
-    ChooseShape(c.index);
+    ChooseShape(c.pick);
     const QStringList sizes = Items("ComboBox4");
 
     Choose("ComboBox3", QStringLiteral("Free-Size"));
@@ -248,8 +249,8 @@ protected:
     }
 
     // Chooses a profile shape (which reloads the metal category) and a material of the test category.
-    void Prepare(int shape, const QString& material, const QString& family, const QString& size, const QString& unit,
-                 const QString& length, const QString& quantity = QStringLiteral("1"))
+    void Prepare(std::string_view shape, const QString& material, const QString& family, const QString& size,
+                 const QString& unit, const QString& length, const QString& quantity = QStringLiteral("1"))
     {
         ChooseShape(shape);
         Choose("ComboBox1", material);
@@ -295,7 +296,7 @@ TEST_F(ProfileAddTest, StandardSizeBooksUnitWeightTimesLengthAndQuantity)
 
 struct BookedSizeCase {
     const char* name;
-    int shape;
+    std::string_view shape;
     QString family;
     QString size;
     QString unit;

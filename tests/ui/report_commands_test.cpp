@@ -12,10 +12,10 @@ class ReportCommandsTest : public UiTest {
 public:
     void BookSession()
     {
-        ChooseShape(30);
+        ChooseShape("Cube");
         Type("EditA1", QStringLiteral("100"));
         Click("btnAddObject");
-        ChooseShape(3);  // Bar_Round
+        ChooseShape("Bar_Round");
         Type("EditP2", QStringLiteral("10"));
         Type("EditPL", QStringLiteral("1000"));
         Type("QuantityEdit", QStringLiteral("2"));
@@ -23,19 +23,6 @@ public:
     }
 
     QString ReportPath() const { return folder.filePath(QStringLiteral("report.txt")); }
-
-    QByteArray ReadFile(const QString& path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static QByteArray Golden(const char* name)
-    {
-        QFile file(QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        return file.readAll();
-    }
 };
 
 TEST_F(ReportCommandsTest, SavedReportMatchesTheGoldenFile)
@@ -108,7 +95,7 @@ TEST_F(ReportCommandsTest, UnwritablePathReportsAndLosesNothing)
 
 TEST_F(ReportCommandsTest, SaveAfterUndoOfTheOnlyItemHoldsTheFooter)
 {
-    ChooseShape(30);
+    ChooseShape("Cube");
     Type("EditA1", QStringLiteral("10"));
     Click("btnAddObject");
     Click("btnUndo");
@@ -128,16 +115,10 @@ public:
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     }
 
-    // Presses Print with the given printer standing for the default one; every prompt is recorded and answered OK.
+    // Presses Print with the given printer standing for the default one.
     void PrintWith(const std::function<std::unique_ptr<QPrinter>()>& printer)
     {
-        Prompts::Handlers handlers;
-        handlers.ask = [this](const Prompt& prompt) {
-            asked.push_back(prompt);
-            return PromptButton::Ok;
-        };
-        handlers.printer = printer;
-        Prompts::SetHandlers(handlers);
+        printerAnswer = printer;
         Click("btnPrint");
     }
 
@@ -189,7 +170,7 @@ TEST_F(PrintTest, PrintedPageHoldsTheReportLinesInOrder)
 
 TEST_F(PrintTest, LongReportSpansPages)
 {
-    ChooseShape(30);
+    ChooseShape("Cube");
     Type("EditA1", QStringLiteral("10"));
     for (int i = 0; i < 40; ++i)
         Click("btnAddObject");
@@ -200,6 +181,7 @@ TEST_F(PrintTest, LongReportSpansPages)
 TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
 {
     BookSession();
+    answers = {PromptButton::Ok, PromptButton::Ok};
     PrintWith([] { return std::unique_ptr<QPrinter>(); });
     // The offer of a PDF file comes first; any answer but Yes still ends in the "no printer" error, by which a user
     // who declines the PDF knows that nothing was printed.
@@ -212,6 +194,7 @@ TEST_F(PrintTest, NoPrinterGoesToTheErrorDisplay)
 TEST_F(PrintTest, AJobThatCannotStartShowsThePrintingError)
 {
     BookSession();
+    answers = {PromptButton::Ok};
     PrintWith([this] { return PdfPrinter(folder.filePath(QStringLiteral("no-such-folder/report.pdf"))); });
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Error"));

@@ -24,19 +24,6 @@ constexpr int kUserCategory = 10;
 
 class ResultsOutTest : public UiTest {
 public:
-    QByteArray ReadFile(const QString& path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static QByteArray Golden(const char* name)
-    {
-        QFile file(QStringLiteral(QUILLET_TEST_DATA_DIR "/") + QLatin1String(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        return file.readAll();
-    }
-
     void AddUserMaterial(const QString& name, const QString& density)
     {
         dialogAnswer = [&](QDialog* dialog) {
@@ -55,10 +42,10 @@ public:
     void BookSession()
     {
         AddUserMaterial(QStringLiteral("Alloy \"A\", cast"), QStringLiteral("2712.5"));
-        ChooseShape(30);  // Cube, keeps the category
+        ChooseShape("Cube");  // Cube, keeps the category
         Type("EditA1", QStringLiteral("100"));
         Click("btnAddObject");
-        ChooseShape(3);  // Bar_Round, back to the first category
+        ChooseShape("Bar_Round");  // Bar_Round, back to the first category
         Type("EditP2", QStringLiteral("10"));
         Type("EditPL", QStringLiteral("1000"));
         Type("QuantityEdit", QStringLiteral("2"));
@@ -68,7 +55,7 @@ public:
         Type("EditPL", QStringLiteral("150"));
         Type("EditP2", QStringLiteral("2,5"));
         Click("btnAddAperture");
-        ChooseShape(9);  // I-Beam, first family and size
+        ChooseShape("I-Beam");  // I-Beam, first family and size
         Type("EditLL", QStringLiteral("6000"));
         Click("btnAddObject");
         Choose("CommonUnitMass", QStringLiteral("kilogram"));
@@ -76,7 +63,7 @@ public:
 
     void BookCube()
     {
-        ChooseShape(30);
+        ChooseShape("Cube");
         Type("EditA1", QStringLiteral("100"));
         Click("btnAddObject");
     }
@@ -306,21 +293,7 @@ public:
     // Prints with the given stand-in for the default printer; prompts are answered from the fixture's queue.
     void PrintWith(std::function<std::unique_ptr<QPrinter>()> printer)
     {
-        Prompts::Handlers handlers;
-        handlers.ask = [this](const Prompt& prompt) {
-            asked.push_back(prompt);
-            if (answers.empty())
-                return PromptButton::Ok;
-            const PromptButton answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-        handlers.saveFileName = [this](const SaveRequest& request) {
-            saveRequests.push_back(request);
-            return saveAnswer;
-        };
-        handlers.printer = std::move(printer);
-        Prompts::SetHandlers(handlers);
+        printerAnswer = std::move(printer);
         Click("btnPrint");
     }
 

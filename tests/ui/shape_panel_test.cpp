@@ -29,69 +29,68 @@ QStringList ShownCaptions(const UiTest& t)
 }
 
 // Image1 keeps its picture while the shape's picture is the same one, so it must be redrawn whenever it is not.
-bool ShowsPictureOf(const UiTest& t, int index)
+bool ShowsPictureOf(const UiTest& t, std::string_view shape)
 {
     auto* image = t.Find<QLabel>("Image1");
-    const QPixmap expected = ShapePicture(Shapes()[static_cast<size_t>(index)].picture, image->size());
+    const QPixmap expected = ShapePicture(FindShape(shape)->picture, image->size());
     return !expected.isNull() && image->pixmap().toImage() == expected.toImage();
 }
 
 TEST_F(ShapePanelTest, EachShapeShowsExactlyItsFields)
 {
     const struct {
-        int index;
         const char* name;
         QStringList captions;
     } cases[] = {
-        {20, "Plate_Round", {"Diameter =", "Thickness ="}},
-        {3, "Bar_Round", {"Diameter =", "Length ="}},
-        {51, "Spherical Wedge", {"Angle (a) =", "Radius (r) ="}},
-        {61, "Tank_Trapezoidal", {"a =", "b =", "Height (H) =", "Length (L) =", "Level (h) ="}},
-        {30, "Cube", {"A ="}},
-        {14, "45° Elbow", {"Radius (R) =", "Diameter (d) =", "Thickness (t) ="}},
-        {10, "Pipe_Rectangular", {"Width =", "Height =", "Thickness =", "Length ="}},
-        {25, "Sheet_Square", {"Width =", "Thickness ="}},
-        {46, "Frustum of Pyramid", {"a =", "b =", "A =", "B =", "h ="}},
+        {"Plate_Round", {"Diameter =", "Thickness ="}},
+        {"Bar_Round", {"Diameter =", "Length ="}},
+        {"Spherical Wedge", {"Angle (a) =", "Radius (r) ="}},
+        {"Tank_Trapezoidal", {"a =", "b =", "Height (H) =", "Length (L) =", "Level (h) ="}},
+        {"Cube", {"A ="}},
+        {"45° Elbow", {"Radius (R) =", "Diameter (d) =", "Thickness (t) ="}},
+        {"Pipe_Rectangular", {"Width =", "Height =", "Thickness =", "Length ="}},
+        {"Sheet_Square", {"Width =", "Thickness ="}},
+        {"Frustum of Pyramid", {"a =", "b =", "A =", "B =", "h ="}},
     };
     for (const auto& c : cases) {
-        ChooseShape(c.index);
+        ChooseShape(c.name);
         EXPECT_EQ(Text("Label1"), QString::fromUtf8(c.name));
         EXPECT_EQ(ShownCaptions(*this), c.captions) << c.name;
-        EXPECT_TRUE(ShowsPictureOf(*this, c.index)) << c.name;
+        EXPECT_TRUE(ShowsPictureOf(*this, c.name)) << c.name;
     }
-    ChooseShape(51);
+    ChooseShape("Spherical Wedge");
     EXPECT_FALSE(Find<QWidget>("LabelDegrees")->isHidden());
     EXPECT_EQ(Text("LabelDegrees"), QStringLiteral("degrees"));
-    EXPECT_TRUE(ShowsPictureOf(*this, 51));
-    ChooseShape(30);
+    EXPECT_TRUE(ShowsPictureOf(*this, "Spherical Wedge"));
+    ChooseShape("Cube");
     EXPECT_TRUE(Find<QWidget>("LabelDegrees")->isHidden());
-    EXPECT_TRUE(ShowsPictureOf(*this, 30));
-    ChooseShape(30);
-    EXPECT_TRUE(ShowsPictureOf(*this, 30));
+    EXPECT_TRUE(ShowsPictureOf(*this, "Cube"));
+    ChooseShape("Cube");
+    EXPECT_TRUE(ShowsPictureOf(*this, "Cube"));
 }
 
 TEST_F(ShapePanelTest, ProfileShapesShowTheirFamilies)
 {
-    ChooseShape(8);
+    ChooseShape("H-Beam");
     EXPECT_FALSE(Find<QWidget>("ComboBox3")->isHidden());
     EXPECT_EQ(Text("ComboBox3"), QStringLiteral("HD"));
     EXPECT_EQ(Items("ComboBox3").size(), 11);
     EXPECT_EQ(Text("Label18"), QStringLiteral("H x W x Ht x Wt (mm):"));
     EXPECT_EQ(Find<QStackedWidget>("PageControl2")->currentWidget(), Find<QWidget>("TabSheet3"));
-    ChooseShape(1);
+    ChooseShape("Bar_Rectangular");
     EXPECT_TRUE(Find<QWidget>("ComboBox3")->isHidden());
     EXPECT_TRUE(Find<QWidget>("Label10")->isHidden());
 }
 
 TEST_F(ShapePanelTest, ChoosingAShapeEmptiesTheFieldsAndKeepsUnitAndStandardLength)
 {
-    ChooseShape(31);
+    ChooseShape("Rectangular Prism");
     Type("EditA1", QStringLiteral("10"));
     Type("EditB1", QStringLiteral("20"));
     Type("QuantityEdit", QStringLiteral("4"));
     Choose("ComboBox11", 3);
     Find<QLineEdit>("EditLL")->setText(QStringLiteral("6000"));
-    ChooseShape(31);  // the same shape again
+    ChooseShape("Rectangular Prism");  // the same shape again
     EXPECT_EQ(Text("EditA1"), QString());
     EXPECT_EQ(Text("EditB1"), QString());
     EXPECT_EQ(Text("QuantityEdit"), QStringLiteral("1"));
@@ -104,20 +103,20 @@ TEST_F(ShapePanelTest, OnlySomeShapesResetTheMaterialCategory)
     for (const ShapeInfo& shape : Shapes()) {
         Choose("MaterialType", QStringLiteral("Liquid"));
         Choose("ComboBox1", 0);
-        ChooseShape(shape.index);
+        ChooseShape(shape.name);
         if (shape.categoryReset) {
-            EXPECT_EQ(Text("MaterialType"), QStringLiteral("Metal & Alloy")) << shape.index;
-            EXPECT_EQ(Text("ComboBox1"), QStringLiteral("Steel, carbon")) << shape.index;
+            EXPECT_EQ(Text("MaterialType"), QStringLiteral("Metal & Alloy")) << shape.name;
+            EXPECT_EQ(Text("ComboBox1"), QStringLiteral("Steel, carbon")) << shape.name;
         } else {
-            EXPECT_EQ(Text("MaterialType"), QStringLiteral("Liquid")) << shape.index;
-            EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentIndex(), 0) << shape.index;
+            EXPECT_EQ(Text("MaterialType"), QStringLiteral("Liquid")) << shape.name;
+            EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentIndex(), 0) << shape.name;
         }
     }
 }
 
 TEST_F(ShapePanelTest, OkWithNothingSelectedKeepsTheShapeButResetsItsFields)
 {
-    ChooseShape(31);
+    ChooseShape("Rectangular Prism");
     Type("EditA1", QStringLiteral("10"));
     Type("QuantityEdit", QStringLiteral("3"));
     auto* view = Find<QListWidget>("MView");
@@ -134,12 +133,12 @@ TEST_F(ShapePanelTest, OkWithNothingSelectedKeepsTheShapeButResetsItsFields)
 TEST_F(ShapePanelTest, PickerListsEveryShapeAndCancelChangesNothing)
 {
     auto* view = Find<QListWidget>("MView");
-    ASSERT_EQ(view->count(), 62);
+    ASSERT_EQ(view->count(), static_cast<int>(Shapes().size()));
     for (const ShapeInfo& shape : Shapes())
         EXPECT_EQ(view->item(shape.index)->text().toStdString(), std::string(shape.name));
     EXPECT_EQ(view->currentRow(), -1);
 
-    ChooseShape(39);
+    ChooseShape("Cylinder");
     Type("EditA1", QStringLiteral("5"));
     dialogAnswer = [](QDialog* dialog) {
         auto* picker = qobject_cast<TfrmShape*>(dialog);

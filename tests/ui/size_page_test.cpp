@@ -9,11 +9,13 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quillet::ui::testing {
 namespace {
 
-enum Page { kCube, kBar };
+enum Page { kCube, kBar, kRoundBar, kRoundTube };
 
 const QString kMissingDataText = QStringLiteral("Unable to calculate.\r\nPlease recheck all your data and try again.");
 const QString kBarHint = QStringLiteral("Calculates the length if both A and B is known.");
@@ -368,6 +370,149 @@ TEST_F(SizePageTest, ResultUnitAndResetClearOnlyTheResult)
     EXPECT_EQ(form->Label12->text(), QStringLiteral("L ="));
     EXPECT_EQ(form->ShapeType->currentIndex(), kBar);
     EXPECT_TRUE(asked.empty());
+}
+
+// ---- every kind from the keyboard ----
+
+// The fields of a kind, in the order the user fills them, with what is typed.
+using Field = QLineEdit* TForm1::*;
+struct KeyCase {
+    const char* id;
+    Page page;
+    const char* kind;
+    const char* unit;
+    std::vector<std::pair<Field, const char*>> fields;  // the source value first
+    const char* caption;
+    const char* result;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.id;
+}
+
+class SizeByKeyboard : public SizePageTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Return in any of a kind's fields presses CALCULATE. The cube and the bar answer as they always did; the round
+// stock's lengths are worked by hand from the section of the first page's round bar (0.7854 D²) and round pipe
+// (3.1416 T (D - T)).
+TEST_P(SizeByKeyboard, ReturnInAnyFieldCalculates)
+{
+    const KeyCase& c = GetParam();
+    ShowPage(c.page);
+    Pick(form->ComboBox2, c.kind);
+    Pick(form->ComboBox5, c.unit);
+    for (const auto& [field, text] : c.fields) {
+        (form->*field)->setFocus(Qt::TabFocusReason);
+        Retype(form->*field, text);
+    }
+    for (const auto& [field, text] : c.fields) {
+        SCOPED_TRACE((form->*field)->objectName().toStdString());
+        QTest::mouseClick(form->btnReset, Qt::LeftButton);
+        ASSERT_EQ(Result(), QString());
+        QTest::keyClick(form->*field, Qt::Key_Return);
+        EXPECT_EQ(Result(), QString::fromUtf8(c.result));
+    }
+    EXPECT_EQ(form->Label12->text(), QString::fromUtf8(c.caption));
+    EXPECT_TRUE(asked.empty());
+}
+
+const KeyCase kKeyCases[] = {
+    {"Cube", kCube, "Mass", "kilogram", {{&TForm1::Edit1, "1"}}, "A =", "50.31646"},
+    {"Bar",
+     kBar,
+     "Volume",
+     "liter",
+     {{&TForm1::Edit1, "1"}, {&TForm1::Edit2, "10"}, {&TForm1::Edit3, "10"}},
+     "L =",
+     "10000.00000"},
+    // 1,000,000 mm3 / (0.7854 x 100 x 100 mm2) = 127.323657 mm
+    {"RoundBarOfOneLitre",
+     kRoundBar,
+     "Volume",
+     "liter",
+     {{&TForm1::Edit1, "1"}, {&TForm1::RoundBarDiameter, "100"}},
+     "L =",
+     "127.32366"},
+    // 10 kg / 7850 kg/m3 = 0.00127389 m3; / (0.7854 x 0.05 x 0.05 m2) = 0.64878296 m
+    {"RoundBarOfTenKilograms",
+     kRoundBar,
+     "Mass",
+     "kilogram",
+     {{&TForm1::Edit1, "10"}, {&TForm1::RoundBarDiameter, "50"}},
+     "L =",
+     "648.78296"},
+    // 1,000,000 mm3 / (3.1416 x 5 x 55 mm2) = 1157.487789 mm
+    {"RoundTubeOfOneLitre",
+     kRoundTube,
+     "Volume",
+     "liter",
+     {{&TForm1::Edit1, "1"}, {&TForm1::RoundTubeDiameter, "60"}, {&TForm1::RoundTubeWall, "5"}},
+     "L =",
+     "1157.48779"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SizeByKeyboard, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+TEST_F(SizePageTest, RoundStockPagesHaveTheirCaptionsAndHints)
+{
+    EXPECT_EQ(form->ShapeType->tabText(kRoundBar), QStringLiteral(" Round "));
+    EXPECT_EQ(form->ShapeType->tabText(kRoundTube), QStringLiteral(" Tube "));
+    EXPECT_EQ(form->RoundBarDiameterLabel->text(), QStringLiteral("D ="));
+    EXPECT_EQ(form->RoundTubeDiameterLabel->text(), QStringLiteral("D ="));
+    EXPECT_EQ(form->RoundTubeWallLabel->text(), QStringLiteral("T ="));
+    ASSERT_FALSE(Calculate({kCube, "Volume", "1", "liter", "", "", "millimeter"}).isEmpty());
+    const struct {
+        Page page;
+        const char* caption;
+        const char* hint;
+    } pages[] = {
+        {kRoundBar, "L =", "Calculates the length if D is known."},
+        {kRoundTube, "L =", "Calculates the length if both D and T are known."},
+        {kCube, "A =", ""},
+    };
+    for (const auto& p : pages) {
+        ShowPage(p.page);
+        EXPECT_EQ(form->Label12->text(), QString::fromUtf8(p.caption));
+        EXPECT_EQ(form->btnCalcL->toolTip(), QString::fromUtf8(p.hint));
+        EXPECT_EQ(Result(), QString()) << "a new page clears the result";
+    }
+}
+
+// A tube wall that leaves no bore or no material is refused with what would do, and no result stays on show.
+TEST_F(SizePageTest, RoundTubeRefusesAWallThatLeavesNoBore)
+{
+    ShowPage(kRoundTube);
+    Pick(form->ComboBox2, "Volume");
+    Pick(form->ComboBox5, "liter");
+    Retype(form->Edit1, "1");
+    Retype(form->RoundTubeDiameter, "50");
+    Retype(form->RoundTubeWall, "5");
+    PressCalculate();
+    ASSERT_FALSE(Result().isEmpty());
+
+    const struct {
+        const char* wall;
+        const char* text;
+    } walls[] = {
+        {"30",
+         "A wall of T = 30 millimeter leaves no bore in D = 50 millimeter.\r\nThe wall must be less than half of D "
+         "(25 millimeter)."},
+        {"0", "A wall of T = 0 millimeter leaves no material.\r\nThe wall must be greater than 0 and less than half of "
+              "D."},
+    };
+    for (const auto& w : walls) {
+        Retype(form->RoundTubeWall, w.wall);
+        answers.push_back(PromptButton::Ok);
+        asked.clear();
+        QTest::keyClick(form->RoundTubeWall, Qt::Key_Return);
+        EXPECT_EQ(Result(), QString());
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].caption, QStringLiteral("Wrong Dimensions"));
+        EXPECT_EQ(asked[0].text, QString::fromUtf8(w.text));
+        EXPECT_EQ(asked[0].buttons, QList<PromptButton>{PromptButton::Ok});
+    }
 }
 
 }  // namespace

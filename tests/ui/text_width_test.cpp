@@ -1,5 +1,5 @@
 #include "common/ui/QtText.h"
-#include "common/ui/WindowLook.h"
+#include "common/ui/TextFit.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
 #include "totals/UnitTables.h"
@@ -43,7 +43,10 @@ std::vector<QStringList> ProgramLists()
         masses << ToQString(row.name);
     for (const UnitRow& row : VolumeUnitTable())
         volumes << ToQString(row.name);
-    return {shapes, sizes, masses, volumes};
+    QStringList notes;
+    for (const ProfileRow& row : ProfileRows())
+        notes << ToQString(SizeNote(row));
+    return {shapes, sizes, masses, volumes, notes};
 }
 
 qreal AdvanceSum(const QFontMetricsF& metrics, const QString& text)

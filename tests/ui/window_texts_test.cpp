@@ -1,11 +1,14 @@
 // Every text of every window has the room it needs and stands out from its background, at any font, scale factor
 // and palette; and every window fits the screen it opens on. The scale factor is read once per process, so the
-// build runs this file again with QT_SCALE_FACTOR 1.5 and 2 and on a 1366 x 768 screen at 125 %.
+// build runs this file again with QT_SCALE_FACTOR 1.5 and 2, on a 1366 x 768 screen at 125 %, and with fonts at
+// 120 dpi.
 #include "app/ui/about.h"
 #include "common/Contrast.h"
+#include "common/ui/QtText.h"
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
 #include "materials/ui/Unit2.h"
+#include "profiles/ProfileTable.h"
 #include "profiles/ui/Unit3.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/frmSelectShape.h"
@@ -108,7 +111,7 @@ protected:
     void InEveryState(const std::function<void(QWidget* window, const QString& state)>& check)
     {
         for (const ShapeInfo& shape : Shapes()) {
-            ChooseShape(shape.index);
+            ChooseShape(shape.name);
             const QString name = QString::fromUtf8(shape.name.data(), static_cast<int>(shape.name.size()));
             check(form, name);
             if (shape.kind == PanelKind::Profile) {
@@ -259,6 +262,53 @@ TEST_F(WindowTextsTest, EveryTextHasRoomAtTheSystemFontAndTwoPointsLarger)
     QApplication::setFont(font);
     Settle();
     EXPECT_EQ(ClientSize(), atSystemFont);
+}
+
+// A desktop theme may give one kind of control a font of its own (labels, buttons, lists), and may do so after the
+// windows were made: the controls of that kind change their font, the windows around them do not.
+TEST_F(WindowTextsTest, EveryTextHasRoomWhenOneKindOfControlGetsALargerFont)
+{
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() + 2);
+    for (const char* kind : {"QLabel", "QPushButton", "QComboBox"}) {
+        SCOPED_TRACE(kind);
+        QApplication::setFont(larger, kind);
+        Settle();
+        InEveryState([&](QWidget* window, const QString& state) {
+            EXPECT_EQ(CutTexts(window), QStringList()) << state.toStdString();
+        });
+        QApplication::setFont(font);  // and no kind keeps a font of its own
+        Settle();
+    }
+}
+
+// The note beside the size list shows one size's note at a time; it has room for the longest of them and stays clear
+// of the list above it and the length row below it, at the system font and larger.
+TEST_F(WindowTextsTest, SizeNoteHasRoomForEveryNote)
+{
+    QStringList notes;
+    for (const ProfileRow& row : ProfileRows())
+        notes << ToQString(SizeNote(row));
+    ChooseShape("H-Beam");
+    for (const qreal larger : {0.0, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "font +" << larger << " pt");
+        QFont f = font;
+        f.setPointSizeF(font.pointSizeF() + larger);
+        QApplication::setFont(f);
+        Settle();
+        auto* note = Find<QLabel>("SizeNoteLabel");
+        ASSERT_NE(note, nullptr);
+        QString widest;
+        for (const QString& text : notes)
+            if (TextWidth(note->font(), text) > TextWidth(note->font(), widest))
+                widest = text;
+        EXPECT_LE(TextWidth(note->font(), widest), note->contentsRect().width()) << widest.toStdString();
+        EXPECT_GE(note->contentsRect().height(), static_cast<int>(std::ceil(QFontMetricsF(note->font()).height())));
+        for (const char* name : {"Label18", "ComboBox4", "Label17", "EditLL"})
+            EXPECT_FALSE(note->geometry().intersects(Find<QWidget>(name)->geometry()))
+                << name << " at " << Show(Find<QWidget>(name)->geometry()) << ", note at " << Show(note->geometry());
+        EXPECT_TRUE(note->parentWidget()->rect().contains(note->geometry())) << Show(note->geometry());
+    }
 }
 
 TEST_F(WindowTextsTest, EveryTextStandsOutInALightAndADarkPalette)

@@ -5,11 +5,9 @@
 
 namespace quillet::ui {
 
-void ResultListModel::Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit,
-                           const std::vector<ItemInputs>* items)
+void ResultListModel::Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit)
 {
     beginResetModel();
-    inputs_ = items;
     totals_ = totals;
     kind_ = kind;
     factor_ = factor;
@@ -31,8 +29,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row();
     if (role == Qt::ToolTipRole) {
-        if (row < items_ && inputs_ && static_cast<size_t>(row) < inputs_->size())
-            return ToQString(ItemCaption((*inputs_)[static_cast<size_t>(row)]));
+        const auto records = totals_->ItemRecords();
+        if (row < items_ && static_cast<size_t>(row) < records.size())
+            return ToQString(ItemCaption(records[static_cast<size_t>(row)]));
         return {};
     }
     if (role != Qt::DisplayRole)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/ItemsCsv.h"
 
 #include <QAbstractListModel>
 
@@ -16,9 +15,8 @@ public:
     enum class Kind { Mass, Volume };
     using QAbstractListModel::QAbstractListModel;
 
-    // items, when given, names each item line in its tool tip.
-    void Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit,
-              const std::vector<ItemInputs>* items = nullptr);
+    // Each item line's tool tip names the item from its record.
+    void Show(const Accumulator* totals, Kind kind, double factor, double totalInUnit);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -29,7 +27,6 @@ private:
     double factor_ = 1;
     double totalInUnit_ = 0;
     int items_ = 0;
-    const std::vector<ItemInputs>* inputs_ = nullptr;
 };
 
 }  // namespace quillet::ui

@@ -68,16 +68,11 @@ void TForm1::ImportItems1Click()
 
     UpdateMassFactor();
     UpdateVolumeFactor();
-    const std::string massUnit = SelectedMassUnitName().toStdString();
-    const std::string volumeUnit = ComboBox16->currentText().toStdString();
-    const ItemsCsvUnits units{massUnit, MassFactor, volumeUnit, VolumeFactor};
-    for (ImportedItem& item : items) {
-        BookItem(Totals, item, units);
-        RecordItem(std::move(item.inputs));
-    }
-    SetCommandStates();
-    MassUnitChange();
-    ComboBox16Change();
+    const DisplayUnits units = SelectedUnits();
+    for (ImportedItem& item : items)
+        BookItem(
+            Totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+    ShowTotals();
     ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(items.size()),
                   PromptIcon::Information);
 }

@@ -120,12 +120,8 @@ void TForm1::ExportItems1Click()
         return;
     UpdateMassFactor();
     UpdateVolumeFactor();
-    const std::string massUnit = SelectedMassUnitName().toStdString();
-    const std::string volumeUnit = ComboBox16->currentText().toStdString();
-    const std::size_t count = std::min(Totals.ItemCount(), ItemRecords.size());
-    const std::vector<std::string> rows =
-        ItemsCsvRows(std::span<const ItemInputs>(ItemRecords.data(), count), Totals.ItemMasses(), Totals.ItemVolumes(),
-                     Totals.TotalMass(), Totals.TotalVolume(), {massUnit, MassFactor, volumeUnit, VolumeFactor});
+    const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
+                                                       Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
     SaveReportFile(QFile::encodeName(path).toStdString(), rows, *options);
 }
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -31,37 +32,39 @@ double TForm1::SelectedVolumeFactor() const
     return FactorAt(VolumeUnitTable(), ComboBox16->currentIndex());
 }
 
-ItemInUnits TForm1::CommitItem(double volume, Sign sign)
+void TForm1::CommitItem(ItemInputs inputs, const ComputedItem& item)
 {
+    inputs.category = MaterialType->currentText().toStdString();
+    inputs.material = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
+    const DisplayUnits units = SelectedUnits();
     // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
     // failed refresh never follows a commit.
-    const auto showable = [this](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        const double massFactor = SelectedMassFactor();
-        const double volumeFactor = SelectedVolumeFactor();
-        InUnit(itemMass, massFactor);
-        InUnit(totalMass, massFactor);
-        InUnit(itemVolume, volumeFactor);
-        InUnit(totalVolume, volumeFactor);
+    const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
+        InUnit(itemMass, units.massFactor);
+        InUnit(totalMass, units.massFactor);
+        InUnit(itemVolume, units.volumeFactor);
+        InUnit(totalVolume, units.volumeFactor);
     };
-    Totals.CommitItem(
-        volume, sign,
-        [this] {
-            ComboBox1Change();
-            return CurrentDensity;
-        },
-        showable);
+    // The material-selection step reads the density anew, and the label the block shows with it.
+    const auto readMaterial = [this] {
+        ComboBox1Change();
+        return ItemMaterial{CurrentDensity, DensityLabel->text().toStdString(), ComboBox6->currentIndex()};
+    };
+    BookItem(Totals, std::move(inputs), item, readMaterial, units, showable);
+    ShowTotals();
+}
+
+DisplayUnits TForm1::SelectedUnits() const
+{
+    return {SelectedMassUnitName().toStdString(), SelectedMassFactor(), ComboBox16->currentText().toStdString(),
+            SelectedVolumeFactor()};
+}
+
+void TForm1::ShowTotals()
+{
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
-    return {InUnit(Totals.ItemMass(), SelectedMassFactor()), InUnit(Totals.ItemVolume(), SelectedVolumeFactor())};
-}
-
-void TForm1::RecordItem(ItemInputs item)
-{
-    const std::size_t index = Totals.ItemCount() - 1;
-    if (ItemRecords.size() <= index)
-        ItemRecords.resize(index + 1);
-    ItemRecords[index] = std::move(item);
 }
 
 void TForm1::CopyResultLines(QListView* list)
@@ -85,9 +88,11 @@ void TForm1::SetCommandStates()
     SpeedButton1->setEnabled(c.reset);
     Reset2->setEnabled(c.reset);
     btnSave->setEnabled(c.save);
+    SaveReport1->setEnabled(c.save);
     CopyReport1->setEnabled(c.save);
     ExportItems1->setEnabled(c.save);
     btnPrint->setEnabled(c.print);
+    PrintReport1->setEnabled(c.print);
 }
 
 void TForm1::UpdateMassFactor()
@@ -115,14 +120,14 @@ void TForm1::MassUnitChange()
 {
     UpdateMassFactor();
     Edit7->setText(ToQString(ResultValue(ItemMassInUnit)));
-    MassLines->Show(&Totals, ResultListModel::Kind::Mass, MassFactor, TotalMassInUnit, &ItemRecords);
+    MassLines->Show(&Totals, ResultListModel::Kind::Mass, MassFactor, TotalMassInUnit);
 }
 
 void TForm1::ComboBox16Change()
 {
     UpdateVolumeFactor();
     Edit10->setText(ToQString(ResultValue(ItemVolumeInUnit)));
-    VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit, &ItemRecords);
+    VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit);
 }
 
 QString TForm1::SelectedMassUnitName() const
@@ -151,17 +156,13 @@ void TForm1::AllMassUnits1Click()
 void TForm1::Undo()
 {
     Totals.Undo();
-    SetCommandStates();
-    MassUnitChange();
-    ComboBox16Change();
+    ShowTotals();
 }
 
 void TForm1::Reset()
 {
     Totals.Reset();
-    SetCommandStates();
-    MassUnitChange();
-    ComboBox16Change();
+    ShowTotals();
 }
 
 }  // namespace quillet::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+// Files for tests: a folder of the test's own, whole files read and written as bytes, and the files of tests/data
+// (the inputs and the golden files the program's output must match byte for byte). Core and window tests alike.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#ifndef QUILLET_TEST_DATA_DIR
+#error "QUILLET_TEST_DATA_DIR must name the tests/data folder"
+#endif
+
+namespace quillet::test_support {
+
+// The whole file; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the file with exactly these bytes.
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::filesystem::path TestDataPath(std::string_view name)
+{
+    return std::filesystem::path(QUILLET_TEST_DATA_DIR) / name;
+}
+
+// A file of tests/data. A missing file fails the test, rather than comparing the output with nothing.
+inline std::string TestData(std::string_view name)
+{
+    const std::filesystem::path path = TestDataPath(name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "missing " << path;
+    return ReadBytes(path);
+}
+
+// A folder of the test's own, made empty under the system's temporary folder and removed with everything in it at
+// the end, its permissions given back first for a test that took them away.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            ADD_FAILURE() << "cannot make a temporary folder: " << std::strerror(errno);
+        path_ = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+    // The names of what the folder holds, sorted: a failed write must leave nothing of its own behind.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace quillet::test_support

@@ -1,0 +1,200 @@
+#include "totals/Item.h"
+
+#include "common/Fault.h"
+#include "common/NumberFormat.h"
+#include "common/Text.h"
+#include "profiles/ProfileTable.h"
+#include "totals/Accumulator.h"
+#include "totals/Report.h"
+#include "totals/UnitTables.h"
+
+#include <array>
+#include <limits>
+
+namespace quillet {
+
+namespace {
+
+// The text of each dimension edit, found by the name the inputs give it.
+std::array<std::string, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs& inputs)
+{
+    std::array<std::string, 10> texts;
+    for (const PanelRow& row : shape.rows) {
+        const std::string name = DimensionName(row.caption);
+        for (const auto& [given, text] : inputs.dimensions) {
+            if (given == name) {
+                texts[static_cast<std::size_t>(row.field)] = text;
+                break;
+            }
+        }
+    }
+    return texts;
+}
+
+std::string_view StandardSizeLength(const ItemInputs& inputs)
+{
+    const std::string name = DimensionName(kStandardSizeLengthCaption);
+    for (const auto& [given, text] : inputs.dimensions)
+        if (given == name)
+            return text;
+    return {};
+}
+
+bool IsStandardSize(const ShapeInfo& shape, std::string_view family)
+{
+    // Any family but "Free-Size": for the tee bar that is "Standard", the only other item of its list.
+    return shape.kind == PanelKind::Profile && family != kFreeSizeFamily;
+}
+
+}  // namespace
+
+std::string DimensionName(std::string_view caption)
+{
+    caption = Trim(caption);
+    if (!caption.empty() && caption.back() == '=')
+        caption.remove_suffix(1);
+    return std::string(Trim(caption));
+}
+
+int32_t ParseQuantity(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return 1;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return 1;
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(std::numeric_limits<int32_t>::max()) + 1)
+            return 1;
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return 1;
+    return static_cast<int32_t>(value);
+}
+
+ItemInputs PanelInputs(const PanelTexts& panel)
+{
+    ItemInputs inputs;
+    inputs.shape = panel.shape;
+    inputs.unit = panel.unit;
+    inputs.quantity = panel.quantity;
+    const ShapeInfo* shape = FindShape(panel.shape);
+    if (!shape)
+        return inputs;
+    if (shape->kind == PanelKind::Profile)
+        inputs.family = panel.family;
+    if (IsStandardSize(*shape, panel.family)) {
+        inputs.size = panel.size;
+        inputs.dimensions.emplace_back(DimensionName(kStandardSizeLengthCaption), panel.lengthText);
+        return inputs;
+    }
+    for (const PanelRow& row : shape->rows)
+        inputs.dimensions.emplace_back(DimensionName(row.caption), panel.text(row.field));
+    return inputs;
+}
+
+ComputedItem ComputeItem(const ItemInputs& inputs)
+{
+    ComputedItem item;
+    const ShapeInfo* shape = FindShape(inputs.shape);
+    if (!shape)
+        return item;
+    const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
+    double volume = 0;  // in the cube of the length unit
+    if (IsStandardSize(*shape, inputs.family)) {
+        const std::string_view lengthText = StandardSizeLength(inputs);
+        if (lengthText.empty())
+            return item;
+        const double length = ParseDecimal(lengthText);
+        volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
+        item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
+    } else {
+        const std::array<std::string, 10> texts = FieldTexts(*shape, inputs);
+        const FieldText text = [&texts](Field field) { return texts[static_cast<std::size_t>(field)]; };
+        const VolumeOutcome outcome = ComputeVolume(*shape, text, inputs.quantity);
+        item.status = outcome.status;
+        item.warning = outcome.warning;
+        if (outcome.status != VolumeOutcome::Status::Computed)
+            return item;
+        volume = outcome.volume;
+        item.shapeLines.emplace_back(shape->heading);
+        for (std::string& line : DimensionLines(*shape, text, unitName))
+            item.shapeLines.push_back(std::move(line));
+    }
+    item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, inputs.unit); });
+    item.status = VolumeOutcome::Status::Computed;
+    return item;
+}
+
+void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
+              const std::function<ItemMaterial()>& readMaterial, const DisplayUnits& units,
+              const std::function<void(double, double, double, double)>& checkBooking)
+{
+    const Sign sign = inputs.sign == '-' ? Sign::Subtract : Sign::Add;
+    ItemBlockParts parts;
+    parts.materialName = inputs.material;
+    parts.shapeLines = item.shapeLines;
+    parts.quantityText = std::to_string(inputs.quantity);
+    ItemMaterial material;
+    totals.CommitItem(
+        item.cubicMetres, sign,
+        [&] {
+            material = readMaterial();
+            return material.density;
+        },
+        checkBooking, std::move(inputs));
+    parts.densityLabel = std::move(material.densityLabel);
+    parts.densityUnit = material.densityUnit;
+    // Divided as the displays divide, so the block shows what Edit7 and Edit10 show.
+    parts.massInUnit = totals.ItemMass() / units.massFactor;
+    parts.massUnit = units.massUnit;
+    parts.volumeInUnit = totals.ItemVolume() / units.volumeFactor;
+    parts.volumeUnit = units.volumeUnit;
+    for (std::string& line : ItemBlock(parts))
+        totals.AppendReportLine(std::move(line));
+}
+
+std::string ItemCaption(const ItemInputs& item)
+{
+    const std::string_view symbol = LengthUnitInfo(item.unit).symbol;
+    std::string caption;
+    if (!item.size.empty()) {
+        const std::string_view length = item.dimensions.empty() ? std::string_view() : item.dimensions[0].second;
+        caption = StandardSizeLines(item.shape, item.size, length, LengthUnitInfo(item.unit).name)[0];
+        caption += ", ";
+        caption += length;
+        caption += ' ';
+        caption += symbol;
+    } else {
+        const ShapeInfo* shape = FindShape(item.shape);
+        std::string_view heading = shape ? shape->heading : std::string_view(item.shape);
+        if (!heading.empty() && heading.back() == ':')
+            heading.remove_suffix(1);
+        caption = heading;
+        caption += ':';
+        for (std::size_t i = 0; i < item.dimensions.size(); ++i) {
+            caption += i ? ", " : " ";
+            caption += item.dimensions[i].first;
+            caption += " = ";
+            caption += item.dimensions[i].second;
+        }
+        caption += ' ';
+        caption += symbol;
+    }
+    caption += ", \xC3\x97";  // "×"
+    caption += std::to_string(item.quantity);
+    return caption;
+}
+
+}  // namespace quillet
