@@ -1,7 +1,9 @@
-// Large key files: an ADD press with a 1,000,000-entry metal.ini selected (36 MB), a category change back to it, the
-// cost of reading that file when it did not change, and an addition to a 10,000-entry user.ini whose density keys
-// are all missing (every one of them is appended). The first window with the large file is timed by
-// bench/large-files.sh with the start-up benchmark, in a fresh process.
+// Large key files: the handlers with a 1,000,000-entry metal.ini (45 MB) selected (an ADD press, the category chosen
+// again after another one, a material chosen, a shape that reloads the category, an ADD press with the file dated
+// in the future and one right after the file was touched), the cost of reading that file when it did not change, one
+// full parse of it, and an addition to a 10,000-entry user.ini whose density keys are all missing (every one of them
+// is appended). The first window and --weigh with the large file are timed by bench/large-files.sh in fresh
+// processes. The benchmarks use only the window's handlers, so the same source measures the program before a change.
 //
 //   quillet_large_files_bench FOLDER [benchmark options]
 //
@@ -26,15 +28,23 @@
 #include <QListView>
 #include <QPushButton>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 using namespace quillet::ui;
 
 QString gFolder;
+
+constexpr int kPlateShape = 18;  // Plate_Rectangular
 
 std::string MetalPath()
 {
@@ -67,14 +77,92 @@ void AddPressWithLargeMetalFile(benchmark::State& state)
     DestroyWindows();
 }
 
-// Choosing the category again: the file is parsed already, the million names are listed anew.
+// Sets metal.ini's modification time (its change time becomes now).
+void DateMetalFile(long long secondsFromNow)
+{
+    const timespec times[2] = {{::time(nullptr) + secondsFromNow, 0}, {::time(nullptr) + secondsFromNow, 0}};
+    ::utimensat(AT_FDCWD, MetalPath().c_str(), times, 0);
+}
+
+// The file dated a day ahead (a machine whose clock was wrong when it was copied), left alone for a few seconds.
+void AddPressWithFutureDatedMetalFile(benchmark::State& state)
+{
+    DateMetalFile(86400);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    TForm1* form = OpenWithMetal();
+    for (auto _ : state) {
+        form->btnAddObject->click();
+        form->MassListBox->repaint();
+        state.PauseTiming();
+        form->Undo();
+        state.ResumeTiming();
+    }
+    DestroyWindows();
+    DateMetalFile(-3600);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+}
+
+// An ADD press within the two seconds after the file was touched (same bytes, new change time).
+void AddPressRightAfterTheFileWasTouched(benchmark::State& state)
+{
+    TForm1* form = OpenWithMetal();
+    for (auto _ : state) {
+        state.PauseTiming();
+        DateMetalFile(-3600);
+        state.ResumeTiming();
+        form->btnAddObject->click();
+        form->MassListBox->repaint();
+        state.PauseTiming();
+        form->Undo();
+        state.ResumeTiming();
+    }
+    DestroyWindows();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+}
+
+// Choosing "Metal & Alloy" again after another category: the file is parsed already.
 void CategoryChangeToLargeMetalFile(benchmark::State& state)
 {
     TForm1* form = OpenWithMetal();
     for (auto _ : state) {
+        state.PauseTiming();
+        form->MaterialType->setCurrentIndex(2);
+        form->MaterialTypeChange();
+        state.ResumeTiming();
         form->MaterialType->setCurrentIndex(0);
         form->MaterialTypeChange();
         form->MaterialGroup->repaint();
+    }
+    DestroyWindows();
+}
+
+// Choosing the last of the million metals.
+void MaterialChoiceInLargeMetalFile(benchmark::State& state)
+{
+    TForm1* form = OpenWithMetal();
+    for (auto _ : state) {
+        form->ComboBox1->setCurrentIndex(form->ComboBox1->count() - 1);
+        form->ComboBox1Change();
+        form->MaterialGroup->repaint();
+        state.PauseTiming();
+        form->ComboBox1->setCurrentIndex(0);
+        state.ResumeTiming();
+    }
+    DestroyWindows();
+}
+
+// Choosing a plate, which selects "Metal & Alloy" again and reloads it.
+void ShapeChoiceWithLargeMetalFile(benchmark::State& state)
+{
+    TForm1* form = OpenWithMetal();
+    for (auto _ : state) {
+        ShapeIndex() = kPlateShape;
+        form->ShowShapeParameters();
+        form->repaint();
+        state.PauseTiming();
+        ShapeIndex() = kCubeShape;
+        form->ShowShapeParameters();
+        state.ResumeTiming();
     }
     DestroyWindows();
 }
@@ -115,7 +203,11 @@ void AddToUserFileWithoutDensities(benchmark::State& state)
 }
 
 BENCHMARK(AddPressWithLargeMetalFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(CategoryChangeToLargeMetalFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CategoryChangeToLargeMetalFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MaterialChoiceInLargeMetalFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ShapeChoiceWithLargeMetalFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AddPressWithFutureDatedMetalFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AddPressRightAfterTheFileWasTouched)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadUnchangedLargeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ParseLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AddToUserFileWithoutDensities)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

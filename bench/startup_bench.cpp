@@ -4,7 +4,9 @@
 // the child's resource usage; on a busy machine it varies much less than the wall time) and the peak resident memory
 // until then. The three programs are run in turn, round after round, so that a slow patch of the machine falls on all.
 //
-//   quillet_startup_bench QUILLET EMPTY_WINDOW [RUNS]     (RUNS: each, default 9)
+//   quillet_startup_bench QUILLET EMPTY_WINDOW [RUNS [BASELINE]]     (RUNS: each, default 9)
+//
+// BASELINE, when given, is another build of Quillet (the program before a change) run in the same rounds.
 //
 // Prints one table row per measure and program: median, min, max, and for Quillet its median's ratio to the one-label
 // window's (the goal, <= 1.10) and to the empty window's (the figure earlier results were given in).
@@ -117,7 +119,7 @@ Summary Summarise(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        Fail("usage: quillet_startup_bench QUILLET EMPTY_WINDOW [RUNS]");
+        Fail("usage: quillet_startup_bench QUILLET EMPTY_WINDOW [RUNS [BASELINE]]");
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUILLET_STARTUP_STAMP", "1", 1);
@@ -128,11 +130,13 @@ int main(int argc, char** argv)
         const char* argument;  // nullptr: none
         std::vector<double> time, cpu, memory;
     };
-    Program programs[] = {
+    std::vector<Program> programs = {
         {"quillet", argv[1], nullptr, {}, {}, {}},
         {"one-label window", argv[2], "--one-label", {}, {}, {}},
         {"empty window", argv[2], nullptr, {}, {}, {}},
     };
+    if (argc > 4)
+        programs.push_back({"quillet (baseline)", argv[4], nullptr, {}, {}, {}});
     // One unmeasured run of each fills the file cache as a user's second start would find it.
     for (Program& p : programs)
         RunOnce(p.path, p.argument);
@@ -156,9 +160,10 @@ int main(int argc, char** argv)
         for (const Program& p : programs) {
             const Summary s = Summarise(p.*values);
             char ratios[2][16] = {"", ""};
-            if (&p == &programs[0]) {
-                std::snprintf(ratios[0], sizeof ratios[0], "%.2f", medians[0] / medians[1]);
-                std::snprintf(ratios[1], sizeof ratios[1], "%.2f", medians[0] / medians[2]);
+            if (&p == &programs[0] || (programs.size() > 3 && &p == &programs[3])) {
+                const double median = Summarise(p.*values).median;
+                std::snprintf(ratios[0], sizeof ratios[0], "%.2f", median / medians[1]);
+                std::snprintf(ratios[1], sizeof ratios[1], "%.2f", median / medians[2]);
             }
             const std::string name = std::string(p.name) + ": " + measure;
             std::printf("%-38s %7.1f %-2s %7.1f %-2s %7.1f %-2s %11s %11s\n", name.c_str(), s.median, unit, s.min, unit,

@@ -66,23 +66,33 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-// The file a path finally names: the last component's symlinks are followed, so replacing it keeps the links (a
-// user.ini linked into a synced folder stays linked). The folders on the way are followed by the system anyway.
-std::string FinalTarget(const std::string& path)
+std::string NotPlainFileMessage(const std::string& path, mode_t mode)
 {
-    std::string current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current;
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-        if (n <= 0 || static_cast<std::size_t>(n) >= link.size())
-            return current;
-        link.resize(static_cast<std::size_t>(n));
-        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
-    }
-    return current;  // a loop: the rename below replaces the last link with the file and the fault is the system's
+    if (S_ISDIR(mode))
+        return FileWriteMessage(path, EISDIR);
+    const char* what = S_ISFIFO(mode)                   ? "a named pipe (FIFO)"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                                                        : "something else";
+    return "Cannot write the file \"" + path + "\": it is " + what + ", not a plain file.";
+}
+
+// A link the user could have made: their own, or root's where no one else could have put it, that is not in a
+// sticky folder (/tmp) of somebody else. A link of another user in a shared folder would turn the user's save into a
+// write of whatever file that user chose; the kernel's own protection for such links does not apply here, as the
+// chain is resolved by hand to keep the user's links in place.
+bool MayFollowLink(const std::string& link, const struct stat& st)
+{
+    const uid_t user = ::geteuid();
+    if (st.st_uid == user)
+        return true;
+    if (st.st_uid != 0)
+        return false;
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & (S_IWGRP | S_IWOTH));
+    return !sharedSticky || folder.st_uid == 0 || folder.st_uid == user;
 }
 
 std::string RandomSuffix()
@@ -190,7 +200,8 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
     }
     if (identity)
         *identity = IdentityOf(st);
-    reading.text.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than the file holds, so that its end is seen without growing the text.
+    reading.text.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == reading.text.size()) {
@@ -222,6 +233,33 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
     return reading;
 }
 
+bool FileHolds(const std::string& path, std::string_view bytes, FileIdentity* identity)
+{
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) != bytes.size())
+        return false;
+    if (identity)
+        *identity = IdentityOf(st);
+    std::string piece(std::size_t{1} << 20, '\0');
+    for (;;) {
+        const ssize_t n = ::read(in.fd, piece.data(), piece.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return bytes.empty();
+        const auto got = static_cast<std::size_t>(n);
+        if (got > bytes.size() || std::memcmp(piece.data(), bytes.data(), got) != 0)
+            return false;
+        bytes.remove_prefix(got);
+    }
+}
+
 bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes)
 {
     Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -236,15 +274,73 @@ std::string FileWriteMessage(const std::string& path, int error)
     return "Cannot write the file \"" + path + "\": " + std::strerror(error) + ".";
 }
 
+WriteTarget InspectWriteTarget(const std::string& path)
+{
+    WriteTarget result;
+    std::string current = path;
+    bool throughLink = false;
+    // The last component's links are followed, so replacing the file keeps them (a user.ini linked into a synced
+    // folder stays linked). The folders on the way are followed by the system, under its own protection.
+    for (int hop = 0; hop <= 40; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            // Nothing there, or a path that cannot be looked into: the write itself says why it fails.
+            result.kind = throughLink && errno == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
+            result.target = current;
+            return result;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            result.target = current;
+            if (S_ISREG(st.st_mode)) {
+                result.kind = WriteTarget::Kind::ExistingFile;
+            } else {
+                result.kind = WriteTarget::Kind::Refused;
+                result.message = NotPlainFileMessage(path, st.st_mode);
+            }
+            return result;
+        }
+        if (!MayFollowLink(current, st)) {
+            result.kind = WriteTarget::Kind::Refused;
+            result.target = current;
+            result.message = "Cannot write the file \"" + path + "\": the link \"" + current +
+                             "\" belongs to another user and is not followed.";
+            return result;
+        }
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) {
+            result.kind = WriteTarget::Kind::Refused;
+            result.target = current;
+            result.message = FileWriteMessage(path, n < 0 ? errno : EIO);
+            return result;
+        }
+        link.resize(static_cast<std::size_t>(n));
+        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+        throughLink = true;
+    }
+    result.kind = WriteTarget::Kind::Refused;
+    result.target = current;
+    result.message = FileWriteMessage(path, ELOOP);
+    return result;
+}
+
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options)
 {
-    const std::string target = FinalTarget(path);
+    const WriteTarget where = InspectWriteTarget(path);
+    if (where.kind == WriteTarget::Kind::Refused)
+        throw Fault(FaultKind::FileWrite, where.message);
+    if (where.kind == WriteTarget::Kind::DanglingLink && where.target != options.confirmedNewTarget)
+        throw Fault(FaultKind::FileWrite, "Cannot write the file \"" + path + "\": it is a link to \"" + where.target +
+                                              "\", which does not exist.");
+    const std::string& target = where.target;
 
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = where.kind == WriteTarget::Kind::ExistingFile;
     if (exists) {
-        if (S_ISDIR(existing.st_mode))
-            ThrowWriteFault(path, EISDIR);
+        if (::stat(target.c_str(), &existing) != 0)
+            ThrowWriteFault(path, errno);
+        if (!S_ISREG(existing.st_mode))
+            throw Fault(FaultKind::FileWrite, NotPlainFileMessage(path, existing.st_mode));
         // A rename replaces the folder entry, so it would go through over a write-protected file; honour the
         // protection as writing in place would.
         if (::access(target.c_str(), W_OK) != 0)
@@ -297,29 +393,80 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
     SyncFolder(target);
 }
 
-void WriteWholeTextFile(const std::string& path, std::string_view text)
+void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options)
 {
-    ReplaceFileContents(path, text, ReplaceOptions{.inPlaceWhenFolderIsReadOnly = true});
+    options.inPlaceWhenFolderIsReadOnly = true;
+    ReplaceFileContents(path, text, options);
 }
 
-FileLock::FileLock(const std::string& lockPath, int timeoutMs)
+bool MakeFolders(const std::string& folder)
 {
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0)
-        ThrowWriteFault(lockPath, errno);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            break;
+        if (slash == std::string::npos)
+            break;
+    }
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+// Waits for the exclusive lock on fd; 0 when taken, otherwise the reason (ETIMEDOUT when the deadline passed).
+int TakeLock(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd_);
-            fd_ = -1;
-            ThrowWriteFault(lockPath, error);
-        }
+        if (error != EWOULDBLOCK && error != EINTR)
+            return error;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return ETIMEDOUT;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return 0;
+}
+
+std::string LockMessage(const std::string& file, const std::string& locked, int error, int timeoutMs)
+{
+    if (error == ETIMEDOUT) {
+        const std::string wait = timeoutMs >= 1000 ? std::to_string(timeoutMs / 1000) + " seconds"
+                                                   : std::to_string(timeoutMs) + " milliseconds";
+        return "Cannot change the file \"" + file + "\": another program kept it locked for " + wait + ".";
+    }
+    return "Cannot change the file \"" + file + "\": \"" + locked + "\" cannot be locked: " + std::strerror(error) +
+           ".";
+}
+
+}  // namespace
+
+UpdateLock::UpdateLock(const std::string& file, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string locked = FolderOf(file);
+    fd_ = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int error = fd_ < 0 ? errno : TakeLock(fd_, deadline);
+    if (fd_ >= 0 && (error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)) {
+        // Locks emulated by byte ranges (NFS) take an exclusive lock only on a descriptor open for writing, which a
+        // folder cannot have. The lock file there is the user's own in practice (a home folder); read-only is
+        // enough where the file system lets it be.
+        ::close(fd_);
+        locked = file + ".lock";
+        fd_ = ::open(locked.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd_ < 0 && (errno == EACCES || errno == EPERM))
+            fd_ = ::open(locked.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        error = fd_ < 0 ? errno : TakeLock(fd_, deadline);
+    }
+    if (error != 0) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        throw Fault(FaultKind::FileWrite, LockMessage(file, locked, error, timeoutMs));
     }
 }
 
-FileLock::~FileLock()
+UpdateLock::~UpdateLock()
 {
     if (fd_ >= 0)
         ::close(fd_);  // releases the lock

@@ -47,6 +47,10 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
 FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes,
                             FileIdentity* identity = nullptr);
 
+// Whether the regular file at path holds exactly `bytes`, read piece by piece and compared as it comes (never
+// whole); identity receives the identity of the file compared. Opens without blocking, as ReadRegularFile does.
+bool FileHolds(const std::string& path, std::string_view bytes, FileIdentity* identity = nullptr);
+
 // True when the path names no file, or a regular file of at most maxBytes that can be opened: the check made before
 // handing a path to a reader that would block on a FIFO or read a device without end.
 bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
@@ -54,33 +58,58 @@ bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes = kMax
 // The one text of a file that cannot be written, naming the file and the system's reason.
 std::string FileWriteMessage(const std::string& path, int error);
 
+// Where writing a path would lead, judged before anything is written. A link is followed only where the user could
+// have made it: owned by the user or by root, and not lying in a sticky folder (such as /tmp) that belongs to
+// somebody else than the link's owner. Anything else at the end of the chain but a plain file is never replaced.
+struct WriteTarget {
+    enum class Kind {
+        NewFile,       // nothing there yet: target is created
+        ExistingFile,  // a plain file (the path itself or the end of its links) is replaced
+        DanglingLink,  // links the user made that end where nothing is: writing would create target
+        Refused,       // message says why (a link of another user, a device, a FIFO, a folder, a loop)
+    };
+    Kind kind = Kind::NewFile;
+    std::string target;   // the file that would be written
+    std::string message;  // Refused: the whole text, naming the file and the link or the kind of thing found
+};
+WriteTarget InspectWriteTarget(const std::string& path);
+
 struct ReplaceOptions {
     // When the folder does not let a temporary file be created but the existing file can be written, write the file
     // in place instead. Only for files that can be rebuilt (the report): a failure half-way leaves a torn file.
     bool inPlaceWhenFolderIsReadOnly = false;
+    // A dangling link is written through only to the file the user agreed to create (InspectWriteTarget's target,
+    // after asking); any other dangling link is refused.
+    std::string confirmedNewTarget;
 };
 
 // Replaces the contents of the file at path with text in one step. The text goes to a new file of an unpredictable
 // name in the target's folder (created exclusively, never through a symlink), is flushed to disk, gets the mode,
 // group and, where the process may, the owner of the file it replaces, and is renamed over it; then the folder is
-// flushed. A target that is a symlink stays one: the file it points to is replaced. A write-protected target is
-// refused, as writing it in place would be. On any failure only the temporary file is removed, the old bytes stay,
-// and Fault(FaultKind::FileWrite) is thrown with FileWriteMessage.
+// flushed. A target that is a symlink stays one: the file it points to is replaced, under InspectWriteTarget's rule.
+// A write-protected target is refused, as writing it in place would be; so is anything InspectWriteTarget refuses.
+// On any failure only the temporary file is removed, the old bytes stay, and Fault(FaultKind::FileWrite) is thrown
+// with FileWriteMessage or InspectWriteTarget's message.
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options = {});
 
 // Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that
 // works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage.
-void WriteWholeTextFile(const std::string& path, std::string_view text);
+void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options = {});
 
-// An exclusive advisory lock held on a lock file (created if needed, never through a symlink) for the lifetime of
-// the object. Cooperating processes that take the same lock run their read-modify-write of a file one after the
-// other. Waits up to timeoutMs for another holder; throws Fault(FaultKind::FileWrite) when it cannot be taken.
-class FileLock {
+// Creates the folder and any missing folders above it (0700: the user's own data); true when it exists afterwards.
+bool MakeFolders(const std::string& folder);
+
+// Runs the read-modify-writes of one file one after the other across processes and users: an exclusive advisory
+// lock, held for the lifetime of the object, on the folder that holds the file. A folder lock needs only a read-only
+// descriptor, so whoever may read the folder takes it, whoever else took it before, and nothing can be planted in
+// its place. File systems that lock only descriptors open for writing (NFS) get "<file>.lock" instead. Waits up to
+// timeoutMs for another holder; throws Fault(FaultKind::FileWrite) saying why when the lock cannot be taken.
+class UpdateLock {
 public:
-    explicit FileLock(const std::string& lockPath, int timeoutMs = 10000);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+    explicit UpdateLock(const std::string& file, int timeoutMs = 10000);
+    ~UpdateLock();
+    UpdateLock(const UpdateLock&) = delete;
+    UpdateLock& operator=(const UpdateLock&) = delete;
 
 private:
     int fd_ = -1;

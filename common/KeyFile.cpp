@@ -18,13 +18,38 @@ namespace {
 
 constexpr size_t kMaxValueLength = 2047;
 
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view s)
 {
     std::string out(s);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = LowerAscii(c);
     return out;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+// FNV-1a over the lower-case bytes, folded to 32 bits.
+uint32_t HashIgnoringCase(std::string_view s)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : s) {
+        hash ^= static_cast<unsigned char>(LowerAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
 // "[name]" -> name; nullopt for other lines.
@@ -39,13 +64,6 @@ std::optional<std::string_view> SectionName(std::string_view line)
     return Trim(line.substr(1, close - 1));
 }
 
-// An empty line ended by LF, put right after a line ended by a lone CR, reads back as that line's CRLF: the empty
-// line would vanish. A line written or joined in front of one ends with CRLF instead.
-bool JoinedByLoneCr(std::string_view text, std::string_view ending)
-{
-    return text.empty() && ending == "\n";
-}
-
 bool SplitKey(std::string_view line, std::string_view& key, std::string_view& value)
 {
     const auto eq = line.find('=');
@@ -54,6 +72,28 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     key = Trim(line.substr(0, eq));
     value = Trim(line.substr(eq + 1));
     return !key.empty() && key.front() != ';';
+}
+
+// A value as read: matching quotes around it are not part of it, and it is read up to kMaxValueLength characters.
+std::string_view ValueText(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value.substr(0, kMaxValueLength);
+}
+
+// The number of an entry key ("0", "17"; no sign, no leading zero, at most ten digits), or -1.
+long EntryNumber(std::string_view key)
+{
+    if (key.empty() || key.size() > 10 || (key.size() > 1 && key.front() == '0'))
+        return -1;
+    long number = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
 }
 
 void RefuseLineBreaks(std::string_view text)
@@ -65,15 +105,12 @@ void RefuseLineBreaks(std::string_view text)
 // Parsed files by path. Keeps few files: the category shown, user.ini and the start-up's others.
 struct ParsedFiles {
     struct Entry {
-        FileIdentity identity;
-        // The file's timestamps have a coarse clock (a few milliseconds, seconds on some file systems): a file
-        // changed in place, at the same size, within that tick after it was read keeps its identity. So a file read
-        // while it was that young is read anew until it is older.
-        bool settled = false;
+        FileIdentity identity;  // of the file the parse was read from
         std::shared_ptr<const KeyFile> file;
     };
     std::mutex mutex;
     std::unordered_map<std::string, Entry> entries;
+    std::function<long long()> clock;
 };
 
 ParsedFiles& Parsed()
@@ -82,13 +119,22 @@ ParsedFiles& Parsed()
     return parsed;
 }
 
-constexpr long long kSettledSeconds = 2;
+// A file changed within one tick of its timestamps may change again without its identity showing it. Timestamps
+// with sub-second parts tick every few milliseconds at most; whole seconds (FAT, older file systems) every two.
+constexpr long long kFineTick = 100'000'000;
+constexpr long long kCoarseTick = 2'000'000'000;
 
-long long NowSeconds()
+long long SystemNanoseconds()
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec;
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+bool Settled(const FileIdentity& identity, long long now)
+{
+    const long long changed = identity.changedSeconds * 1'000'000'000 + identity.changedNanoseconds;
+    return changed + (identity.changedNanoseconds != 0 ? kFineTick : kCoarseTick) < now;
 }
 
 constexpr size_t kMaxParsedFiles = 16;
@@ -144,31 +190,45 @@ std::optional<int> ParseIniInteger(std::string_view text)
     return static_cast<int>(value);
 }
 
+void KeyFile::SetClock(std::function<long long()> nanosecondsSinceEpoch)
+{
+    std::lock_guard lock(Parsed().mutex);
+    Parsed().clock = std::move(nanosecondsSinceEpoch);
+}
+
 std::shared_ptr<const KeyFile> KeyFile::LoadShared(const std::string& path)
 {
     static const auto empty = std::make_shared<const KeyFile>();
     ParsedFiles& parsed = Parsed();
+    std::shared_ptr<const KeyFile> known;
     {
         const std::optional<FileIdentity> now = RegularFileIdentity(path);
         if (!now)
             return empty;
         std::lock_guard lock(parsed.mutex);
         const auto it = parsed.entries.find(path);
-        if (it != parsed.entries.end() && it->second.settled && it->second.identity == *now)
-            return it->second.file;
+        if (it != parsed.entries.end()) {
+            if (it->second.identity == *now && Settled(*now, parsed.clock ? parsed.clock() : SystemNanoseconds()))
+                return it->second.file;
+            known = it->second.file;
+        }
     }
     FileIdentity identity;
-    const long long readAt = NowSeconds();
+    // The same bytes as the parse kept (a file touched, copied over with the same content, or still young): the
+    // parse stands, and so does every list built from it. Compared piece by piece, without reading the file whole.
+    if (known && FileHolds(path, known->buffer_ ? std::string_view(*known->buffer_) : std::string_view(), &identity)) {
+        std::lock_guard lock(parsed.mutex);
+        parsed.entries[path] = ParsedFiles::Entry{identity, known};
+        return known;
+    }
     FileReading reading = ReadRegularFile(path, kMaxReadBytes, &identity);
     if (reading.status != FileReading::Status::Read)
         return empty;
-    const bool settled =
-        identity.changedSeconds + kSettledSeconds < readAt && identity.modifiedSeconds + kSettledSeconds < readAt;
-    auto file = std::make_shared<const KeyFile>(FromText(reading.text));
+    auto file = std::make_shared<const KeyFile>(Parse(std::move(reading.text)));
     std::lock_guard lock(parsed.mutex);
     if (parsed.entries.size() >= kMaxParsedFiles && !parsed.entries.contains(path))
         parsed.entries.clear();
-    parsed.entries[path] = ParsedFiles::Entry{identity, settled, file};
+    parsed.entries[path] = ParsedFiles::Entry{identity, file};
     return file;
 }
 
@@ -179,10 +239,10 @@ KeyFile KeyFile::Load(const std::string& path)
 
 KeyFile KeyFile::LoadForUpdate(const std::string& path)
 {
-    const FileReading reading = ReadRegularFile(path);
+    FileReading reading = ReadRegularFile(path);
     switch (reading.status) {
     case FileReading::Status::Read:
-        return FromText(reading.text);
+        return Parse(std::move(reading.text));
     case FileReading::Status::Missing:
         return {};
     case FileReading::Status::Unusable:
@@ -196,38 +256,170 @@ KeyFile KeyFile::LoadForUpdate(const std::string& path)
 
 KeyFile KeyFile::FromText(std::string_view text)
 {
+    return Parse(std::string(text));
+}
+
+KeyFile KeyFile::Parse(std::string&& text)
+{
     KeyFile file;
-    // One allocation for the line list: a file of a hundred thousand entries would otherwise be moved some twenty
-    // times while it grows.
+    if (text.empty())
+        return file;
+    // Offsets are 32-bit: far beyond kMaxReadBytes, the largest file ever read.
+    if (text.size() >= kNone)
+        throw Fault(FaultKind::FileRead, "A key file of 4 GB or more cannot be read.");
+    file.buffer_ = std::make_shared<const std::string>(std::move(text));
+    const std::string_view all = *file.buffer_;
+    // One allocation for the line list: a file of a million entries would otherwise be moved some twenty times while
+    // it grows.
     size_t breaks = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++breaks;
-    file.lines_.reserve(breaks + 1);
+    for (const char* p = all.data(); (p = static_cast<const char*>(std::memchr(p, '\n', all.data() + all.size() - p)));
+         ++p)
+        ++breaks;
+    file.lines_.reserve(breaks + 2);
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < all.size()) {
         size_t stop = start;
-        while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')
+        while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
-        Line line{std::string(text.substr(start, stop - start)), {}};
-        if (stop < text.size()) {
-            if (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n')
-                line.ending = "\r\n";
-            else
-                line.ending = std::string(1, text[stop]);
+        Ending ending = Ending::None;
+        size_t next = stop;
+        if (stop < all.size()) {
+            if (all[stop] == '\r' && stop + 1 < all.size() && all[stop + 1] == '\n') {
+                ending = Ending::CrLf;
+                next = stop + 2;
+            } else {
+                ending = all[stop] == '\r' ? Ending::Cr : Ending::Lf;
+                next = stop + 1;
+            }
         }
-        start = stop + line.ending.size();
-        const auto index = static_cast<uint32_t>(file.lines_.size());
-        line.prev = file.last_;
-        if (file.last_ != kNone)
-            file.lines_[file.last_].next = index;
-        else
-            file.first_ = index;
-        file.last_ = index;
-        file.lines_.push_back(std::move(line));
+        file.AddLine(all.substr(start, stop - start), ending);
+        start = next;
     }
     file.Reindex();
     return file;
+}
+
+void KeyFile::AddLine(std::string_view text, Ending ending)
+{
+    Line line;
+    line.offset = static_cast<uint32_t>(text.data() - buffer_->data());
+    line.length = static_cast<uint32_t>(text.size());
+    line.ending = ending;
+    const auto index = static_cast<uint32_t>(lines_.size());
+    if (last_ != kNone)
+        lines_[last_].next = index;
+    else
+        first_ = index;
+    last_ = index;
+    lines_.push_back(line);
+}
+
+std::string_view KeyFile::TextOf(uint32_t line) const
+{
+    const Line& l = lines_[line];
+    const std::string_view from = l.written ? std::string_view(written_) : std::string_view(*buffer_);
+    return from.substr(l.offset, l.length);
+}
+
+std::string_view KeyFile::KeyOf(uint32_t line) const
+{
+    std::string_view key, value;
+    SplitKey(TextOf(line), key, value);
+    return key;
+}
+
+std::string_view KeyFile::EndingText(Ending ending)
+{
+    switch (ending) {
+    case Ending::CrLf:
+        return "\r\n";
+    case Ending::Lf:
+        return "\n";
+    case Ending::Cr:
+        return "\r";
+    case Ending::None:
+    default:
+        return "";
+    }
+}
+
+void KeyFile::SetText(uint32_t line, std::string_view text)
+{
+    if (written_.size() + text.size() >= kNone)
+        throw Fault(FaultKind::FileWrite, "A key file of 4 GB or more cannot be written.");
+    lines_[line].offset = static_cast<uint32_t>(written_.size());
+    lines_[line].length = static_cast<uint32_t>(text.size());
+    lines_[line].written = true;
+    written_ += text;
+}
+
+uint32_t KeyFile::FindKey(const Section& section, std::string_view key) const
+{
+    if (const long number = EntryNumber(key); number >= 0) {
+        const auto n = static_cast<size_t>(number);
+        if (n < section.byNumber.size() && section.byNumber[n] != kNone)
+            return section.byNumber[n];
+        if (!section.numbersHashed)
+            return kNone;
+    }
+    const KeyIndex& index = section.keys;
+    if (index.slots.empty())
+        return kNone;
+    const uint32_t hash = HashIgnoringCase(key);
+    const size_t mask = index.slots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const KeyIndex::Slot& slot = index.slots[at];
+        if (slot.line == kNone)
+            return kNone;
+        if (slot.hash == hash && SameIgnoringCase(KeyOf(slot.line), key))
+            return slot.line;
+    }
+}
+
+bool KeyFile::IndexKey(Section& section, uint32_t line, std::string_view key)
+{
+    const long number = EntryNumber(key);
+    // A bound that only grows (lines are never taken out of lines_), so a number once hashed is never looked for
+    // in the array alone.
+    if (number >= 0 && static_cast<size_t>(number) < 2 * lines_.size() + 1024) {
+        const auto n = static_cast<size_t>(number);
+        if (FindKey(section, key) != kNone)
+            return false;  // the first occurrence wins
+        if (n >= section.byNumber.size()) {
+            if (section.byNumber.empty())
+                section.byNumber.reserve(lines_.size());  // the section's entries, at most: no regrowth copies
+            section.byNumber.resize(n + 1, kNone);
+        }
+        section.byNumber[n] = line;
+        section.highestNumber = std::max(section.highestNumber, number);
+        return true;
+    }
+    if (number >= 0)
+        section.numbersHashed = true;
+    KeyIndex& index = section.keys;
+    if ((index.count + 1) * 2 > index.slots.size()) {
+        std::vector<KeyIndex::Slot> old = std::move(index.slots);
+        index.slots.assign(std::max<size_t>(16, old.size() * 2), KeyIndex::Slot{});
+        const size_t mask = index.slots.size() - 1;
+        for (const KeyIndex::Slot& slot : old) {
+            if (slot.line == kNone)
+                continue;
+            size_t at = slot.hash & mask;
+            while (index.slots[at].line != kNone)
+                at = (at + 1) & mask;
+            index.slots[at] = slot;
+        }
+    }
+    const uint32_t hash = HashIgnoringCase(key);
+    const size_t mask = index.slots.size() - 1;
+    size_t at = hash & mask;
+    for (; index.slots[at].line != kNone; at = (at + 1) & mask)
+        if (index.slots[at].hash == hash && SameIgnoringCase(KeyOf(index.slots[at].line), key))
+            return false;  // the first occurrence wins
+    index.slots[at] = {hash, line};
+    ++index.count;
+    section.highestNumber = std::max(section.highestNumber, number);
+    return true;
 }
 
 void KeyFile::Reindex()
@@ -236,16 +428,16 @@ void KeyFile::Reindex()
     Section* current = nullptr;
     bool currentIsFirst = false;
     for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
-        const std::string_view text = lines_[i].text;
+        const std::string_view text = TextOf(i);
         if (const auto name = SectionName(text)) {
-            const auto [it, inserted] = sections_.try_emplace(Lower(*name), Section{i, i, {}});
+            const auto [it, inserted] = sections_.try_emplace(Lower(*name), Section{i, i, -1, {}, false, {}});
             current = &it->second;
             currentIsFirst = inserted;
             continue;
         }
         std::string_view key, value;
         if (current && currentIsFirst && SplitKey(text, key, value)) {
-            current->keys.try_emplace(Lower(key), i);
+            IndexKey(*current, i, key);
             current->lastKeyLine = i;
         }
     }
@@ -257,31 +449,52 @@ const KeyFile::Section* KeyFile::FindSection(std::string_view section) const
     return it == sections_.end() ? nullptr : &it->second;
 }
 
-std::optional<std::string> KeyFile::Read(std::string_view section, std::string_view key) const
+std::optional<std::string_view> KeyFile::ReadView(std::string_view section, std::string_view key) const
 {
     const Section* s = FindSection(section);
     if (!s)
         return std::nullopt;
-    const auto it = s->keys.find(Lower(key));
-    if (it == s->keys.end())
+    const uint32_t line = FindKey(*s, key);
+    if (line == kNone)
         return std::nullopt;
     std::string_view k, value;
-    SplitKey(lines_[it->second].text, k, value);
-    // Matching quotes around a value are not part of it.
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, kMaxValueLength));
+    SplitKey(TextOf(line), k, value);
+    return ValueText(value);
+}
+
+void KeyFile::ForEachKey(std::string_view section,
+                         const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return;
+    // The section's lines run from its header to the next header: a later section of the same name adds nothing.
+    for (uint32_t i = lines_[s->header].next; i != kNone; i = lines_[i].next) {
+        const std::string_view text = TextOf(i);
+        if (SectionName(text))
+            return;
+        std::string_view key, value;
+        if (SplitKey(text, key, value) && FindKey(*s, key) == i)
+            visit(key, ValueText(value));
+    }
+}
+
+std::optional<std::string> KeyFile::Read(std::string_view section, std::string_view key) const
+{
+    const auto value = ReadView(section, key);
+    if (!value)
+        return std::nullopt;
+    return std::string(*value);
 }
 
 std::string KeyFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
 {
-    auto value = Read(section, key);
-    return value ? *value : std::string(fallback);
+    return std::string(ReadView(section, key).value_or(fallback));
 }
 
 int KeyFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const
 {
-    const auto value = Read(section, key);
+    const auto value = ReadView(section, key);
     if (!value)
         return fallback;
     return ParseIniInteger(*value).value_or(fallback);
@@ -289,49 +502,55 @@ int KeyFile::ReadInteger(std::string_view section, std::string_view key, int fal
 
 double KeyFile::ReadFloat(std::string_view section, std::string_view key, double fallback) const
 {
-    const auto value = Read(section, key);
+    const auto value = ReadView(section, key);
     if (!value || value->empty())
         return fallback;
     return TextToFloat(*value).value_or(fallback);
 }
 
-std::string KeyFile::NewLineEnding() const
+KeyFile::Ending KeyFile::NewLineEnding() const
 {
     for (uint32_t i = first_; i != kNone; i = lines_[i].next)
-        if (!lines_[i].ending.empty())
+        if (lines_[i].ending != Ending::None)
             return lines_[i].ending;
-    return "\r\n";
+    return Ending::CrLf;
 }
 
 uint32_t KeyFile::InsertAfter(uint32_t at, Line line)
 {
     const auto index = static_cast<uint32_t>(lines_.size());
-    line.prev = at;
     line.next = at == kNone ? first_ : lines_[at].next;
-    if (line.next != kNone)
-        lines_[line.next].prev = index;
-    else
+    if (line.next == kNone)
         last_ = index;
     if (at != kNone)
         lines_[at].next = index;
     else
         first_ = index;
-    lines_.push_back(std::move(line));
+    lines_.push_back(line);
     return index;
+}
+
+uint32_t KeyFile::LineBefore(uint32_t at) const
+{
+    // Lines keep no link back (four bytes a line of a million-entry file); only a deletion asks, and it reindexes the
+    // whole file anyway.
+    uint32_t before = kNone;
+    for (uint32_t i = first_; i != kNone && i != at; i = lines_[i].next)
+        before = i;
+    return before;
 }
 
 void KeyFile::Unlink(uint32_t at)
 {
     Line& line = lines_[at];
-    if (line.prev != kNone)
-        lines_[line.prev].next = line.next;
+    const uint32_t before = LineBefore(at);
+    if (before != kNone)
+        lines_[before].next = line.next;
     else
         first_ = line.next;
-    if (line.next != kNone)
-        lines_[line.next].prev = line.prev;
-    else
-        last_ = line.prev;
-    // The slot stays (indices held by the key maps must not move); its text goes.
+    if (line.next == kNone)
+        last_ = before;
+    // The slot stays (indices held by the key index must not move); its text goes.
     line = Line{};
 }
 
@@ -346,40 +565,53 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     // would make of it.
     std::string_view newKey, newValue;
     const bool plainKey = !SectionName(text) && SplitKey(text, newKey, newValue);
+    // An empty line ended by LF, put right after a line ended by a lone CR, reads back as that line's CRLF: the empty
+    // line would vanish. A line written or joined in front of one ends with CRLF instead.
+    const auto joinedByLoneCr = [this](uint32_t line) {
+        return line != kNone && lines_[line].length == 0 && lines_[line].ending == Ending::Lf;
+    };
     const auto found = sections_.find(Lower(section));
     if (found != sections_.end()) {
         Section& s = found->second;
-        const auto it = s.keys.find(Lower(key));
-        if (it != s.keys.end()) {
-            lines_[it->second].text = text;
+        const uint32_t existing = FindKey(s, key);
+        if (existing != kNone) {
+            SetText(existing, text);
             return;
         }
-        const auto after = static_cast<uint32_t>(s.lastKeyLine);
-        std::string ending = NewLineEnding();
-        if (lines_[after].ending.empty())
+        const uint32_t after = s.lastKeyLine;
+        Ending ending = NewLineEnding();
+        if (lines_[after].ending == Ending::None)
             lines_[after].ending = ending;
-        const uint32_t next = lines_[after].next;
-        if (ending == "\r" && next != kNone && JoinedByLoneCr(lines_[next].text, lines_[next].ending))
-            ending = "\r\n";
-        const uint32_t at = InsertAfter(after, Line{text, ending});
+        if (ending == Ending::Cr && joinedByLoneCr(lines_[after].next))
+            ending = Ending::CrLf;
+        Line line;
+        line.ending = ending;
+        const uint32_t at = InsertAfter(after, line);
+        SetText(at, text);
         if (plainKey) {
-            s.keys.try_emplace(Lower(newKey), at);
+            IndexKey(s, at, KeyOf(at));
             s.lastKeyLine = at;
         } else {
             Reindex();
         }
         return;
     }
-    const std::string ending = NewLineEnding();
-    if (last_ != kNone && lines_[last_].ending.empty())
+    const Ending ending = NewLineEnding();
+    if (last_ != kNone && lines_[last_].ending == Ending::None)
         lines_[last_].ending = ending;
-    const std::string headerText = "[" + std::string(section) + "]";
-    const uint32_t header = InsertAfter(last_, Line{headerText, ending});
-    const uint32_t at = InsertAfter(header, Line{text, ending});
+    std::string headerText(1, '[');
+    headerText += section;
+    headerText += ']';
+    Line line;
+    line.ending = ending;
+    const uint32_t header = InsertAfter(last_, line);
+    SetText(header, headerText);
+    const uint32_t at = InsertAfter(header, line);
+    SetText(at, text);
     const auto name = SectionName(headerText);
     if (plainKey && name && !sections_.contains(Lower(*name))) {
-        Section& s = sections_.try_emplace(Lower(*name), Section{header, at, {}}).first->second;
-        s.keys.try_emplace(Lower(newKey), at);
+        Section& s = sections_.try_emplace(Lower(*name), Section{header, at, -1, {}, false, {}}).first->second;
+        IndexKey(s, at, KeyOf(at));
     } else {
         Reindex();
     }
@@ -390,48 +622,37 @@ void KeyFile::DeleteKey(std::string_view section, std::string_view key)
     const Section* s = FindSection(section);
     if (!s)
         return;
-    const auto it = s->keys.find(Lower(key));
-    if (it == s->keys.end())
+    const uint32_t at = FindKey(*s, key);
+    if (at == kNone)
         return;
-    const auto at = static_cast<uint32_t>(it->second);
-    const uint32_t prev = lines_[at].prev;
+    const uint32_t prev = LineBefore(at);
     const uint32_t next = lines_[at].next;
     Unlink(at);
-    if (prev != kNone && next != kNone && lines_[prev].ending == "\r" &&
-        JoinedByLoneCr(lines_[next].text, lines_[next].ending))
-        lines_[prev].ending = "\r\n";
+    if (prev != kNone && next != kNone && lines_[prev].ending == Ending::Cr && lines_[next].length == 0 &&
+        lines_[next].ending == Ending::Lf)
+        lines_[prev].ending = Ending::CrLf;
     Reindex();
 }
 
 long KeyFile::HighestNumberedKey(std::string_view section) const
 {
     const Section* s = FindSection(section);
-    long highest = -1;
-    if (!s)
-        return highest;
-    for (const auto& [key, line] : s->keys) {
-        if (key.empty() || key.size() > 10 || key.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (key.size() > 1 && key.front() == '0')
-            continue;  // entry keys are written without leading zeros
-        highest = std::max(highest, std::stol(key));
-    }
-    return highest;
+    return s ? s->highestNumber : -1;
 }
 
 std::string KeyFile::Text() const
 {
     std::string out;
     for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
-        out += lines_[i].text;
-        out += lines_[i].ending;
+        out += TextOf(i);
+        out += EndingText(lines_[i].ending);
     }
     return out;
 }
 
-void KeyFile::Save(const std::string& path) const
+void KeyFile::Save(const std::string& path, const ReplaceOptions& options) const
 {
-    ReplaceFileContents(path, Text());
+    ReplaceFileContents(path, Text(), options);
 }
 
 }  // namespace quillet

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/FileIO.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,15 +16,22 @@ namespace quillet {
 // An INI key file with the semantics of the classic private-profile functions: sections and keys match regardless
 // of letter case, the first occurrence wins, values are trimmed and read up to 2047 characters, writing a key
 // replaces its value in place and keeps every other line byte for byte, a missing key is appended to its section,
-// a missing section to the end of the file. The file is read whole into memory.
+// a missing section to the end of the file. The file is read whole into one buffer; lines and keys are views into
+// it, so a category file of a million entries costs its bytes and a few words per line, not a string per line.
 class KeyFile {
 public:
     KeyFile() = default;
 
     // A missing or unreadable file reads as a file with no keys; so does anything but a regular file (a FIFO, a
     // device) and a file over kMaxReadBytes, which are never read. Handlers read the file as it stands at each run,
-    // but parsing it is done once per content: the parsed file is kept by path, size, modification time, inode and
-    // device, so a file that did not change costs a stat.
+    // but parsing it is done once per content: the parsed file is kept by path with the identity of the file it was
+    // read from (size, modification and change time, inode, device). A file whose identity is unchanged costs a
+    // stat once it is settled, that is once its change time lies further in the past, by the cache's clock, than a
+    // tick of the file system's timestamps (which cannot tell two changes within one tick apart): 100 ms where
+    // the timestamps have sub-second parts, two seconds where they have none. The change time, unlike the
+    // modification time, cannot be set by hand, so a file dated in the future settles too. Until then, and whenever
+    // the identity changes, the file's bytes are compared with the ones parsed, and parsed again only when they
+    // differ.
     static std::shared_ptr<const KeyFile> LoadShared(const std::string& path);
     // A copy to change and save.
     static KeyFile Load(const std::string& path);
@@ -31,7 +41,13 @@ public:
     static KeyFile LoadForUpdate(const std::string& path);
     static KeyFile FromText(std::string_view text);
 
+    // The clock (nanoseconds since the epoch) by which LoadShared judges whether a file is settled; an empty
+    // function restores the system's clock. Tests set their own instead of waiting.
+    static void SetClock(std::function<long long()> nanosecondsSinceEpoch);
+
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // The same value as a view into the file's buffer: valid while the file lives and is not written to.
+    std::optional<std::string_view> ReadView(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
     // Decimal with an optional sign, or hexadecimal after "0x", "0X" or "$"; anything else gives the fallback.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
@@ -44,36 +60,74 @@ public:
     void Write(std::string_view section, std::string_view key, std::string_view value);
     void DeleteKey(std::string_view section, std::string_view key);
 
-    // Highest non-negative decimal key number in the section, or -1.
+    // Highest non-negative decimal key number in the section (written without leading zeros), or -1. Kept as keys
+    // are indexed, so asking costs nothing.
     long HighestNumberedKey(std::string_view section) const;
+
+    // Every key of the section that reads as its own (the first of its name, in the first section of that name) with
+    // its value as ReadView gives it, in file order. The views are valid while the file lives and is not written to.
+    void ForEachKey(std::string_view section,
+                    const std::function<void(std::string_view key, std::string_view value)>& visit) const;
 
     std::string Text() const;
     // Replaces the file in one step (write aside, then rename), so a failed save leaves the old file untouched.
     // Throws Fault(FileWrite) naming the file and the system's reason.
-    void Save(const std::string& path) const;
+    void Save(const std::string& path, const ReplaceOptions& options = {}) const;
 
 private:
-    // Lines are kept in a doubly linked list over a vector: a line inserted in the middle goes to the vector's end
-    // and is linked in, so every index held by the key maps stays valid and an insertion needs no reindexing.
+    // Lines are kept in a linked list over a vector: a line inserted in the middle goes to the vector's end and is
+    // linked in, so every index held by the key index stays valid and an insertion needs no reindexing. A line's
+    // text lies in the file's buffer, or, once written, in written_. Sixteen bytes a line.
     static constexpr uint32_t kNone = UINT32_MAX;
+    enum class Ending : uint8_t { None, CrLf, Lf, Cr };
     struct Line {
-        std::string text;    // without its terminator
-        std::string ending;  // "\r\n", "\n", "\r" or "" for the last line
-        uint32_t prev = kNone;
+        uint32_t offset = 0;
+        uint32_t length = 0;
         uint32_t next = kNone;
+        Ending ending = Ending::None;
+        bool written = false;
+    };
+    // The keys of a section by case-blind hash: open addressing over line numbers, the key read from the line
+    // itself when two hashes meet.
+    struct KeyIndex {
+        struct Slot {
+            uint32_t hash = 0;
+            uint32_t line = kNone;
+        };
+        std::vector<Slot> slots;
+        size_t count = 0;
     };
     struct Section {
-        size_t header;                                 // index of the "[name]" line
-        size_t lastKeyLine;                            // where a new key goes after
-        std::unordered_map<std::string, size_t> keys;  // lower-case key -> line index
+        uint32_t header;       // index of the "[name]" line
+        uint32_t lastKeyLine;  // where a new key goes after
+        long highestNumber = -1;
+        // Entry keys ("0" .. "999999", the bulk of a material file) by number, a line each: no hashing, no probing.
+        // A number far beyond the file's size goes to the hash index instead (numbersHashed), so a hostile key
+        // cannot make this array huge.
+        std::vector<uint32_t> byNumber;
+        bool numbersHashed = false;
+        KeyIndex keys;
     };
 
+    // Parses the bytes, which the file then keeps as its buffer.
+    static KeyFile Parse(std::string&& bytes);
+    std::string_view TextOf(uint32_t line) const;
+    std::string_view KeyOf(uint32_t line) const;
+    static std::string_view EndingText(Ending ending);
+    void SetText(uint32_t line, std::string_view text);
+    void AddLine(std::string_view text, Ending ending);
     void Reindex();
     const Section* FindSection(std::string_view section) const;
-    std::string NewLineEnding() const;
+    uint32_t FindKey(const Section& section, std::string_view key) const;
+    // Indexes line as a key of section unless an earlier line has that key; false when it had.
+    bool IndexKey(Section& section, uint32_t line, std::string_view key);
+    Ending NewLineEnding() const;
     uint32_t InsertAfter(uint32_t at, Line line);
+    uint32_t LineBefore(uint32_t at) const;
     void Unlink(uint32_t at);
 
+    std::shared_ptr<const std::string> buffer_;  // the file's bytes as read, shared by copies
+    std::string written_;                        // texts of lines written since
     std::vector<Line> lines_;
     uint32_t first_ = kNone;
     uint32_t last_ = kNone;

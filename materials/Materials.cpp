@@ -35,7 +35,9 @@ std::string EntryKey(int i)
     return std::to_string(i);
 }
 
-int BoundedCount(const KeyFile& file)
+}  // namespace
+
+int MaterialCount(const KeyFile& file)
 {
     const int count = file.ReadInteger(kCountSection, kCountKey, 0);
     if (count < 1)
@@ -43,8 +45,6 @@ int BoundedCount(const KeyFile& file)
     const long highest = std::max(file.HighestNumberedKey(kNameSection), file.HighestNumberedKey(kDensitySection));
     return static_cast<int>(std::min<long>(count, highest + 1));
 }
-
-}  // namespace
 
 std::span<const MaterialCategory> MaterialCategories()
 {
@@ -86,7 +86,7 @@ double DensityFromUnit(double v, int unit)
 
 std::vector<std::string> ReadMaterialNames(const KeyFile& file)
 {
-    const int count = BoundedCount(file);
+    const int count = MaterialCount(file);
     std::vector<std::string> names;
     names.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -96,7 +96,7 @@ std::vector<std::string> ReadMaterialNames(const KeyFile& file)
 
 std::vector<double> ReadUserDensities(const KeyFile& file)
 {
-    const int count = BoundedCount(file);
+    const int count = MaterialCount(file);
     std::vector<double> densities;
     densities.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)

@@ -37,6 +37,10 @@ std::span<const DensityUnit> DensityUnits();
 double DensityInUnit(double kgPerCubicMetre, int unit);
 double DensityFromUnit(double value, int unit);
 
+// The number of entries of a material key file: its "Count", bounded by the highest entry number that has a "Name"
+// or "Density" key, plus one.
+int MaterialCount(const KeyFile& file);
+
 // Names of a material key file in entry order. The entry count is bounded by the highest entry number that has a
 // "Name" or "Density" key, plus one: a "Count" far beyond what the file holds must not fill a list of millions.
 std::vector<std::string> ReadMaterialNames(const KeyFile& file);

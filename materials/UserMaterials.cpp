@@ -11,11 +11,6 @@ namespace quillet {
 
 namespace {
 
-std::string LockPath(const std::string& path)
-{
-    return path + ".lock";
-}
-
 UserMaterialList ListOf(const KeyFile& file)
 {
     return {ReadMaterialNames(file), ReadUserDensities(file)};
@@ -49,9 +44,14 @@ bool IsStorableMaterialName(std::string_view name)
     return true;
 }
 
-UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre)
+UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
+                                 const ReplaceOptions& options)
 {
-    const FileLock lock(LockPath(path));
+    // The user's data folder of an installed program may not exist yet; the lock is taken on it.
+    const auto slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+        MakeFolders(path.substr(0, slash));
+    const UpdateLock lock(path);
     KeyFile file = KeyFile::LoadForUpdate(path);
     UserMaterialList list = ListOf(file);
     list.names.emplace_back(name);
@@ -63,7 +63,7 @@ UserMaterialList AddUserMaterial(const std::string& path, std::string_view name,
         file.Write(kNameSection, key, list.names[i]);
         file.Write(kDensitySection, key, FormatGeneral(list.densities[i]));
     }
-    file.Save(path);
+    file.Save(path, options);
     return list;
 }
 
@@ -77,7 +77,7 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
 UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::function<bool(const std::string&)>& name,
                                        float shownDensity, int selectedIndex)
 {
-    const FileLock lock(LockPath(path));
+    const UpdateLock lock(path);
     KeyFile file = KeyFile::LoadForUpdate(path);
     const UserMaterialList before = ListOf(file);
     size_t k = before.names.size();

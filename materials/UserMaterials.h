@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileIO.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 namespace quillet {
 
 // user.ini shared by several running instances: every change is a read-modify-write of the file as it stands, done
-// under an advisory lock on "<user.ini>.lock" beside it, so one instance never writes back a list it loaded before
+// under an advisory lock on its folder (UpdateLock), so one instance never writes back a list it loaded before
 // another instance changed the file.
 
 // The list of user.ini as the handlers show it: names (a missing one reads as its entry number) and densities in
@@ -23,9 +25,11 @@ struct UserMaterialList {
 bool IsStorableMaterialName(std::string_view name);
 
 // Appends an entry to user.ini and returns the file's list afterwards, the new entry last. Every entry is written
-// back (names and densities as the file holds them now, a missing key filled in). Throws Fault(FileRead) when the
-// file exists but cannot be read and Fault(FileWrite) when it cannot be written or locked; the file is unchanged then.
-UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre);
+// back (names and densities as the file holds them now, a missing key filled in). A missing folder is made. Throws
+// Fault(FileRead) when the file exists but cannot be read and Fault(FileWrite) when it cannot be written or locked
+// (a dangling link only with options.confirmedNewTarget, see ReplaceFileContents); the file is unchanged then.
+UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
+                                 const ReplaceOptions& options = {});
 
 struct UserMaterialRemoval {
     bool removed = false;   // false: the entry is no longer in the file as it was shown; nothing was changed

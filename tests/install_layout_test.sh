@@ -67,4 +67,24 @@ done
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 grep -q '^quillet: ready' "$log" || { cat "$log" >&2; fail "the installed program did not start"; }
-echo "install layout: 1 passed, 0 failed"
+
+# A user who cannot write the program's folder keeps user.ini in their data folder, and --weigh reads it from there
+# as the window does (it once looked in a folder named after argv[0], ~/.local/share/quillet/).
+passed=1
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+    chmod 755 "$prefix"
+    user_home="$prefix/nobody-home"
+    mkdir -p "$user_home/.local/share/Quillet"
+    printf '[Count]\r\nCount=1\r\n[Name]\r\n0=Foam\r\n[Density]\r\n0=30\r\n' >"$user_home/.local/share/Quillet/user.ini"
+    printf 'shape,dimensions,unit,quantity,category,material\r\nCube,A=100,millimeter,1,User defined,Foam\r\n' \
+        >"$user_home/list.csv"
+    chown -R nobody "$user_home"
+    out="$(cd / && env -i HOME="$user_home" PATH=/usr/bin:/bin setpriv --reuid=nobody --regid="$(id -g nobody)" \
+        --clear-groups timeout 20 "$prefix/bin/quillet" --weigh "$user_home/list.csv" --mass-unit kilogram 2>&1)" ||
+        fail "quillet --weigh as a user of the installed program: $out"
+    grep -qx 'WEIGHT TOTAL: 0.03 (kilogram)' <<<"$out" || fail "--weigh did not read the user's materials: $out"
+    passed=2
+else
+    echo "SKIP: --weigh as a user of the installed program needs root and setpriv"
+fi
+echo "install layout: $passed passed, 0 failed"

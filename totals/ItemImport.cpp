@@ -5,6 +5,7 @@
 #include "common/MessageText.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
@@ -88,7 +89,7 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
-// The material key files, each read once per import.
+// The material key files, each read once per import and searched by name through the list's index.
 class MaterialFiles {
 public:
     explicit MaterialFiles(const std::function<std::string(int)>& path) : path_(path) {}
@@ -102,27 +103,20 @@ public:
     std::optional<Entry> Find(int category, const std::string& name)
     {
         auto found = files_.find(category);
-        if (found == files_.end()) {
-            Loaded loaded;
-            if (path_)
-                loaded.file = KeyFile::Load(path_(category));
-            loaded.names = ReadMaterialNames(loaded.file);
-            found = files_.emplace(category, std::move(loaded)).first;
-        }
-        const auto& names = found->second.names;
-        const auto at = std::find(names.begin(), names.end(), name);
-        if (at == names.end())
+        if (found == files_.end())
+            found = files_
+                        .emplace(category,
+                                 path_ ? LoadMaterialList(path_(category)) : std::make_shared<const MaterialList>())
+                        .first;
+        const int entry = found->second->Find(name);
+        if (entry < 0)
             return std::nullopt;
-        return Entry{&found->second.file, static_cast<int>(at - names.begin())};
+        return Entry{&found->second->File(), entry};
     }
 
 private:
-    struct Loaded {
-        KeyFile file = KeyFile::FromText("");
-        std::vector<std::string> names;
-    };
     const std::function<std::string(int)>& path_;
-    std::map<int, Loaded> files_;
+    std::map<int, std::shared_ptr<const MaterialList>> files_;
 };
 
 int CategoryIndex(std::string_view text)

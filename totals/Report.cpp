@@ -109,9 +109,9 @@ std::string LinesText(const std::vector<std::string>& lines, std::string_view li
     return text;
 }
 
-void SaveReportFile(const std::string& path, const std::vector<std::string>& lines)
+void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options)
 {
-    WriteWholeTextFile(path, ReportFileText(lines));
+    WriteWholeTextFile(path, ReportFileText(lines), options);
 }
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileIO.h"
 #include "shapes/VolumeFormulas.h"
 #include "totals/Accumulator.h"
 
@@ -58,6 +59,6 @@ std::string LinesText(const std::vector<std::string>& lines, std::string_view li
 // Writes the report file, replacing an existing one with WriteWholeTextFile: in one step, so a failed save leaves an
 // existing file as it was, or in place when only the file and not its folder can be written. Throws
 // Fault(FaultKind::FileWrite) naming the file and the system's reason; no temporary file is left behind then.
-void SaveReportFile(const std::string& path, const std::vector<std::string>& lines);
+void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options = {});
 
 }  // namespace quillet

@@ -11,9 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 namespace quillet::ui {
 
@@ -55,11 +53,9 @@ QString CheckedAddress(const QString& key, const QString& builtIn,
     return {};
 }
 
-bool FolderIsWritable(const QString& folder)
+QString FromPath(const std::string& path)
 {
-    // Permission bits do not tell the whole story (read-only mounts, ACLs): try it.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".quillet-write-test-XXXXXX")));
-    return probe.open();
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 }  // namespace
@@ -76,41 +72,47 @@ void SetProgramFolder(const QString& folder)
     ProgramFolderOverride() = folder;
 }
 
-QString ProgramFile(const QString& name)
+DataPaths Paths()
 {
-    return QDir(ProgramFolder()).filePath(name);
+    // Deciding tries a write in the program folder. Every handler asks for a category file, so the decision is
+    // kept for the run (per folder and environment, which tests change): user.ini stays where it was found, and
+    // the program folder is not written to at every click.
+    static std::string decidedFor;
+    static DataPaths decided;
+    const std::string folder = QFile::encodeName(ProgramFolder()).toStdString();
+    const PathEnvironment environment = PathEnvironment::OfThisProcess();
+    const std::string key =
+        folder + '\n' + environment.home + '\n' + environment.xdgDataHome + '\n' + environment.xdgConfigHome;
+    if (key != decidedFor) {
+        decided = DecideDataPaths(folder, environment);
+        decidedFor = key;
+    }
+    return decided;
 }
 
 QString UserMaterialsFile()
 {
-    const QString beside = ProgramFile(QStringLiteral("user.ini"));
-    if (FolderIsWritable(ProgramFolder()))
-        return beside;
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dataFolder);
-    return QDir(dataFolder).filePath(QStringLiteral("user.ini"));
+    return FromPath(Paths().userMaterials);
+}
+
+QString CategoryFile(int category)
+{
+    return FromPath(Paths().CategoryFile(category));
 }
 
 std::unique_ptr<QSettings> OpenSettings()
 {
-    // QSettings reads its file as it opens it, and would wait for ever on a FIFO or read a device without end. A
-    // settings file that is not a plain file of a sane size is passed over as if missing: the settings read as their
-    // defaults and what is stored goes to a scratch file that is gone when the program ends.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QStringList files =
-        SettingsFileOverride().isEmpty()
-            ? QStringList{folder + QStringLiteral("/Korvel/Calc.ini"), folder + QStringLiteral("/Korvel.ini")}
-            : QStringList{SettingsFileOverride()};
-    for (const QString& file : files) {
-        if (!IsMissingOrRegularFile(QFile::encodeName(file).toStdString())) {
-            static QTemporaryDir scratch;
-            return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        }
+    // QSettings reads its file as it opens it, and would wait for ever on a FIFO or read a device without end. Given
+    // a file name it opens that one file and no fallback (the system-wide files under XDG_CONFIG_DIRS included),
+    // so checking it is enough. A settings file that is not a plain file of a sane size is passed over as if
+    // missing: the settings read as their defaults and what is stored goes to a scratch file that is gone when the
+    // program ends.
+    const QString file = SettingsFileOverride().isEmpty() ? FromPath(Paths().settingsFile) : SettingsFileOverride();
+    if (!IsMissingOrRegularFile(QFile::encodeName(file).toStdString())) {
+        static QTemporaryDir scratch;
+        return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     }
-    if (!SettingsFileOverride().isEmpty())
-        return std::make_unique<QSettings>(SettingsFileOverride(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvel"),
-                                       QStringLiteral("Calc"));
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 void SetSettingsFile(const QString& path)

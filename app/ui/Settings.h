@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DataPaths.h"
 #include "app/Version.h"
 
 #include <QString>
@@ -13,7 +14,10 @@ namespace quillet::ui {
 // The folder of the running program, where the data files lie. Tests point it at a folder of their own.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
-QString ProgramFile(const QString& name);
+
+// Every data path of this run (DecideDataPaths for ProgramFolder and this process's environment): the window and
+// --weigh both take their files from here.
+DataPaths Paths();
 
 // user.ini: beside the program where that folder can be written, otherwise in the user's data folder (an installed,
 // root-owned program folder cannot hold it).
@@ -22,8 +26,9 @@ QString UserMaterialsFile();
 // The key file of a material category (0 .. 10): a category file beside the program, or user.ini.
 QString CategoryFile(int category);
 
-// The per-user settings store, an INI file keeping the key path "Software\\Korvel\\Calc\\" and the version. Tests
-// point it at a temporary file.
+// The per-user settings store, an INI file keeping the key path "Software\\Korvel\\Calc\\" and the version: that one
+// file, and only while it is a plain file (nothing else is opened, so a FIFO anywhere a settings library would look
+// cannot hold up the start). Tests point it at a temporary file.
 std::unique_ptr<QSettings> OpenSettings();
 void SetSettingsFile(const QString& path);
 inline constexpr const char* kDensityUnitsValue = QUILLET_VERSION "/Options/DensityUnits";

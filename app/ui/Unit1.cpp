@@ -5,7 +5,9 @@
 #include "app/ui/Settings.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/WindowLook.h"
+#include "materials/MaterialList.h"
 #include "materials/Materials.h"
+#include "materials/ui/MaterialListModel.h"
 #include "totals/ui/ResultListModel.h"
 
 #include <QAction>
@@ -145,11 +147,9 @@ void TForm1::FormCreate()
 void TForm1::ReloadUserMaterials()
 {
     const auto file = KeyFile::LoadShared(QFile::encodeName(UserMaterialsFile()).toStdString());
-    const std::vector<std::string> names = ReadMaterialNames(*file);
     UserDensities = ReadUserDensities(*file);
-    ListedFile.reset();
-    for (const std::string& name : names)
-        ComboBox1->addItem(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
+    MaterialNames->Show(std::make_shared<const MaterialList>(file));
+    ListedCategory = -1;
 }
 
 void TForm1::FormActivate()

@@ -24,12 +24,9 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-namespace quillet {
-class KeyFile;
-}
-
 namespace quillet::ui {
 
+class MaterialListModel;
 class ResultListModel;
 
 // The main window. It owns the program's state; its handlers read controls, call the computing code of the core
@@ -55,6 +52,9 @@ public:
     void ComboBox6Change();
     void Add();
     void Remove();
+    // After a reload of the list: selects the material that was chosen (entry, or else the first entry of that name)
+    // when it is still listed, and runs the material-selection step for it.
+    void KeepChosenMaterial(int entry, const QString& name);
 
     // ---- shapes and the dimension panel: shapes/ui/Unit1DimensionPanel.cpp ----
     void btnShapeClick();
@@ -240,6 +240,8 @@ public:
 
     ResultListModel* MassLines = nullptr;
     ResultListModel* VolumeLines = nullptr;
+    // The names ComboBox1 lists.
+    MaterialListModel* MaterialNames = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -271,11 +273,9 @@ private:
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 
-    // The parsed key file whose names ComboBox1 lists, for which category and how many; reset by anything else that
-    // fills the list.
-    std::shared_ptr<const KeyFile> ListedFile;
+    // The category whose key file ComboBox1 lists as it was parsed (MaterialNames->List()); -1 when the list shows
+    // names from anywhere else.
     int ListedCategory = -1;
-    int ListedCount = -1;
     // The picture Image1 shows and the pixel ratio it was drawn at: start-up shows the first shape twice, and
     // choosing the same shape again must not cost a redraw.
     std::string_view ShownPicture;

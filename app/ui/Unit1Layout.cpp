@@ -11,6 +11,7 @@
 #include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
+#include "materials/ui/MaterialListModel.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
@@ -162,6 +163,13 @@ void TForm1::BuildControls()
     FillList(MaterialType, MaterialCategories(), &MaterialCategory::text);
     Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
     ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
+    // A category may hold a million names: the list reads them from the parsed file as it shows them, its rows are
+    // one height, and nothing measures every name (the list has its fixed width).
+    MaterialNames = new MaterialListModel(this);
+    ComboBox1->setModel(MaterialNames);
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* names = qobject_cast<QListView*>(ComboBox1->view()))
+        names->setUniformItemSizes(true);
     btAdd = Make<QToolButton>(MaterialGroup, "btAdd", 514, 22, 26, 24);
     btAdd->setText(QStringLiteral("+"));
     btAdd->setAutoRaise(true);

@@ -7,6 +7,7 @@
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -33,7 +34,7 @@ void TForm1::Help()
 {
     // The manual lies beside the program, wherever it was started from. Without it there is nothing to open, and
     // the desktop would only report a missing file.
-    const QString manual = ProgramFile(QStringLiteral("QUILLET.html"));
+    const QString manual = QFile::decodeName(QByteArray::fromStdString(Paths().manual));
     if (!QFileInfo(manual).isFile())
         return;
     Prompts::Open(QUrl::fromLocalFile(manual));

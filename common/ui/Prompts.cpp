@@ -103,8 +103,10 @@ PromptButton Prompts::Ask(QWidget* parent, const Prompt& asked)
     if (prompt.icon == PromptIcon::None && prompt.buttons == QList<PromptButton>{PromptButton::Ok})
         return AskPlain(parent, prompt, text);
     QMessageBox box(ToIcon(prompt.icon), prompt.caption, text, QMessageBox::NoButton, parent);
-    // A name such as "<b>Steel</b>" is shown as typed, not as markup.
+    // A name such as "<b>Steel</b>" is shown as typed, not as markup; set before the details so they are plain too.
     box.setTextFormat(Qt::PlainText);
+    if (!prompt.details.isEmpty())
+        box.setInformativeText(QString(prompt.details).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     for (PromptButton b : prompt.buttons)
         box.addButton(ToStandard(b));
     const int result = box.exec();

@@ -22,6 +22,8 @@ struct Prompt {
     QString text;
     PromptIcon icon = PromptIcon::None;
     QList<PromptButton> buttons{PromptButton::Ok};
+    // Shown under the text, for a box whose text is fixed: the reason a command failed.
+    QString details{};
 };
 
 struct SaveRequest {

@@ -4,11 +4,14 @@
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
+#include "common/ui/ConfirmWrite.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
+#include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
+#include "materials/ui/MaterialListModel.h"
 #include "materials/ui/Unit2.h"
 
 #include <QApplication>
@@ -19,13 +22,6 @@
 #include <QLineEdit>
 
 namespace quillet::ui {
-
-QString CategoryFile(int category)
-{
-    if (category == kUserCategory)
-        return UserMaterialsFile();
-    return ProgramFile(ToQString(MaterialCategories()[category].file));
-}
 
 namespace {
 
@@ -45,10 +41,13 @@ std::string PathOf(const QString& path)
 }
 
 // The material commands' error box answers with a single "Yes" where "OK" would be usual: the customer chose it, and
-// their users know the box by it.
-void ShowErrorBox(QWidget* parent, const QString& text)
+// their users know the box by it. Its text is fixed; the reason (a lock another program holds, a file that cannot
+// be read or written) goes under it.
+void ShowErrorBox(QWidget* parent, const QString& text, const Fault& fault)
 {
-    Prompts::Ask(parent, {QStringLiteral("Error"), text, PromptIcon::Error, {PromptButton::Yes}});
+    Prompt prompt{QStringLiteral("Error"), text, PromptIcon::Error, {PromptButton::Yes}};
+    prompt.details = QString::fromLocal8Bit(fault.what());
+    Prompts::Ask(parent, prompt);
 }
 
 // Keeps the busy cursor up for the length of a handler, whatever way it ends.
@@ -61,13 +60,8 @@ struct BusyCursor {
 
 void TForm1::ShowUserList(const std::vector<std::string>& names)
 {
-    ComboBox1->clear();
-    ListedFile.reset();
-    QStringList items;
-    items.reserve(static_cast<int>(names.size()));
-    for (const std::string& name : names)
-        items << FromLocal(name);
-    ComboBox1->addItems(items);
+    MaterialNames->Show(std::make_shared<const MaterialList>(names));
+    ListedCategory = -1;
 }
 
 void TForm1::MaterialTypeChange()
@@ -75,30 +69,34 @@ void TForm1::MaterialTypeChange()
     DensityLabel->setText(QStringLiteral("0"));
     const int category = MaterialType->currentIndex();
     if (category >= 0) {
-        const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
-        // The file as it stands now is the one already listed (the parsed file is kept per content): the list would
-        // be rebuilt item for item. Start-up runs this two or three times, which with a category of a million
-        // entries is seconds.
-        if (file != ListedFile || category != ListedCategory || ComboBox1->count() != ListedCount) {
-            ComboBox1->clear();
-            const std::vector<std::string> names = ReadMaterialNames(*file);
-            QStringList items;
-            items.reserve(static_cast<int>(names.size()));
-            for (const std::string& name : names)
-                items << FromLocal(name);
-            ComboBox1->addItems(items);
-            ListedFile = file;
+        // The list of the file as it stands now is the one already listed when the file did not change: the list is
+        // kept, however long, and only the default entry is selected again.
+        const auto list = LoadMaterialList(PathOf(CategoryFile(category)));
+        if (list != MaterialNames->List() || category != ListedCategory) {
+            MaterialNames->Show(list);
             ListedCategory = category;
-            ListedCount = ComboBox1->count();
         }
         const int defaultEntry = MaterialCategories()[category].defaultEntry;
         ComboBox1->setCurrentIndex(defaultEntry < ComboBox1->count() ? defaultEntry : -1);
     } else {
-        ComboBox1->clear();
-        ListedFile.reset();
+        MaterialNames->Show(nullptr);
+        ListedCategory = -1;
     }
     ComboBox1Change();
     MaterialType->setToolTip(MaterialType->currentText());
+}
+
+void TForm1::KeepChosenMaterial(int entry, const QString& name)
+{
+    int keep = -1;
+    if (entry < ComboBox1->count() && ComboBox1->itemText(entry) == name)
+        keep = entry;
+    else if (MaterialNames->List())
+        keep = MaterialNames->List()->Find(ToLocal(name));
+    if (keep < 0 || keep == ComboBox1->currentIndex())
+        return;
+    ComboBox1->setCurrentIndex(keep);
+    ComboBox1Change();
 }
 
 void TForm1::ComboBox1Change()
@@ -136,9 +134,13 @@ void TForm1::Add()
     // open, and its entries must stay. The list then shows the file as written.
     UserMaterialList list;
     try {
-        list = AddUserMaterial(PathOf(UserMaterialsFile()), ToLocal(NewMaterialName), NewMaterialDensity);
-    } catch (const Fault&) {
-        ShowErrorBox(this, QStringLiteral("Error at addition of a material"));
+        const QString path = UserMaterialsFile();
+        const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, false);
+        if (!options)
+            return;
+        list = AddUserMaterial(PathOf(path), ToLocal(NewMaterialName), NewMaterialDensity, *options);
+    } catch (const Fault& fault) {
+        ShowErrorBox(this, QStringLiteral("Error at addition of a material"), fault);
         MaterialTypeChange();  // no phantom entry stays listed
         return;
     }
@@ -174,8 +176,8 @@ void TForm1::Remove()
         removal = RemoveUserMaterial(
             PathOf(UserMaterialsFile()), [&](const std::string& name) { return FromLocal(name) == shown; },
             CurrentDensity, ComboBox1->currentIndex());
-    } catch (const Fault&) {
-        ShowErrorBox(this, QStringLiteral("Error at removing of a material"));
+    } catch (const Fault& fault) {
+        ShowErrorBox(this, QStringLiteral("Error at removing of a material"), fault);
         return;
     }
     if (!removal.removed)

@@ -102,8 +102,15 @@ void TForm1::ShowShapeParameters()
         }
         }
         if (shape.categoryReset) {
+            // Choosing a plate of the aluminium chosen a moment ago must not weigh it as steel: when the list shows
+            // this category already and the chosen material is still listed after the reload, it stays chosen.
+            const bool listed = MaterialType->currentIndex() == 0 && ListedCategory == 0;
+            const int chosen = ComboBox1->currentIndex();
+            const QString chosenName = ComboBox1->currentText();
             MaterialType->setCurrentIndex(0);
             MaterialTypeChange();
+            if (listed && chosen >= 0)
+                KeepChosenMaterial(chosen, chosenName);
         }
     }
 

@@ -20,7 +20,12 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -200,6 +205,144 @@ TEST_P(Replace, FailureMessageNamesTheFileAndTheReason)
 
 INSTANTIATE_TEST_SUITE_P(Files, Replace, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A link at the chosen path is followed only where the user could have made it. Another user's report.txt link in a
+// shared folder would otherwise turn the victim's save into a write of the victim's own private file.
+TEST(ReplaceThroughLinks, FollowedOnlyWhereTheUserCouldHaveMadeThem)
+{
+    const std::optional<Account> victim = UnprivilegedAccount();
+    if (!victim)
+        GTEST_SKIP() << "needs to run as root to give links and folders to other users and to become \"nobody\"";
+    constexpr uid_t kOther = 64001;
+    const struct {
+        const char* name;
+        uid_t linkOwner;    // 0 root, 1 the victim, otherwise that uid
+        uid_t folderOwner;  // the same
+        mode_t folderMode;
+        bool followed;
+    } cases[] = {
+        {"the user's own link in somebody else's sticky folder", 1, kOther, 01777, true},
+        {"root's link in a sticky folder of root's", 0, 0, 01777, true},
+        {"root's link in a shared folder", 0, 0, 0777, true},
+        {"another user's link in a sticky folder", kOther, 0, 01777, false},
+        {"another user's link in a group folder without the sticky bit", kOther, 0, 0777, false},
+        {"root's link in somebody else's sticky folder", 0, kOther, 01777, false},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("quillet-links-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    ::chmod(dir.c_str(), 0755);
+    ASSERT_EQ(::chown((dir / "home").c_str(), victim->uid, victim->gid), 0);
+    const fs::path secret = dir / "home" / "private.txt";
+    const auto owner = [&](uid_t who) { return who == 1 ? victim->uid : who; };
+    for (const Writer& writer : kWriters) {
+        int n = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(writer.name) + ": " + c.name);
+            WriteBytes(secret, "the victim's own bytes");
+            ASSERT_EQ(::chown(secret.c_str(), victim->uid, victim->gid), 0);
+            const fs::path shared = dir / ("shared" + std::to_string(n++));
+            fs::create_directory(shared);
+            ASSERT_EQ(::chown(shared.c_str(), owner(c.folderOwner), victim->gid), 0);
+            ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+            const fs::path link = shared / writer.file;
+            fs::create_symlink(secret, link);
+            ASSERT_EQ(::lchown(link.c_str(), owner(c.linkOwner), victim->gid), 0);
+
+            const int code = RunInChild(
+                [&] {
+                    try {
+                        writer.write(link.string(), "new");
+                        return 0;
+                    } catch (const Fault& fault) {
+                        return std::string(fault.what()).find("\"" + link.string() + "\"") != std::string::npos ? 1 : 2;
+                    }
+                },
+                victim);
+
+            EXPECT_EQ(code, c.followed ? 0 : 1) << "0: written through, 1: refused naming the link, 2: another fault";
+            EXPECT_EQ(ReadBytes(secret), c.followed ? writer.bytes("new") : "the victim's own bytes");
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// A link to a file that does not exist is written through only to the file the user agreed to create: it may lead
+// out of the folder the user chose, into another one of the user's own.
+TEST_P(Replace, DanglingLinkIsWrittenThroughOnlyAfterTheUserAgreed)
+{
+    fs::create_directory(dir / "elsewhere");
+    const fs::path missing = dir / "elsewhere" / "new.txt";
+    fs::create_symlink(missing, target);
+
+    const WriteTarget where = InspectWriteTarget(target.string());
+    EXPECT_EQ(where.kind, WriteTarget::Kind::DanglingLink);
+    EXPECT_EQ(where.target, missing.string());
+    for (const std::string& agreed : {std::string(), (dir / "elsewhere" / "other.txt").string()}) {
+        ReplaceOptions options;
+        options.confirmedNewTarget = agreed;
+        EXPECT_THROW(ReplaceFileContents(target.string(), "new", options), Fault) << agreed;
+        EXPECT_FALSE(fs::exists(missing)) << agreed;
+    }
+    ReplaceOptions options;
+    options.confirmedNewTarget = missing.string();
+    ReplaceFileContents(target.string(), "new", options);
+    EXPECT_EQ(ReadBytes(missing), "new");
+    EXPECT_TRUE(fs::is_symlink(target));
+}
+
+// Saving over a device node, a FIFO or a socket (as root, /dev/null) replaced it with a plain file. Nothing but a plain
+// file, or a link to one, is ever replaced.
+TEST_P(Replace, OnlyAPlainFileIsReplaced)
+{
+    const struct {
+        const char* name;
+        std::function<bool(const fs::path&)> make;  // false: this system does not let the test make it
+        fs::file_type type;
+    } specials[] = {
+        {"FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }, fs::file_type::fifo},
+        {"device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         fs::file_type::character},
+        {"socket",
+         [](const fs::path& p) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (p.string().size() >= sizeof(address.sun_path))
+                 return false;
+             std::strcpy(address.sun_path, p.c_str());
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+             ::close(fd);
+             return bound;
+         },
+         fs::file_type::socket},
+    };
+    for (const auto& special : specials) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(special.name) + (throughLink ? " behind a link" : ""));
+            const fs::path node = throughLink ? dir / "node" : target;
+            if (!special.make(node)) {
+                std::cout << "[ SKIPPED  ] cannot make a " << special.name << " here: " << std::strerror(errno) << "\n";
+                continue;
+            }
+            if (throughLink)
+                fs::create_symlink("node", target);
+            try {
+                Write("new");
+                ADD_FAILURE() << "replaced";
+            } catch (const Fault& fault) {
+                EXPECT_EQ(fault.kind(), FaultKind::FileWrite);
+                EXPECT_NE(std::string(fault.what()).find("not a plain file"), std::string::npos) << fault.what();
+                EXPECT_NE(std::string(fault.what()).find(target.string()), std::string::npos) << fault.what();
+            }
+            EXPECT_EQ(fs::symlink_status(node).type(), special.type);
+            fs::remove(target);
+            fs::remove(node);
+            EXPECT_TRUE(Entries().empty()) << "a temporary file was left behind";
+        }
+    }
+}
 
 // A folder the user may not create files in, holding a file the user may write: the report is written in place
 // (it can be rebuilt at any time), user.ini is not (a torn user.ini would lose materials).

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,12 +31,6 @@ protected:
     void SetUp() override { ::chmod(dir.c_str(), 0755); }  // the other user of some tests reads in it too
     std::string Path(const char* name) const { return (dir / name).string(); }
     static void WriteBytes(const std::string& path, const std::string& bytes) { test_support::WriteBytes(path, bytes); }
-    // Dates a file back, as every installed or long-kept file is.
-    static void MakeOld(const std::string& path)
-    {
-        const timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    }
 
     test_support::TempFolder folder;
     const fs::path& dir = folder.Path();
@@ -122,20 +117,48 @@ TEST_F(KeyFileSource, UnreadableFileStopsAnUpdate)
     EXPECT_EQ(code, 0) << "3: an unreadable file read as empty for an update";
 }
 
-TEST_F(KeyFileSource, AnUnchangedFileIsParsedOnce)
+// However a file is dated (written just now, an hour back as installed files are, or in the future by a clock that
+// was wrong), it is parsed once while its bytes stay the same: a 36 MB file dated ahead was parsed at every action.
+TEST_F(KeyFileSource, AnUnchangedFileIsParsedOnceWhateverItsDate)
+{
+    for (const long long offset : {0LL, -3600LL, 3600LL}) {
+        SCOPED_TRACE(offset);
+        const std::string path = Path(("metal" + std::to_string(offset) + ".ini").c_str());
+        WriteBytes(path, "[Count]\nCount=1\n[Name]\n0=Iron\n");
+        const timespec times[2] = {{::time(nullptr) + offset, 0}, {::time(nullptr) + offset, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+
+        const auto first = KeyFile::LoadShared(path);
+        const auto second = KeyFile::LoadShared(path);
+        EXPECT_EQ(first.get(), second.get()) << "parsed again";
+        EXPECT_EQ(second->ReadString("Name", "0", ""), "Iron");
+    }
+}
+
+// A file whose change time lies a tick of its timestamps in the past by the cache's clock is settled: while its
+// identity stays, it is not even read (seen here from a process that can open no more files). Until then it is read
+// again at each reading.
+TEST_F(KeyFileSource, ASettledFileCostsAStatAYoungOneIsReadAgain)
 {
     const std::string path = Path("metal.ini");
     WriteBytes(path, "[Count]\nCount=1\n[Name]\n0=Iron\n");
-    MakeOld(path);
-    // A file changed just now is read anew until it is a few seconds old (its timestamps are too coarse to tell
-    // two changes within one tick apart); this one was written an hour ago as far as the clock of its folder knows,
-    // but its change time is now: wait that out.
-    ::sleep(3);
-
-    const auto first = KeyFile::LoadShared(path);
-    const auto second = KeyFile::LoadShared(path);
-    EXPECT_EQ(first.get(), second.get()) << "parsed again";
-    EXPECT_EQ(second->ReadString("Name", "0", ""), "Iron");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const int code = test_support::RunInChild([&] {
+        long long now = st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec;  // changed this very moment
+        KeyFile::SetClock([&now] { return now; });
+        const auto first = KeyFile::LoadShared(path);
+        // No descriptor left: any open fails, a stat still works.
+        const int lowest = ::dup(0);
+        ::close(lowest);
+        const rlimit none{static_cast<rlim_t>(lowest), static_cast<rlim_t>(lowest)};
+        ::setrlimit(RLIMIT_NOFILE, &none);
+        if (KeyFile::LoadShared(path) == first)
+            return 1;
+        now += 3'000'000'000LL;
+        return KeyFile::LoadShared(path) == first ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: a young file was not read again, 2: a settled file was read again";
 }
 
 struct Change {
@@ -213,7 +236,8 @@ TEST(KeyFileWrite, ReadsAsItsTextAfterAnyMixOfWritesAndDeletions)
         "[Name]\n 0 = spaced \n=blank\n;0=comment\n[x]=y\n1=B",
     };
     const std::vector<std::string> sections = {"Name", "Density", "count", "[x", "Other"};
-    const std::vector<std::string> keys = {"0", "1", "2", "5", " 3", "[k]", ";c", ""};
+    // Entry numbers are kept in an array, numbers far beyond the file's size and other keys in a hash index.
+    const std::vector<std::string> keys = {"0", "1", "2", "5", " 3", "[k]", ";c", "", "4000000", "007", "Key"};
     std::mt19937 random(7);
     for (const std::string& start : starts) {
         KeyFile file = KeyFile::FromText(start);
@@ -231,6 +255,7 @@ TEST(KeyFileWrite, ReadsAsItsTextAfterAnyMixOfWritesAndDeletions)
                         << "step " << step << " [" << s << "] " << k << " in\n"
                         << file.Text();
             ASSERT_EQ(file.HighestNumberedKey("Name"), reread.HighestNumberedKey("Name"));
+            ASSERT_EQ(file.Read("Name", "KEY"), reread.Read("name", "key"));
         }
     }
 }

@@ -1,6 +1,7 @@
 // user.ini changed by several running instances: each change is made to the file as it stands, under its lock.
 
 #include "common/Fault.h"
+#include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
 #include "materials/Materials.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,6 +187,106 @@ TEST_F(UserMaterialsFile, UnreadableFileStopsAddAndRemove)
     EXPECT_EQ(code, 0);
     ::chmod(path.c_str(), 0600);
     EXPECT_EQ(FileText(), kThree);
+}
+
+// The first Add of an installed program's user makes the data folder user.ini goes to.
+TEST_F(UserMaterialsFile, AddMakesTheMissingFolder)
+{
+    const std::string nested = (dir / "share" / "Quillet" / "user.ini").string();
+    EXPECT_EQ(AddUserMaterial(nested, "Slate", 2800).names, std::vector<std::string>{"Slate"});
+    EXPECT_EQ(KeyFile::LoadForUpdate(nested).ReadString("Name", "0", ""), "Slate");
+}
+
+// Members of a group share user.ini in a group folder. Whoever changed the file or took the lock before, every
+// member's Add and Remove go through: the first Add used to leave a lock file only its maker could open for writing.
+TEST_F(UserMaterialsFile, GroupMembersChangeTheFileWhoeverChangedItBefore)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to run as root to become two members of one group";
+    constexpr gid_t kGroup = 64000;
+    const test_support::Account a{64001, kGroup};
+    const test_support::Account b{64002, kGroup};
+    WriteFile(kThree);
+    ASSERT_EQ(::chown(dir.c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 02775), 0);
+    ASSERT_EQ(::chown(path.c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+
+    const auto as = [&](const test_support::Account& member, const std::function<void()>& change) {
+        return test_support::RunInChild(
+            [&] {
+                ::umask(022);  // what each member makes is not writable by the others
+                try {
+                    change();
+                    return 0;
+                } catch (const Fault& fault) {
+                    std::fprintf(stderr, "%s\n", fault.what());
+                    return 1;
+                }
+            },
+            member);
+    };
+    EXPECT_EQ(as(a, [&] { AddUserMaterial(path, "Slate", 2800); }), 0);
+    EXPECT_EQ(as(b, [&] { AddUserMaterial(path, "Tin", 7310); }), 0);
+    EXPECT_EQ(as(b, [&] { RemoveUserMaterial(path, "Slate", 2800, 3); }), 0);
+    EXPECT_EQ(as(a, [&] { RemoveUserMaterial(path, "Felt", 130.5f, 1); }), 0);
+
+    EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Tin"}));
+}
+
+// Where earlier versions kept their lock file, another user may have put a link or a folder: it holds nothing up.
+TEST_F(UserMaterialsFile, ALinkOrFolderNamedLikeALockFileHoldsNothingUp)
+{
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } planted[] = {
+        {"link to nowhere", [](const fs::path& p) { fs::create_symlink("/nonexistent/lock", p); }},
+        {"link to a file", [&](const fs::path& p) { fs::create_symlink(path, p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const auto& p : planted) {
+        SCOPED_TRACE(p.name);
+        WriteFile(kThree);
+        const fs::path lock = path + ".lock";
+        fs::remove_all(lock);
+        p.plant(lock);
+
+        EXPECT_NO_THROW(AddUserMaterial(path, "Slate", 2800));
+        EXPECT_NO_THROW(RemoveUserMaterial(path, "Slate", 2800, 3));
+        EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Felt", "Foam"}));
+    }
+}
+
+// A change that cannot get the lock says why.
+TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
+{
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    test_support::Child holder([&] {
+        const UpdateLock lock(path);
+        char c = 0;
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(release[0], &c, 1);
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+
+    try {
+        const UpdateLock lock(path, 50);
+        ADD_FAILURE() << "locked twice";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(std::string(fault.what()),
+                  "Cannot change the file \"" + path + "\": another program kept it locked for 50 milliseconds.");
+    }
+    (void)!::write(release[1], &c, 1);
+    EXPECT_EQ(holder.Wait(), 0);
+    for (const int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+    EXPECT_NO_THROW(UpdateLock(path, 50));
 }
 
 TEST(UserMaterialName, ControlCharactersCannotBeStored)

@@ -1,4 +1,11 @@
+#include "shapes/ShapeCatalogue.h"
+#include "shapes/ui/frmSelectShape.h"
 #include "tests/ui/UiFixture.h"
+
+#include <QListWidget>
+
+#include <string>
+#include <string_view>
 
 namespace quillet::ui::testing {
 namespace {
@@ -88,6 +95,51 @@ TEST_F(MaterialSelectionTest, BrokenOrShortKeyFiles)
     }
     Choose("ComboBox6", 2);
     EXPECT_EQ(Text("DensityLabel"), QStringLiteral("62.428"));
+}
+
+// A shape that brings the category back to "Metal & Alloy" keeps the metal chosen there: an aluminium plate was
+// weighed as the default steel, 2.9 times too heavy. Driven by the keyboard and the mouse as a user does.
+TEST_F(MaterialSelectionTest, ChoosingAShapeKeepsTheChosenMetal)
+{
+    const auto chooseShape = [this](std::string_view name) {
+        const ShapeInfo* shape = FindShape(name);
+        ASSERT_NE(shape, nullptr) << name;
+        dialogAnswer = [shape](QDialog* dialog) {
+            auto* picker = qobject_cast<TfrmShape*>(dialog);
+            picker->show();
+            QListWidgetItem* item = picker->MView->item(shape->index);
+            picker->MView->scrollToItem(item);
+            QTest::mouseClick(picker->MView->viewport(), Qt::LeftButton, {},
+                              picker->MView->visualItemRect(item).center());
+            QTest::mouseClick(picker->btOK, Qt::LeftButton);
+            picker->hide();
+            return dialog->result();
+        };
+        QTest::mouseClick(Find<QPushButton>("btnShape"), Qt::LeftButton);
+        dialogAnswer = nullptr;
+        EXPECT_EQ(Text("Label1"), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    };
+    auto* metals = Find<QComboBox>("ComboBox1");
+    for (const std::string_view shape :
+         {"Plate_Rectangular", "Bar_Round", "Pipe_Round", "Wire_Square", "C-Channel", "I-Beam"}) {
+        SCOPED_TRACE(std::string(shape));
+        // The aluminium is the category's first entry.
+        metals->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(metals, Qt::Key_Home);
+        ASSERT_EQ(metals->currentText(), QStringLiteral("Aluminium 1050A"));
+        EXPECT_EQ(form->CurrentDensity, 2705.0f);
+        chooseShape(shape);
+        EXPECT_EQ(Text("MaterialType"), QStringLiteral("Metal & Alloy"));
+        EXPECT_EQ(metals->currentText(), QStringLiteral("Aluminium 1050A"));
+        EXPECT_EQ(Text("DensityLabel"), QStringLiteral("2705"));
+        EXPECT_EQ(form->CurrentDensity, 2705.0f);
+    }
+
+    // From another category the shape still switches to "Metal & Alloy" and its default steel.
+    Choose("MaterialType", QStringLiteral("Liquid"));
+    chooseShape("Plate_Round");
+    EXPECT_EQ(Text("MaterialType"), QStringLiteral("Metal & Alloy"));
+    EXPECT_EQ(metals->currentText(), QStringLiteral("Steel, carbon"));
 }
 
 TEST_F(MaterialSelectionTest, UserDensitiesInEveryUnit)

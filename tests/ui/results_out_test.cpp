@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 
 #include <charconv>
+#include <iostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet::ui::testing {
 namespace {
@@ -137,6 +141,82 @@ TEST_F(ResultsOutTest, ExportAsksBeforeReplacingAndCancelWritesNothing)
     EXPECT_TRUE(ReadFile(saveAnswer).startsWith("index,sign,"));
 }
 
+// A link at the chosen name that leads where nothing is: the file it would create may lie outside the folder the
+// user chose, so each command asks first, saying where; No writes nothing, Yes writes there and keeps the link.
+TEST_F(ResultsOutTest, SaveAndExportAskBeforeWritingThroughALinkToNothing)
+{
+    BookCube();
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void()> run;
+    } commands[] = {
+        {"Save", "report.txt", [this] { Click("btnSave"); }},
+        {"Export", "items.csv", [this] { Action("ExportItems1")->trigger(); }},
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        const QString link = folder.filePath(QLatin1String(command.file));
+        const QString target = folder.filePath(QStringLiteral("elsewhere/") + QLatin1String(command.file));
+        ASSERT_TRUE(QFile::link(target, link));
+        saveAnswer = link;
+        for (const PromptButton answer : {PromptButton::No, PromptButton::Yes}) {
+            asked.clear();
+            answers = {answer};
+            command.run();
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].caption, QStringLiteral("Confirm"));
+            EXPECT_EQ(asked[0].icon, PromptIcon::Question);
+            EXPECT_EQ(asked[0].text, link + QStringLiteral(" is a link to ") + target +
+                                         QStringLiteral(", which does not exist.\r\nDo you want to create ") + target +
+                                         QStringLiteral("?"));
+            EXPECT_EQ(QFileInfo::exists(target), answer == PromptButton::Yes);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+        }
+    }
+}
+
+// Another user's link at the chosen name, and anything but a plain file there, are refused before any question, with
+// a message that names the link or says what is there; nothing is written.
+TEST_F(ResultsOutTest, SaveRefusesAnotherUsersLinkAndAnythingButAPlainFile)
+{
+    BookCube();
+    WriteProgramFile(QStringLiteral("private.txt"), "own bytes");
+    const QString link = ProgramFilePath(QStringLiteral("planted.txt"));
+    ASSERT_TRUE(QFile::link(ProgramFilePath(QStringLiteral("private.txt")), link));
+    const QString fifo = ProgramFilePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    struct Case {
+        QString path;
+        QString says;
+    };
+    std::vector<Case> cases{{fifo, QStringLiteral("it is a named pipe (FIFO), not a plain file.")}};
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        cases.push_back({link, QStringLiteral("the link \"") + link + QStringLiteral("\" belongs to another user")});
+    } else {
+        std::cout << "[ SKIPPED  ] another user's link: only root can give a link to another user\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        asked.clear();
+        answers = {PromptButton::Ok};
+        saveAnswer = c.path;
+        Click("btnSave");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].caption, QStringLiteral("Quillet"));
+        EXPECT_EQ(asked[0].icon, PromptIcon::Error);
+        EXPECT_TRUE(asked[0].text.contains(c.path)) << asked[0].text.toStdString();
+        EXPECT_TRUE(asked[0].text.contains(c.says)) << asked[0].text.toStdString();
+    }
+    EXPECT_EQ(ReadFile(ProgramFilePath(QStringLiteral("private.txt"))), QByteArray("own bytes"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(ResultsOutTest, SaveDialogsStartInTheLastFolderElseInDocuments)
 {
     BookCube();
@@ -253,6 +333,28 @@ TEST_F(PdfRouteTest, NoPrinterOffersAPdfWithThePrintedPages)
     EXPECT_TRUE(text.contains(QStringLiteral("WEIGHT TOTAL:"))) << text.toStdString();
     EXPECT_EQ(text, PdfText(printed));
     EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0);
+}
+
+TEST_F(PdfRouteTest, AsksBeforeWritingThroughALinkToNothing)
+{
+    BookCube();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString target = folder.filePath(QStringLiteral("elsewhere/pages.pdf"));
+    saveAnswer = folder.filePath(QStringLiteral("pages.pdf"));
+    ASSERT_TRUE(QFile::link(target, saveAnswer));
+    answers = {PromptButton::Yes, PromptButton::No};
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].text.startsWith(saveAnswer + QStringLiteral(" is a link to ") + target))
+        << asked[1].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    asked.clear();
+    answers = {PromptButton::Yes, PromptButton::Yes};
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(ReadFile(target).startsWith("%PDF"));
+    EXPECT_TRUE(QFileInfo(saveAnswer).isSymLink());
 }
 
 TEST_F(PdfRouteTest, DecliningShowsTheOldErrorAndCancelWritesNothing)

@@ -4,11 +4,15 @@
 #include "materials/ui/Unit2.h"
 #include "profiles/ui/Unit3.h"
 #include "shapes/ui/frmSelectShape.h"
+#include "tests/core/ChildProcess.h"
 #include "tests/ui/UiFixture.h"
 #include "totals/UnitTables.h"
 
 #include <QSettings>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet::ui::testing {
 namespace {
@@ -145,6 +149,34 @@ TEST_F(StartupTest, DensityUnitIsStoredAtCloseAndShownAtNextStart)
     StartProgram();
     EXPECT_EQ(Text("ComboBox6"), QStringLiteral(" lb/ft3 "));
     EXPECT_EQ(Text("DensityLabel"), QStringLiteral("490.059"));
+}
+
+// The settings are the user's one file: a FIFO where a settings library would also look (the system-wide files under
+// XDG_CONFIG_DIRS) held up the start for ever. Read in a child process, which a hang
+// would leave killed by its alarm.
+TEST(SettingsStore, OnlyTheUsersOwnFileIsOpened)
+{
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral("config"));
+    const QString system = home.filePath(QStringLiteral("xdg"));
+    for (const QString& folder : {config + QStringLiteral("/Korvel"), system + QStringLiteral("/Korvel")})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QSettings own(config + QStringLiteral("/Korvel/Calc.ini"), QSettings::IniFormat);
+        own.setValue(QLatin1String(kDensityUnitsValue), 2);
+    }
+    for (const QString& fifo : {system + QStringLiteral("/Korvel/Calc.ini"), system + QStringLiteral("/Korvel.ini")})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+
+    const int code = quillet::test_support::RunInChild([&] {
+        ::alarm(10);
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system));
+        SetSettingsFile(QString());
+        return OpenSettings()->value(QLatin1String(kDensityUnitsValue), 0).toInt() == 2 ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << "-1: held up by a FIFO, 1: the user's own setting was not read";
 }
 
 TEST_F(StartupTest, AStoredUnitOutsideTheListReadsAsTheFirst)

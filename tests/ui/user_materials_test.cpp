@@ -517,10 +517,64 @@ TEST_F(UserMaterialsTest, UserIniThatCannotBeReadStopsAddAndRemove)
     ASSERT_EQ(asked.size(), 1u);
     ExpectPrompt(asked[0], QStringLiteral("Error"), QStringLiteral("Error at addition of a material"),
                  PromptIcon::Error, {PromptButton::Yes});
+    EXPECT_EQ(asked[0].details, QStringLiteral("Cannot write the file \"") + QFile::decodeName(path) +
+                                    QStringLiteral("\": it is a named pipe (FIFO), not a plain file."))
+        << "the box says why";
     struct stat st {};
     ASSERT_EQ(::lstat(path.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(form->ComboBox1->count(), 0);
+}
+
+// user.ini as a link to a file that is not there (a synced folder not yet filled): Add asks before it creates that
+// file, and writes nothing on No.
+TEST_F(UserMaterialsTest, AddAsksBeforeCreatingUserIniThroughALinkToNothing)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("synced")));
+    const QString link = ProgramFilePath(QStringLiteral("user.ini"));
+    const QString target = ProgramFilePath(QStringLiteral("synced/user.ini"));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    answers = {PromptButton::No};
+    AddMaterial(QStringLiteral("Slate"), QStringLiteral("2800"), kKgPerCubicMetre);
+    ASSERT_EQ(asked.size(), 1u);
+    ExpectPrompt(asked[0], QStringLiteral("Confirm"),
+                 link + QStringLiteral(" is a link to ") + target +
+                     QStringLiteral(", which does not exist.\r\nDo you want to create ") + target + QStringLiteral("?"),
+                 PromptIcon::Question, {PromptButton::Yes, PromptButton::No});
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(form->ComboBox1->count(), 0);
+
+    answers = {PromptButton::Yes};
+    AddMaterial(QStringLiteral("Slate"), QStringLiteral("2800"), kKgPerCubicMetre);
+    EXPECT_EQ(ItemsOf(form->ComboBox1), QStringList{QStringLiteral("Slate")});
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target));
+    asked.clear();
+    AddMaterial(QStringLiteral("Tin"), QStringLiteral("7310"), kKgPerCubicMetre);
+    EXPECT_TRUE(asked.empty()) << "an existing user.ini is written without a question";
+}
+
+// user.ini swapped for another user's link in a group folder: Add does not write through it, and says why.
+TEST_F(UserMaterialsTest, AnotherUsersLinkInPlaceOfUserIniIsNotWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to run as root to give a link to another user";
+    WriteProgramFile(QStringLiteral("own.txt"), "own bytes");
+    const QString link = ProgramFilePath(QStringLiteral("user.ini"));
+    ASSERT_TRUE(QFile::link(ProgramFilePath(QStringLiteral("own.txt")), link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    answers = {PromptButton::Yes};
+
+    AddMaterial(QStringLiteral("Slate"), QStringLiteral("2800"), kKgPerCubicMetre);
+
+    ASSERT_EQ(asked.size(), 1u);
+    ExpectPrompt(asked[0], QStringLiteral("Error"), QStringLiteral("Error at addition of a material"),
+                 PromptIcon::Error, {PromptButton::Yes});
+    EXPECT_TRUE(
+        asked[0].details.contains(QStringLiteral("the link \"") + link + QStringLiteral("\" belongs to another user")))
+        << asked[0].details.toStdString();
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("own.txt")), QByteArray("own bytes"));
 }
 
 // A name pasted with line breaks would write a [Density] section of its own; the dialog refuses it and stays open.

@@ -1,5 +1,6 @@
 // Saving, copying and printing the report; exporting the items.
 #include "app/ui/Unit1.h"
+#include "common/ui/ConfirmWrite.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "totals/ItemsCsv.h"
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <stdexcept>
 
 namespace quillet::ui {
@@ -48,24 +50,10 @@ QString ProposedPath(const QString& lastFile, const QString& name)
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-// Asks before an existing file is replaced; true when the file may be written.
-bool MayReplace(QWidget* parent, const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    const PromptButton answer =
-        Prompts::Ask(parent, {QStringLiteral("Confirm"),
-                              QDir::toNativeSeparators(path) +
-                                  QStringLiteral(" already exists.\r\nDo you want to replace the existing file?"),
-                              PromptIcon::Question,
-                              {PromptButton::Yes, PromptButton::No}});
-    return answer == PromptButton::Yes;
-}
-
 // Writes bytes through the report file's writer, so every file the program saves is replaced the same safe way.
 // The writer ends each line with CR LF: splitting at CR LF gives the bytes back exactly, plus one CR LF at the end,
 // which a PDF reader ignores after its end marker.
-void SaveBytes(const QString& path, const QByteArray& bytes)
+void SaveBytes(const QString& path, const QByteArray& bytes, const ReplaceOptions& options)
 {
     std::vector<std::string> parts;
     qsizetype from = 0;
@@ -78,7 +66,7 @@ void SaveBytes(const QString& path, const QByteArray& bytes)
         parts.emplace_back(bytes.constData() + from, static_cast<size_t>(at - from));
         from = at + 2;
     }
-    SaveReportFile(QFile::encodeName(path).toStdString(), parts);
+    SaveReportFile(QFile::encodeName(path).toStdString(), parts, options);
 }
 
 }  // namespace
@@ -107,9 +95,10 @@ void TForm1::btnSaveClick()
     if (path.isEmpty())
         return;
     LastReportFile = path;
-    if (!MayReplace(this, path))
+    const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, true);
+    if (!options)
         return;
-    SaveReportFile(QFile::encodeName(path).toStdString(), BufferLines(ListBox));
+    SaveReportFile(QFile::encodeName(path).toStdString(), BufferLines(ListBox), *options);
 }
 
 void TForm1::CopyReport1Click()
@@ -126,13 +115,14 @@ void TForm1::ExportItems1Click()
     if (path.isEmpty())
         return;
     LastExportFile = path;
-    if (!MayReplace(this, path))
+    const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, true);
+    if (!options)
         return;
     UpdateMassFactor();
     UpdateVolumeFactor();
     const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
                                                        Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
-    SaveReportFile(QFile::encodeName(path).toStdString(), rows);
+    SaveReportFile(QFile::encodeName(path).toStdString(), rows, *options);
 }
 
 void TForm1::btnPrintClick()
@@ -150,6 +140,7 @@ void TForm1::PrintLines(const QStringList& lines)
     std::unique_ptr<QPrinter> printer = Prompts::DefaultPrinter();
     // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
     QString pdfPath;
+    std::optional<ReplaceOptions> pdfOptions;
     std::unique_ptr<QTemporaryDir> pdfFolder;
     if (!printer) {
         const PromptButton answer = Prompts::Ask(
@@ -161,7 +152,10 @@ void TForm1::PrintLines(const QStringList& lines)
             throw std::runtime_error("There is no default printer.");
         pdfPath = Prompts::AskSaveFileName(this, {ProposedPath(LastReportFile, QStringLiteral("report.pdf")),
                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
-        if (pdfPath.isEmpty() || !MayReplace(this, pdfPath))
+        if (pdfPath.isEmpty())
+            return;
+        pdfOptions = ConfirmWrite(this, pdfPath, true);
+        if (!pdfOptions)
             return;
         // Qt writes the PDF itself; it goes to a private folder first and then replaces the chosen file through
         // the program's own writer.
@@ -233,7 +227,7 @@ void TForm1::PrintLines(const QStringList& lines)
         QFile pages(printer->outputFileName());
         if (!pages.open(QIODevice::ReadOnly))
             throw std::runtime_error("Error Printing text.");
-        SaveBytes(pdfPath, pages.readAll());
+        SaveBytes(pdfPath, pages.readAll(), *pdfOptions);
     }
 }
 
