@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 program_dir="$(dirname "$(readlink -f "$prefix/bin/quillet")")"
 [ -x "$program_dir/quillet" ] || fail "no program behind the launcher $prefix/bin/quillet"
 for f in metal.ini non-metal.ini liquid.ini gas.ini stone.ini wood.ini construction.ini fabric.ini food.ini \
-         other.ini QUILLET.html; do
+         other.ini QUILLET.html cutlist.csv; do
     [ -f "$program_dir/$f" ] || fail "$f is not beside the program"
 done
 [ -f "$prefix/share/applications/quillet.desktop" ] || fail "no desktop entry"
@@ -52,6 +52,10 @@ out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/bin/quillet" --help)" ||
     fail "quillet --help failed"
 grep -q -- '--version' <<<"$out" || fail "quillet --help printed [$out]"
+# The sample list beside the installed program weighs, as the README's example for an installed copy runs it.
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/bin/quillet" \
+    --weigh "$program_dir/cutlist.csv" --mass-unit kilogram)" || fail "quillet --weigh cutlist.csv failed"
+grep -q '^WEIGHT TOTAL: [0-9.]* (kilogram)$' <<<"$out" || fail "quillet --weigh cutlist.csv printed [$out]"
 
 # Started from the launcher in another working folder, it must find its data beside itself.
 cd "$prefix"

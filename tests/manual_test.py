@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The built manual QUILLET.html against the facts of the program's tables (build/manual/facts.json): every shape's
 formula, exactly as the program computes it, stands in the section of its drawing with its notes; the contents list
-the headings, numbered 1, 2, 3 ... as the headings are; the manual names the build's version.
+the headings, numbered 1, 2, 3 ... as the headings are; the manual names the build's version; the keyboard section
+names every key the window's code gives a command and the Alt key of every menu.
 
-Usage: manual_test.py MANUAL FACTS VERSION
+Usage: manual_test.py MANUAL FACTS VERSION SOURCE_DIR
 """
 
+import glob
 import html
+import os
 import re
 import sys
 from html.parser import HTMLParser
@@ -87,9 +90,40 @@ def shape_problems(page, shapes):
     return problems
 
 
+# Qt's names for the parts of a key, in the order a menu shows them (Ctrl+Shift+C).
+MODIFIERS = {"Qt::CTRL": "Ctrl", "Qt::ALT": "Alt", "Qt::SHIFT": "Shift", "Qt::META": "Meta"}
+
+
+def window_keys(sources):
+    """The keys as the menus show them, read from where the window's code sets them: every QKeySequence built from
+    Qt's key names, and Alt with the underlined letter of every menu in the menu bar."""
+    keys = set()
+    for text in sources:
+        for combination in re.findall(r"QKeySequence\(\s*(Qt::[^()]*?)\s*\)", text):
+            parts = [part.strip() for part in combination.split("|")]
+            key = [part.removeprefix("Qt::Key_") for part in parts if part.startswith("Qt::Key_")]
+            held = [MODIFIERS[m] for m in MODIFIERS if m in parts]
+            if len(key) == 1 and len(held) + 1 == len(parts):
+                keys.add("+".join(held + key))
+            else:
+                keys.add(f"(unread: {combination})")
+        for caption in re.findall(r'menuBar\(\)->add(?:Menu|Action)\(QStringLiteral\("([^"]*)"\)\)', text):
+            letter = re.search(r"&(\w)", caption)
+            keys.add(f"Alt+{letter.group(1).upper()}" if letter else f"(no mnemonic: {caption})")
+    return keys
+
+
+def key_problems(page, keys):
+    section = re.search(r'<h2 id="keys">(.*?)(?=<h2 |$)', page, re.S)
+    if not section:
+        return ["no keyboard section (id \"keys\")"]
+    return [f"the keyboard section does not name {key}" for key in sorted(keys)
+            if f"<kbd>{html.escape(key)}</kbd>" not in section.group(1)]
+
+
 def main():
     import json
-    manual_path, facts_path, version = sys.argv[1:4]
+    manual_path, facts_path, version, source_dir = sys.argv[1:5]
     with open(manual_path, encoding="utf-8") as f:
         page = f.read()
     with open(facts_path, encoding="utf-8") as f:
@@ -101,13 +135,32 @@ def main():
     problems = [] if contents_problems(slipped) else ["the contents check passes a slipped numbering"]
     problems += contents_problems(page)
     problems += shape_problems(page, facts["shapes"])
+
+    # The key check must see a key the manual leaves out, and read the way the window writes its keys.
+    sample = ['menuBar()->addMenu(QStringLiteral("&Edit"));',
+              'action(edit, "Undo2", QStringLiteral("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace));',
+              'a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));']
+    if window_keys(sample) != {"Alt+E", "Alt+Backspace", "Ctrl+Shift+C"}:
+        problems.append(f"the key check reads {window_keys(sample)} from {sample}")
+    if key_problems('<h2 id="keys">Keys</h2><kbd>Alt+E</kbd><kbd>Ctrl+Shift+C</kbd><h2 id="x">', window_keys(sample)) \
+            != ["the keyboard section does not name Alt+Backspace"]:
+        problems.append("the key check passes a keyboard section that leaves out a key")
+    sources = []
+    for path in sorted(glob.glob(os.path.join(source_dir, "*", "ui", "*.cpp"))):
+        with open(path, encoding="utf-8") as f:
+            sources.append(f.read())
+    keys = window_keys(sources)
+    if not keys:
+        problems.append(f"no keys found in {source_dir}/*/ui/*.cpp")
+    problems += key_problems(page, keys)
     if f"<h1>Quillet {version}</h1>" not in page:
         problems.append(f"the manual does not name version {version}")
     for problem in problems:
         print("FAIL:", problem, file=sys.stderr)
     if problems:
         sys.exit(1)
-    print(f"manual: {len(facts['shapes'])} formulas beside their drawings, contents as the headings, version {version}")
+    print(f"manual: {len(facts['shapes'])} formulas beside their drawings, contents as the headings, version {version},"
+          f" {len(keys)} keys: {', '.join(sorted(keys))}")
 
 
 if __name__ == "__main__":

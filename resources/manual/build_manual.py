@@ -10,7 +10,13 @@ meaning has no caption, so the two cannot drift apart.
 
 The template's placeholders: {{contents}} (made from the <h2> headings, which it numbers), {{count:NAME}} (a count
 from the facts), {{shape-index}}, {{shapes}}, {{profile-shapes}}, {{unit-weight-note}}, {{profiles}},
-{{profile-sizes}}, {{csv-columns}}, {{csv-total-columns}} and {{picture:FILE}} (resources/FILE inlined).
+{{profile-sizes}}, {{csv-columns}}, {{csv-total-columns}} and {{picture:FILE}} (resources/FILE inlined). Prose that
+names a size or a range of sizes takes it from the table too:
+  {{family:SHAPE|FAMILY:WHAT}}   WHAT is count, first or last (a designation), first-label or last-label (the size
+                                 as the list shows it), or series (the first word every designation shares, "W")
+  {{size:DESIGNATION:WHAT}}      WHAT is label (the size as the list shows it) or note (the line under the list)
+  {{length-formula:SHAPE}}       the length that a volume V gives in the shape's section, solved from the shape's
+                                 own formula, with its rounded constants' notes (for the size page's round kinds)
 
 Pictures (resources/shapes/<picture>.svg and resources/*.svg) are inlined as data URIs: the manual is one file that
 the desktop opens without anything beside it.
@@ -133,6 +139,13 @@ def field_symbols(group, picture_name):
     return symbols
 
 
+def constant_notes(shape):
+    """What each rounded constant of the shape's formula stands for and how far it is off."""
+    return [f'{constant["text"]} stands for {html.escape(constant["standsFor"])} = '
+            f'{constant["exact"]:.9g}&hellip; and is {deviation_text(constant["deviation"])}.'
+            for constant in shape["constants"] if constant["deviation"] != 0]
+
+
 def render_formula(shape):
     """The volume formula as the program computes it, with the notes that say how far it may be off."""
     expression = html.escape(shape["expression"])
@@ -145,10 +158,7 @@ def render_formula(shape):
     notes = []
     if "level" in shape:
         notes.append(f'The level {shape["level"]} must lie between 0 and {shape["levelLimit"]}.')
-    for constant in shape["constants"]:
-        if constant["deviation"] != 0:
-            notes.append(f'{constant["text"]} stands for {html.escape(constant["standsFor"])} = '
-                         f'{constant["exact"]:.9g}&hellip; and is {deviation_text(constant["deviation"])}.')
+    notes += constant_notes(shape)
     if shape["note"]:
         notes.append(html.escape(shape["note"]))
     if notes:
@@ -268,6 +278,67 @@ def render_csv_total_columns(columns):
     return NUMBER_WORDS[count]
 
 
+def family_fact(profiles, argument):
+    where, _, what = argument.rpartition(":")
+    shape, _, family = where.partition("|")
+    sizes = profiles.get(shape, {}).get(family)
+    if not sizes:
+        fail(f"{{{{family:{argument}}}}}: the shape {shape!r} has no family {family!r}")
+    if what == "count":
+        return str(len(sizes))
+    if what in ("first", "last", "first-label", "last-label"):
+        size = sizes[0] if what.startswith("first") else sizes[-1]
+        return html.escape(size["label"] if what.endswith("-label") else size["designation"])
+    if what == "series":
+        series = {size["designation"].split(" ", 1)[0] for size in sizes if " " in size["designation"]}
+        if len(series) != 1 or any(" " not in size["designation"] for size in sizes):
+            fail(f"{{{{family:{argument}}}}}: the designations do not share a first word")
+        return html.escape(series.pop())
+    fail(f"{{{{family:{argument}}}}}: {what!r} is not count, first, last, first-label, last-label or series")
+
+
+def size_fact(sizes, argument):
+    designation, _, what = argument.rpartition(":")
+    rows = [size for size in sizes if size["designation"] == designation]
+    if len({size["label"] for size in rows}) != 1:
+        fail(f"{{{{size:{argument}}}}}: {len(rows)} sizes are designated {designation!r}, not one")
+    if what == "label":
+        return html.escape(rows[0]["label"])
+    if what == "note":
+        return html.escape(rows[0]["note"])
+    fail(f"{{{{size:{argument}}}}}: {what!r} is not label or note")
+
+
+def render_length_formula(shapes, name):
+    """The size page finds a length from a volume with the section of a first-page shape: that shape's formula
+    solved for its length, the quantity being 1."""
+    shape = shapes.get(name)
+    if shape is None:
+        fail(f"{{{{length-formula:{name}}}}}: no such shape")
+    length = next((f["symbol"] for f in shape["fields"] if f["caption"] == "Length ="), None)
+    tail = f" * {length} * q"
+    if length is None or not shape["expression"].endswith(tail):
+        fail(f"{{{{length-formula:{name}}}}}: the formula {shape['expression']!r} is not a section times its length")
+    section = html.escape(shape["expression"][:-len(tail)])
+    notes = constant_notes(shape)
+    return (f'<p class="formula"><code>{length} = V / ({section})</code></p>'
+            + ('\n<p class="note">' + " ".join(notes) + "</p>" if notes else ""))
+
+
+def fill_tables(text, facts, profiles):
+    """The placeholders that name a family, a size or a shape's formula."""
+    shapes = {shape["name"]: shape for shape in facts["shapes"]}
+
+    def one(match):
+        kind, argument = match.groups()
+        if kind == "family":
+            return family_fact(profiles, argument)
+        if kind == "size":
+            return size_fact(facts["profileSizes"], argument)
+        return render_length_formula(shapes, argument)
+    return re.sub(r"\{\{(family|size|length-formula):([^{}]*)\}\}", one, text)
+
+
 def build_manual(facts, template):
     shapes = facts["shapes"]
     meanings = json.loads((HERE / "shapes.json").read_text(encoding="utf-8"))
@@ -294,7 +365,7 @@ def build_manual(facts, template):
             fail(f"unknown placeholder {{{{{key}}}}} in the template")
         return replacements[key]
 
-    manual = render_contents(fill_counts(template, facts["counts"]))
+    manual = render_contents(fill_tables(fill_counts(template, facts["counts"]), facts, profiles))
     return re.sub(r"\{\{([\w:.\-]+)\}\}", substitute, manual)
 
 

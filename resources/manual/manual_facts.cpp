@@ -1,6 +1,7 @@
 // Build tool: writes the facts of the program's own tables that the manual states (the shapes with their fields,
-// formulas and notes, the standard profile sizes, the number of units in each list, the columns of the item list)
-// as JSON for build_manual.py, so that the manual is written from the very tables the program computes with.
+// formulas and notes, the standard profile sizes with the note the size list shows, the number of units in each
+// list, the columns of the item list) as JSON for build_manual.py, so that the manual is written from the very tables
+// the program computes with.
 #include "common/FileIO.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
@@ -136,7 +137,8 @@ void Size(std::string& out, const ProfileRow& row)
            ", \"label\": " + Quoted(row.label) + ", \"designation\": " + Quoted(row.designation) +
            ", \"kgPerMetre\": " + Quoted(FormatUnitWeight(weight.kgPerMetre)) +
            ", \"estimate\": " + (weight.weightBasis == WeightBasis::Estimate ? "true" : "false") +
-           ", \"provisional\": " + (row.nameBasis == NameBasis::Provisional ? "true" : "false") + "}";
+           ", \"provisional\": " + (row.nameBasis == NameBasis::Provisional ? "true" : "false") +
+           ", \"note\": " + Quoted(SizeNote(row)) + "}";
 }
 
 void Column(std::string& out, const ItemsCsvColumn& column)
