@@ -82,20 +82,6 @@ std::string_view ValueText(std::string_view value)
     return value.substr(0, kMaxValueLength);
 }
 
-// The number of an entry key ("0", "17"; no sign, no leading zero, at most ten digits), or -1.
-long EntryNumber(std::string_view key)
-{
-    if (key.empty() || key.size() > 10 || (key.size() > 1 && key.front() == '0'))
-        return -1;
-    long number = 0;
-    for (const char c : key) {
-        if (c < '0' || c > '9')
-            return -1;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 void RefuseLineBreaks(std::string_view text)
 {
     if (text.find_first_of("\r\n") != std::string_view::npos)
@@ -140,6 +126,19 @@ bool Settled(const FileIdentity& identity, long long now)
 constexpr size_t kMaxParsedFiles = 16;
 
 }  // namespace
+
+long EntryNumber(std::string_view key)
+{
+    if (key.empty() || key.size() > 10 || (key.size() > 1 && key.front() == '0'))
+        return -1;
+    long number = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
 
 std::optional<int> ParseIniInteger(std::string_view text)
 {

@@ -137,4 +137,8 @@ private:
 // Whole-text integer reading used for key-file integers.
 std::optional<int> ParseIniInteger(std::string_view text);
 
+// The number of an entry key ("0", "17"; no sign, no leading zero, at most ten digits), or -1. Entries are written
+// with such keys; a key of another form names no entry.
+long EntryNumber(std::string_view key);
+
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "materials/MaterialList.h"
 
+#include "common/KeyFile.h"
 #include "materials/Materials.h"
 
 #include <mutex>
@@ -38,20 +39,6 @@ uint64_t NameHash(std::string_view name)
     return hash ^ (hash >> 29);
 }
 
-// The entry number a "Name" key stands for, or -1 (entry keys are written without sign or leading zeros).
-long EntryOf(std::string_view key)
-{
-    if (key.empty() || key.size() > 10 || (key.size() > 1 && key.front() == '0'))
-        return -1;
-    long number = 0;
-    for (const char c : key) {
-        if (c < '0' || c > '9')
-            return -1;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 }  // namespace
 
 void MaterialList::ListNames() const
@@ -62,7 +49,7 @@ void MaterialList::ListNames() const
     if (file_) {
         // One pass over the section in file order, not a look-up per entry.
         file_->ForEachKey(kNameSection, [&](std::string_view key, std::string_view value) {
-            const long entry = EntryOf(key);
+            const long entry = EntryNumber(key);
             if (entry >= 0 && static_cast<std::size_t>(entry) < count) {
                 byEntry_[static_cast<std::size_t>(entry)] = value;
                 named[static_cast<std::size_t>(entry)] = true;

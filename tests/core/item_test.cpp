@@ -5,6 +5,8 @@
 #include "totals/Accumulator.h"
 #include "totals/UnitTables.h"
 
+#include "tests/core/PanelTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,18 +38,7 @@ ItemInputs Inputs(std::string shape, Dimensions dimensions, LengthUnit unit = Le
     return inputs;
 }
 
-class ItemTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator(".");
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-
-private:
-    std::string saved_;
-};
+using ItemTest = test_support::DotDecimalTest;
 
 TEST(Item, QuantityFieldIsAnIntegerOrOne)
 {

@@ -5,6 +5,8 @@
 #include "common/Fault.h"
 #include "totals/Accumulator.h"
 
+#include "tests/core/PanelTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,27 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Dimension lines of an item's block --------------------------------------------------------------------------
 
 using F = Field;
-using Texts = std::vector<std::pair<Field, std::string>>;
 
-// Fields not listed read as empty, as on the panel.
-FieldText TextsOf(Texts texts)
-{
-    return [texts = std::move(texts)](Field field) {
-        for (const auto& [f, text] : texts) {
-            if (f == field)
-                return text;
-        }
-        return std::string();
-    };
-}
-
-const ShapeInfo& Shape(std::string_view name)
-{
-    const ShapeInfo* shape = FindShape(name);
-    if (!shape)
-        throw std::invalid_argument("no shape " + std::string(name));
-    return *shape;
-}
+using test_support::ShapeNamed;
+using test_support::Texts;
+using test_support::TextsOf;
 
 struct LinesCase {
     std::string_view id;
@@ -202,7 +187,7 @@ class DimensionLineCase : public testing::TestWithParam<LinesCase> {};
 TEST_P(DimensionLineCase, WritesTheLines)
 {
     const LinesCase& c = GetParam();
-    EXPECT_EQ(DimensionLines(Shape(c.shape), TextsOf(c.texts), c.unit), c.lines);
+    EXPECT_EQ(DimensionLines(ShapeNamed(c.shape), TextsOf(c.texts), c.unit), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,8 @@
 #include "common/NumberFormat.h"
 #include "shapes/ShapeCatalogue.h"
 
+#include "tests/core/PanelTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,41 +27,12 @@ namespace {
 
 using F = Field;
 using Status = VolumeOutcome::Status;
-using Texts = std::vector<std::pair<Field, std::string>>;
 
-// Fields not listed read as empty, as on the panel.
-FieldText TextsOf(Texts texts)
-{
-    return [texts = std::move(texts)](Field field) {
-        for (const auto& [f, text] : texts) {
-            if (f == field)
-                return text;
-        }
-        return std::string();
-    };
-}
+using test_support::ShapeNamed;
+using test_support::Texts;
+using test_support::TextsOf;
 
-const ShapeInfo& Shape(std::string_view name)
-{
-    const ShapeInfo* shape = FindShape(name);
-    if (!shape)
-        throw std::invalid_argument("no shape " + std::string(name));
-    return *shape;
-}
-
-// Texts are typed with "." unless a test says otherwise; other tests may leave "," behind.
-class VolumeFormulaTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator(".");
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-
-private:
-    std::string saved_;
-};
+using VolumeFormulaTest = test_support::DotDecimalTest;
 
 template <class Case>
 class VolumeFormulaTable : public VolumeFormulaTest, public testing::WithParamInterface<Case> {};
@@ -91,7 +64,7 @@ using VolumeComputed = VolumeFormulaTable<VolumeCase>;
 TEST_P(VolumeComputed, GivesTheWorkedVolume)
 {
     const VolumeCase& c = GetParam();
-    const VolumeOutcome outcome = ComputeVolume(Shape(c.shape), TextsOf(c.texts), c.quantity);
+    const VolumeOutcome outcome = ComputeVolume(ShapeNamed(c.shape), TextsOf(c.texts), c.quantity);
     ASSERT_EQ(outcome.status, Status::Computed);
     const double tolerance = c.tolerance > 0 ? c.tolerance : 1e-12 * std::fabs(c.expected);
     EXPECT_NEAR(outcome.volume, c.expected, tolerance);
@@ -323,7 +296,7 @@ using VolumeMissing = VolumeFormulaTable<MissingCase>;
 TEST_P(VolumeMissing, ReportsMissingDimensions)
 {
     const MissingCase& c = GetParam();
-    EXPECT_EQ(ComputeVolume(Shape(c.shape), TextsOf(c.texts), 1).status, Status::Missing);
+    EXPECT_EQ(ComputeVolume(ShapeNamed(c.shape), TextsOf(c.texts), 1).status, Status::Missing);
 }
 
 // clang-format off
@@ -359,7 +332,7 @@ TEST_F(VolumeFormulaTest, EachRequiredFieldLeftEmptyAloneGivesMissing)
 
 TEST_F(VolumeFormulaTest, NameOutsideTheCatalogueGivesMissing)
 {
-    ShapeInfo renamed = Shape("Cube");
+    ShapeInfo renamed = ShapeNamed("Cube");
     renamed.name = "cube";
     EXPECT_TRUE(InputsInCheckOrder(renamed).empty());
     EXPECT_EQ(ComputeVolume(renamed, TextsOf({{F::A1, "2"}}), 1).status, Status::Missing);
@@ -389,7 +362,7 @@ constexpr std::string_view kDataText = "Unable to calculate.\r\nPlease recheck a
 TEST_P(VolumeWarning, RefusesTheLevel)
 {
     const WarningCase& c = GetParam();
-    const VolumeOutcome outcome = ComputeVolume(Shape(c.shape), TextsOf(c.texts), 1);
+    const VolumeOutcome outcome = ComputeVolume(ShapeNamed(c.shape), TextsOf(c.texts), 1);
     EXPECT_EQ(outcome.status, Status::Warning);
     EXPECT_EQ(outcome.warning, c.warning);
 }
@@ -441,7 +414,7 @@ TEST_P(VolumeFault, StopsWithTheFault)
 {
     const FaultCase& c = GetParam();
     try {
-        const VolumeOutcome outcome = ComputeVolume(Shape(c.shape), TextsOf(c.texts), 1);
+        const VolumeOutcome outcome = ComputeVolume(ShapeNamed(c.shape), TextsOf(c.texts), 1);
         ADD_FAILURE() << "no fault; status " << static_cast<int>(outcome.status) << ", volume " << outcome.volume;
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), c.kind) << fault.what();
@@ -498,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VolumeFormulaTest, FlagsRaisedBeforehandDoNotCount)
 {
     std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-    const VolumeOutcome outcome = ComputeVolume(Shape("Cube"), TextsOf({{F::A1, "2"}}), 1);
+    const VolumeOutcome outcome = ComputeVolume(ShapeNamed("Cube"), TextsOf({{F::A1, "2"}}), 1);
     EXPECT_EQ(outcome.status, Status::Computed);
     EXPECT_EQ(outcome.volume, 8);
 }
@@ -548,7 +521,7 @@ TEST_P(VolumeSeparator, AcceptsCommaAndPoint)
     SetDecimalSeparator(GetParam());
     for (const char* typed : {"1,5", "1.5"}) {
         SCOPED_TRACE(typed);
-        const VolumeOutcome outcome = ComputeVolume(Shape("Cube"), TextsOf({{F::A1, typed}}), 1);
+        const VolumeOutcome outcome = ComputeVolume(ShapeNamed("Cube"), TextsOf({{F::A1, typed}}), 1);
         ASSERT_EQ(outcome.status, Status::Computed);
         EXPECT_EQ(outcome.volume, 3.375);
     }
@@ -580,8 +553,8 @@ TEST_P(ElbowParts, AddUpToTheSweptVolume)
 {
     const ElbowCase& c = GetParam();
     const FieldText text = TextsOf({{F::A1, "3.5"}, {F::B1, "2.2"}, {F::C1, "0.3"}});
-    const VolumeOutcome wall = ComputeVolume(Shape(c.wall), text, 2);
-    const VolumeOutcome bore = ComputeVolume(Shape(c.bore), text, 2);
+    const VolumeOutcome wall = ComputeVolume(ShapeNamed(c.wall), text, 2);
+    const VolumeOutcome bore = ComputeVolume(ShapeNamed(c.bore), text, 2);
     ASSERT_EQ(wall.status, Status::Computed);
     ASSERT_EQ(bore.status, Status::Computed);
     const double swept = c.factor * 3.5 * 2.2 * 2.2 * 2;
@@ -608,7 +581,7 @@ std::string TextOf(double value)
 
 double VolumeOf(std::string_view shape, const Texts& texts)
 {
-    const VolumeOutcome outcome = ComputeVolume(Shape(shape), TextsOf(texts), 1);
+    const VolumeOutcome outcome = ComputeVolume(ShapeNamed(shape), TextsOf(texts), 1);
     EXPECT_EQ(outcome.status, Status::Computed) << shape;
     return outcome.volume;
 }
