@@ -123,7 +123,8 @@ TEST(CommandLine, VersionHelpAndUnitLists)
     for (const char* part :
          {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
           "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
-          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)", "quantity is a whole number",
+          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)",
+          "Fields are separated by commas, semicolons", "must be a whole number of pieces",
           "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
         EXPECT_TRUE(help.output.contains(QLatin1String(part))) << part << "\n" << help.output.toStdString();
     EXPECT_EQ(ReadCommandLine({"quillet", "-h"}).output, ReadCommandLine({"quillet", "--help"}).output);
