@@ -30,6 +30,8 @@ constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
 // (at least two edits) are offered: all the others are about equally far, and scoring them all would keep a refusal
 // waiting for seconds. A short list names its nearest values however far they are, which still shows what it holds.
 constexpr std::size_t kLongList = 1000;
+// How much of a typed text is compared with the names.
+constexpr std::size_t kNearnessBytes = 256;
 
 struct Letter {
     char32_t code;    // as written
@@ -227,6 +229,14 @@ std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const N
     std::vector<Ranked> best;  // sorted, at most `count`
     if (count == 0)
         return {};
+    // No listed name is anywhere near this long; comparing a cell of megabytes whole with every name of a list would
+    // hold the message that refuses it for minutes. The beginning, cut at a character, tells as much.
+    if (typed.size() > kNearnessBytes) {
+        std::size_t end = kNearnessBytes;
+        while (end > 0 && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
+            --end;
+        typed = typed.substr(0, end);
+    }
     Scorer scorer(typed);
     const int farthest = values.size() >= kLongList ? scorer.NearEnough() : kUnreachable;
     for (std::size_t i = 0; i < values.size(); ++i) {

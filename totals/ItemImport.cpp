@@ -1,21 +1,29 @@
 #include "totals/ItemImport.h"
 
 #include "common/Fault.h"
+#include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "common/MessageText.h"
+#include "common/NearestNames.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
+#include "shapes/ShapeCatalogue.h"
+#include "totals/Accumulator.h"
 #include "totals/Report.h"
 #include "totals/UnitTables.h"
+#include "totals/ValuesInUnits.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -34,6 +42,82 @@ std::string Quoted(std::string ItemsCsvInputs::*input)
     return Quoted(ItemsCsvColumnName(input));
 }
 
+// A header cell as the column names are written: spreadsheets capitalise headers ("Sign") and pad them.
+std::string ColumnKey(std::string_view cell)
+{
+    std::string key(Trim(cell));
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+// How many cells of a header row name a column of the list.
+std::size_t KnownColumns(const std::vector<std::string>& header)
+{
+    std::size_t known = 0;
+    for (const std::string& cell : header) {
+        const std::string key = ColumnKey(cell);
+        for (const ItemsCsvColumn& column : ItemsCsvColumns())
+            if (column.name == key) {
+                ++known;
+                break;
+            }
+    }
+    return known;
+}
+
+// Spreadsheets in comma-decimal languages save lists with ";" between fields, and some save them with tabs. The
+// separator is the one that splits the first row into the most known column names; "," where none does better, so
+// a list that names no column still gets the "no 'shape' column" refusal rather than a guess.
+char ListSeparator(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    char best = ',';
+    std::size_t bestKnown = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        try {
+            const auto rows = ParseCsv(firstLine, separator);
+            const std::size_t known = rows.empty() ? 0 : KnownColumns(rows[0]);
+            if (known > bestKnown) {
+                best = separator;
+                bestKnown = known;
+            }
+        } catch (const CsvError&) {
+        }
+    }
+    return best;
+}
+
+// Shapes, categories and families as a refusal lists them.
+std::vector<std::string_view> ShapeNames()
+{
+    std::vector<std::string_view> names;
+    for (const ShapeInfo& shape : Shapes())
+        names.push_back(shape.name);
+    return names;
+}
+
+std::vector<std::string_view> CategoryNames()
+{
+    std::vector<std::string_view> names;
+    for (const auto& category : MaterialCategories())
+        names.push_back(category.text);
+    return names;
+}
+
+// The unit of a list's "unit" column: its name as the unit lists show it or its symbol, in any case.
+std::optional<LengthUnit> ListLengthUnit(std::string_view text)
+{
+    const std::string key = ColumnKey(text);
+    for (const LengthUnitRow& row : LengthUnitRows())
+        if (key == row.name || key == row.symbol)
+            return row.unit;
+    return std::nullopt;
+}
+
 // Where the header puts each column the import reads: the first column of that name.
 class ColumnMap {
 public:
@@ -43,8 +127,8 @@ public:
             if (!column.input)
                 continue;
             for (std::size_t i = 0; i < header.size(); ++i) {
-                if (Trim(header[i]) == column.name) {
-                    read_.push_back({column.input, i});
+                if (ColumnKey(header[i]) == column.name) {
+                    read_.push_back({column.input, i, column.text});
                     break;
                 }
             }
@@ -62,7 +146,7 @@ public:
         ItemsCsvInputs cells;
         for (const Read& r : read_)
             if (r.position < row.size())
-                cells.*r.input = row[r.position];
+                cells.*r.input = r.text ? std::string(FromSpreadsheetText(row[r.position])) : row[r.position];
         return cells;
     }
 
@@ -70,6 +154,7 @@ private:
     struct Read {
         std::string ItemsCsvInputs::*input;
         std::size_t position;
+        bool text;
     };
     std::vector<Read> read_;
 };
@@ -102,16 +187,22 @@ public:
     // The first entry named `name` in the category, -1 when there is none.
     std::optional<Entry> Find(int category, const std::string& name)
     {
+        const MaterialList& list = List(category);
+        const int entry = list.Find(name);
+        if (entry < 0)
+            return std::nullopt;
+        return Entry{&list.File(), entry};
+    }
+
+    const MaterialList& List(int category)
+    {
         auto found = files_.find(category);
         if (found == files_.end())
             found = files_
                         .emplace(category,
                                  path_ ? LoadMaterialList(path_(category)) : std::make_shared<const MaterialList>())
                         .first;
-        const int entry = found->second->Find(name);
-        if (entry < 0)
-            return std::nullopt;
-        return Entry{&found->second->File(), entry};
+        return *found->second;
     }
 
 private:
@@ -130,7 +221,9 @@ int CategoryIndex(std::string_view text)
 
 class RowReader {
 public:
-    RowReader(const ImportSettings& settings, MaterialFiles& materials) : settings_(settings), materials_(materials) {}
+    RowReader(const ImportSettings& settings, MaterialFiles& materials, bool decimalComma = false)
+        : settings_(settings), materials_(materials), decimalComma_(decimalComma)
+    {}
 
     ImportedItem Read(const ItemsCsvInputs& cells)
     {
@@ -144,14 +237,20 @@ public:
         inputs.shape = std::string(Trim(cells.shape));
         const ShapeInfo* shape = FindShape(inputs.shape);
         if (!shape)
-            throw Reason(inputs.shape.empty() ? std::string("no shape") : "unknown shape " + Quoted(inputs.shape));
+            throw Reason(inputs.shape.empty() ? std::string("no shape")
+                                              : UnknownNameMessage("shape", inputs.shape, ShapeNames()));
 
         const std::string unitName(Trim(cells.unit));
-        const std::optional<LengthUnit> unit = FindLengthUnit(unitName);
-        if (!unit)
-            throw Reason(unitName.empty() ? std::string("no length unit") : "unknown length unit " + Quoted(unitName));
+        const std::optional<LengthUnit> unit = ListLengthUnit(unitName);
+        if (!unit) {
+            std::vector<NamedValue> units;
+            for (const LengthUnitRow& row : LengthUnitRows())
+                units.push_back({row.name, row.symbol});
+            throw Reason(unitName.empty() ? std::string("no length unit")
+                                          : UnknownNameMessage("length unit", unitName, units));
+        }
         inputs.unit = *unit;
-        inputs.quantity = ParseQuantity(cells.quantity);
+        inputs.quantity = ListQuantity(cells.quantity);
 
         std::vector<std::pair<std::string, std::string>> dimensions;
         try {
@@ -166,15 +265,37 @@ public:
             const std::string size(Trim(cells.size));
             if (family.empty() && size.empty())
                 family = kFreeSizeFamily;
-            const auto families = ProfileFamilies(shape->name);
-            if (std::find(families.begin(), families.end(), family) == families.end())
-                throw Reason("unknown family " + Quoted(family) + " of " + inputs.shape);
+            // A size named without its family is looked for in every family of the shape.
+            std::vector<const ProfileRow*> rows;
+            if (family.empty()) {
+                for (const ProfileRow& row : ProfileRows())
+                    if (row.shape == shape->name)
+                        rows.push_back(&row);
+            } else {
+                const auto families = ProfileFamilies(shape->name);
+                if (std::find(families.begin(), families.end(), family) == families.end())
+                    throw Reason(UnknownNameMessage("family", family, families, " of " + inputs.shape));
+                if (family != kFreeSizeFamily)
+                    rows = ProfileFamilyRows(shape->name, family);
+            }
             inputs.family = family;
             if (family != kFreeSizeFamily) {
-                const auto sizes = ProfileSizes(shape->name, family);
-                if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
-                    throw Reason("unknown size " + Quoted(size) + " of " + inputs.shape + " " + family);
-                inputs.size = size;
+                const std::string of = " of " + inputs.shape + (family.empty() ? "" : " " + family);
+                const SizeMatch match = MatchSize(rows, size);
+                if (match.kind == SizeMatchKind::Ambiguous) {
+                    std::string labels;
+                    for (const std::string_view label : match.labels)
+                        labels += (labels.empty() ? "" : ", ") + Quoted(label);
+                    throw Reason("size " + Quoted(size) + of + " names more than one size: " + labels);
+                }
+                if (match.kind == SizeMatchKind::None) {
+                    std::vector<NamedValue> sizes;
+                    for (const ProfileRow* row : rows)
+                        sizes.push_back({row->label, row->designation});
+                    throw Reason(UnknownNameMessage("size", size, sizes, of));
+                }
+                inputs.family = std::string(match.row->family);
+                inputs.size = std::string(match.row->label);
                 standardSize = true;
             }
         }
@@ -245,6 +366,38 @@ public:
 private:
     static RowProblem Reason(std::string reason) { return {std::move(reason)}; }
 
+    // The window counts a quantity it cannot read as one piece; a list is read without a person watching, and a
+    // spreadsheet that formats the column as "12.00" must not turn twelve plates into one. So a list's quantity is
+    // a whole number, blanks around it and a fraction of zeros allowed, and anything else refuses the list. Zero and
+    // negative counts are booked as the window books them, so that an exported list reads back.
+    int32_t ListQuantity(std::string_view cell) const
+    {
+        const std::string_view text = Trim(cell);
+        std::string_view digits = text;
+        bool negative = false;
+        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+            negative = digits.front() == '-';
+            digits.remove_prefix(1);
+        }
+        const std::size_t point = digits.find_first_not_of("0123456789");
+        std::string_view whole = digits.substr(0, point);
+        bool valid = !whole.empty();
+        if (valid && point != std::string_view::npos) {
+            const std::string_view fraction = digits.substr(point + 1);
+            const bool separator = digits[point] == '.' || (decimalComma_ && digits[point] == ',');
+            valid = separator && !fraction.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
+        }
+        long long value = 0;
+        for (std::size_t i = 0; valid && i < whole.size(); ++i) {
+            value = value * 10 + (whole[i] - '0');
+            valid = value <= static_cast<long long>(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
+        }
+        if (!valid)
+            throw Reason(Quoted(&ItemsCsvInputs::quantity) + " must be a whole number of pieces, such as 12 or " +
+                         (decimalComma_ ? "12,00" : "12.00") + " (" + Quoted(text) + ")");
+        return static_cast<int32_t>(negative ? -value : value);
+    }
+
     void ReadMaterial(const std::string& categoryText, const std::string& material, const std::string& densityText,
                       ImportedItem& item)
     {
@@ -254,7 +407,7 @@ private:
         if (!material.empty()) {
             const int named = CategoryIndex(categoryText);
             if (!categoryText.empty() && named < 0 && Trim(densityText).empty())
-                throw Reason("unknown category " + Quoted(categoryText));
+                throw Reason(UnknownNameMessage("category", categoryText, CategoryNames()));
             const int first = categoryText.empty() ? 0 : named;
             const int last = categoryText.empty() ? static_cast<int>(MaterialCategories().size()) - 1 : named;
             for (int category = first; category >= 0 && category <= last; ++category) {
@@ -273,12 +426,15 @@ private:
         if (text.empty()) {
             if (material.empty())
                 throw Reason("no material and no density");
-            throw Reason("unknown material " + Quoted(material) +
-                         (categoryText.empty() ? std::string() : " in " + Quoted(categoryText)));
+            throw Reason(UnknownMaterial(categoryText, material));
         }
+        // With ";" or tab between fields a comma-decimal spreadsheet writes "7850,5".
+        std::string number(text);
+        if (decimalComma_)
+            std::replace(number.begin(), number.end(), ',', '.');
         float density = 0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), density);
-        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(density) ||
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), density);
+        if (result.ec != std::errc() || result.ptr != number.data() + number.size() || !std::isfinite(density) ||
             density < 0)
             throw Reason(Quoted(&ItemsCsvInputs::density) + " is not a valid number (" + Quoted(text) + ")");
         item.inputs.density = density;
@@ -286,17 +442,37 @@ private:
         item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
     }
 
+    // The refusal of a material that no category (or not the named one) lists, with the names nearest to it among
+    // the materials it was looked for in.
+    std::string UnknownMaterial(const std::string& categoryText, const std::string& material)
+    {
+        const int named = CategoryIndex(categoryText);
+        std::vector<std::string> names;
+        for (int category = 0; category < static_cast<int>(MaterialCategories().size()); ++category) {
+            if (named >= 0 && category != named)
+                continue;
+            const MaterialList& list = materials_.List(category);
+            for (int entry = 0; entry < list.Count(); ++entry)
+                names.push_back(list.Name(entry));
+        }
+        const std::vector<std::string_view> views(names.begin(), names.end());
+        return UnknownNameMessage("material", material, views,
+                                  categoryText.empty() ? std::string() : " in " + Quoted(categoryText));
+    }
+
     const ImportSettings& settings_;
     MaterialFiles& materials_;
+    bool decimalComma_;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
 };
 
 }  // namespace
 
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings)
 {
+    const char separator = ListSeparator(csvText);
     std::vector<std::vector<std::string>> rows;
     try {
-        rows = ParseCsv(csvText);
+        rows = ParseCsv(csvText, separator);
     } catch (const CsvError& e) {
         throw ImportError(e.what());
     }
@@ -304,11 +480,24 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
         throw ImportError("The file is empty.");
 
     const ColumnMap columns(rows[0]);
-    if (!columns.Has(&ItemsCsvInputs::shape))
-        throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column");
+    if (!columns.Has(&ItemsCsvInputs::shape)) {
+        // Name the first header cell that is no column: most often the shape column is there, misspelt.
+        std::string unknown;
+        std::vector<std::string_view> names;
+        for (const ItemsCsvColumn& column : ItemsCsvColumns())
+            names.push_back(column.name);
+        for (const std::string& cell : rows[0]) {
+            if (!Trim(cell).empty() && KnownColumns({cell}) == 0) {
+                unknown = " (" + UnknownNameMessage("column", Trim(cell), names) + ")";
+                break;
+            }
+        }
+        throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column" + unknown);
+    }
 
+    const bool hasQuantity = columns.Has(&ItemsCsvInputs::quantity);
     MaterialFiles materials(settings.categoryFile);
-    RowReader reader(settings, materials);
+    RowReader reader(settings, materials, separator != ',');
     std::vector<ImportedItem> items;
     items.reserve(rows.size() - 1);
     for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -317,11 +506,15 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
         const auto& row = rows[r];
         if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
             continue;
-        const ItemsCsvInputs cells = columns.Cells(row);
+        ItemsCsvInputs cells = columns.Cells(row);
+        // A list without a quantity column is a list of single pieces; an empty cell in the column is refused.
+        if (!hasQuantity)
+            cells.quantity = "1";
         if (Trim(cells.index) == kItemsCsvTotalsIndex)
             continue;
         try {
             items.push_back(reader.Read(cells));
+            items.back().row = r + 1;
         } catch (const RowReader::RowProblem& problem) {
             throw ImportError("Row " + std::to_string(r + 1) + ": " + problem.reason);
         }
@@ -329,6 +522,49 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
     if (items.empty())
         throw ImportError("The file holds no items.");
     return items;
+}
+
+std::string ReadItemListFile(const std::string& path)
+{
+    FileReading reading = ReadRegularFile(path, kCsvMaxBytes);
+    const auto cannot = [&path](const std::string& reason) {
+        return ImportError("Cannot read the file \"" + path + "\": " + reason + ".");
+    };
+    switch (reading.status) {
+    case FileReading::Status::Read:
+        return std::move(reading.text);
+    case FileReading::Status::Missing:
+        throw cannot(std::strerror(ENOENT));
+    case FileReading::Status::Failed:
+        throw cannot(std::strerror(reading.error));
+    case FileReading::Status::Unusable:
+        break;
+    }
+    if (RegularFileIdentity(path))
+        throw ImportError("The file is larger than " + std::to_string(kCsvMaxBytes / (1024 * 1024)) + " MB.");
+    throw cannot("it is not a regular file");
+}
+
+void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units)
+{
+    // The displays show every booked value in the selected units; one they could not show refuses the row, as it
+    // refuses an ADD, instead of leaving "INF" behind.
+    const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
+        InUnit(itemMass, units.massFactor);
+        InUnit(totalMass, units.massFactor);
+        InUnit(itemVolume, units.volumeFactor);
+        InUnit(totalVolume, units.volumeFactor);
+    };
+    Accumulator trial = totals;
+    for (ImportedItem& item : items) {
+        try {
+            BookItem(
+                trial, std::move(item.inputs), item.computed, [&item] { return item.material; }, units, showable);
+        } catch (const Fault& fault) {
+            throw ImportError("Row " + std::to_string(item.row) + ": " + OneLine(fault.what()));
+        }
+    }
+    totals = std::move(trial);
 }
 
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
@@ -342,11 +578,8 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
         throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
     const DisplayUnits units{std::string(massUnit), MassUnitTable()[static_cast<std::size_t>(mass)].factor,
                              std::string(volumeUnit), VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-    std::vector<ImportedItem> items = ReadItemList(csvText, settings);
     Accumulator totals;
-    for (ImportedItem& item : items)
-        BookItem(
-            totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+    BookItemList(totals, ReadItemList(csvText, settings), units);
     if (output == WeighOutput::ItemsCsv)
         return ItemsCsvRows(totals.ItemRecords(), totals.ItemMasses(), totals.ItemVolumes(), totals.TotalMass(),
                             totals.TotalVolume(), units);

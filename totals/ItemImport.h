@@ -17,6 +17,7 @@ struct ImportedItem {
     ItemInputs inputs;
     ComputedItem computed;
     ItemMaterial material;  // as the material display would show it, in the settings' density unit
+    std::size_t row = 0;    // the line of the list it was read from (1 = the header), for messages
 };
 
 // A list that cannot be booked: the message names the row (1 = the header) and the reason, e.g.
@@ -44,6 +45,18 @@ struct ImportSettings {
 // ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT.
 // All or nothing: throws ImportError for the first bad row, CsvError for text that is not CSV.
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
+
+// The text of the list file at path, for ReadItemList. Only a regular file is read, opened without blocking: a FIFO
+// or a device at the path is refused at once instead of holding the window or the command line until someone
+// writes to it. Throws ImportError: "Cannot read the file "<path>": <reason>." or, for a file beyond kCsvMaxBytes,
+// the reader's own "The file is larger than 16 MB.".
+std::string ReadItemListFile(const std::string& path);
+
+// Books a list read by ReadItemList as ADD books each row, values that the selected units could not show refused as
+// ADD refuses them, all or nothing: every row is booked on a copy of the totals, and the totals take the copy only
+// when the last row is booked. Throws ImportError naming the row whose booking failed; totals are then unchanged.
+// Undo afterwards takes back the last row only, as after a run of ADDs.
+void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units);
 
 // What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
 // its volume and mass filled in.

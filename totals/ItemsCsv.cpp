@@ -1,6 +1,7 @@
 #include "totals/ItemsCsv.h"
 
 #include "common/Text.h"
+#include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
 
 #include <array>
@@ -57,6 +58,16 @@ std::string SizeCell(const ItemsCsvLine& line)
 {
     return line.item->size;
 }
+// What the size list's note calls the size, so that a spreadsheet shows "W 310x28.3" beside its label.
+std::string DesignationCell(const ItemsCsvLine& line)
+{
+    if (line.item->size.empty())
+        return {};
+    for (const ProfileRow* row : ProfileFamilyRows(line.item->shape, line.item->family))
+        if (row->label == line.item->size)
+            return std::string(row->designation);
+    return {};
+}
 std::string DimensionsCell(const ItemsCsvLine& line)
 {
     return DimensionsText(line.item->dimensions);
@@ -101,25 +112,27 @@ using In = ItemsCsvInputs;
 constexpr ItemsCsvColumn kColumns[] = {
     {"index", IndexCell, true, &In::index, "1, 2, 3 … in booking order; `Total` in the last row"},
     {"sign", SignCell, false, &In::sign, "`+` for ADD, `-` for SUBTRACT"},
-    {"category", CategoryCell, false, &In::category, ""},
+    {"category", CategoryCell, false, &In::category, "", true},
     {"material", MaterialCell, false, &In::material,
-     "the material category and the material's name (the material is empty when none was selected)"},
+     "the material category and the material's name (the material is empty when none was selected)", true},
     {"density_kg_m3", DensityCell, false, &In::density, "the density the mass was computed with, in kg/m3"},
-    {"shape", ShapeCell, false, &In::shape, "the shape's name as the shape picker shows it, e.g. `Bar_Round`"},
-    {"family", FamilyCell, false, &In::family, ""},
+    {"shape", ShapeCell, false, &In::shape, "the shape's name as the shape picker shows it, e.g. `Bar_Round`", true},
+    {"family", FamilyCell, false, &In::family, "", true},
     {"size", SizeCell, false, &In::size,
-     "for the five profiles: the family and, for a standard size, the size as listed; empty otherwise"},
+     "for the five profiles: the family and, for a standard size, the size as listed; empty otherwise", true},
+    {"designation", DesignationCell, false, nullptr,
+     "a standard size's designation as the size list's note shows it, e.g. `HEA 200`; empty otherwise", true},
     {"dimensions", DimensionsCell, false, &In::dimensions,
      "each field's caption and the text you typed, e.g. `Width=20; Thickness=10; Length=1000`; a standard size "
-     "has its length only"},
-    {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`"},
+     "has its length only", true},
+    {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`", true},
     {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
     {"volume_m3", CubicMetresCell, true, nullptr, ""},
     {"mass_kg", KilogramsCell, true, nullptr, "the item's volume and mass (always positive)"},
     {"volume", VolumeInUnitCell, true, nullptr, ""},
-    {"volume_unit", VolumeUnitCell, true, nullptr, ""},
+    {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
-    {"mass_unit", MassUnitCell, true, nullptr, "the same in the units selected when you export"},
+    {"mass_unit", MassUnitCell, true, nullptr, "the same in the units selected when you export", true},
 };
 // clang-format on
 
@@ -130,7 +143,7 @@ std::string LineText(const ItemsCsvLine& line)
         if (&column != kColumns)
             text += ',';
         if (line.item || column.inTotals)
-            text += CsvField(column.cell(line));
+            text += CsvField(column.text ? SpreadsheetText(column.cell(line)) : column.cell(line));
     }
     return text;
 }
@@ -183,6 +196,29 @@ std::string CsvNumber(float value)
     return ShortestText(value);
 }
 
+namespace {
+
+// Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
+bool StartsLikeFormula(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of('\'');
+    return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string SpreadsheetText(std::string_view text)
+{
+    return StartsLikeFormula(text) ? "'" + std::string(text) : std::string(text);
+}
+
+std::string_view FromSpreadsheetText(std::string_view cell)
+{
+    if (!cell.empty() && cell.front() == '\'' && StartsLikeFormula(cell))
+        cell.remove_prefix(1);
+    return cell;
+}
+
 std::string CsvField(std::string_view text)
 {
     const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -231,7 +267,7 @@ std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::sp
     return rows;
 }
 
-std::vector<std::vector<std::string>> ParseCsv(std::string_view text)
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator)
 {
     if (text.size() > kCsvMaxBytes)
         throw CsvError("The file is larger than " + std::to_string(kCsvMaxBytes / (1024 * 1024)) + " MB.");
@@ -293,11 +329,11 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text)
                 field += q;
                 ++i;
             }
-            if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
+            if (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n')
                 fail("text after a closing quote");
             continue;
         }
-        if (c == ',') {
+        if (c == separator) {
             rowOpen = true;
             endField();
             ++i;

@@ -25,6 +25,15 @@ std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string
 std::string CsvNumber(double value);
 std::string CsvNumber(float value);
 
+// A text cell as a spreadsheet will not run it: a text starting with "=", "+", "-", "@", tab or CR (after any
+// apostrophes) gets an apostrophe in front, the mark spreadsheets take for "this is text". A user material may be
+// named "=cmd|' /C calc'!A0"; exported as it is, opening the list would run it.
+std::string SpreadsheetText(std::string_view text);
+
+// The reverse, for the import: one leading apostrophe taken off a cell that SpreadsheetText would have marked, so an
+// exported list reads back to the same names. Any other cell is returned as it is.
+std::string_view FromSpreadsheetText(std::string_view cell);
+
 // A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
 std::string CsvField(std::string_view text);
 
@@ -63,6 +72,8 @@ struct ItemsCsvColumn {
     std::string ItemsCsvInputs::*input;        // where the import reads it to; nullptr: a result, not read
     // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
     std::string_view meaning;
+    // A text cell (a name, not a number): written through SpreadsheetText and read back through FromSpreadsheetText.
+    bool text = false;
 };
 
 // The columns of the item list, in order: what export writes, what the import reads and what the manual lists.
@@ -89,11 +100,11 @@ inline constexpr std::size_t kCsvMaxBytes = 16u * 1024 * 1024;
 inline constexpr std::size_t kCsvMaxColumns = 64;
 inline constexpr std::size_t kCsvMaxRows = 1000000;
 
-// Splits CSV text (RFC 4180: "," between fields, "" for a quote inside quotes, CR LF or LF between rows, a line
-// break allowed inside quotes) into rows of fields. A UTF-8 byte-order mark at the start is skipped; a final line
-// end makes no empty row. Cells are text and nothing else: "=1+1" stays "=1+1". Throws CsvError for NUL bytes, a
-// quote that is never closed, text after a closing quote, more than kCsvMaxColumns fields in a row, more than
-// kCsvMaxRows rows or more than kCsvMaxBytes bytes.
-std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
+// Splits CSV text (RFC 4180: "," or the given separator between fields, "" for a quote inside quotes, CR LF or LF
+// between rows, a line break allowed inside quotes) into rows of fields. A UTF-8 byte-order mark at the start is
+// skipped; a final line end makes no empty row. Cells are text and nothing else: "=1+1" stays "=1+1". Throws CsvError
+// for NUL bytes, a quote that is never closed, text after a closing quote, more than kCsvMaxColumns fields in a row,
+// more than kCsvMaxRows rows or more than kCsvMaxBytes bytes.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator = ',');
 
 }  // namespace quillet

@@ -151,15 +151,22 @@ symbols %1 (mass) or %2 (volume),
 written exactly so ("Mg" is not "mg"). Any other text is refused with the nearest
 unit names.
 
-Item lists: the first row names the columns, in any order (index, sign, category,
-material, density_kg_m3, shape, family, size, dimensions, unit, quantity; other
-columns are ignored). Fields are separated by commas; a field holding a comma,
-a quote or a line break is quoted as spreadsheets quote it ("Steel, carbon").
-Dimensions read "Width=20; Thickness=10; Length=1000" with the point as decimal
-separator; unit is the length unit's name (millimeter, centimeter, meter, inch,
-foot, yard); quantity is a whole number, and anything else counts as 1; family
-and size are written as the window's lists show them ("HEA", "96 x 100 x 5 x 8").
-A row that cannot be weighed stops the whole list with its row number and reason.
+Item lists: the first row names the columns, in any order and any case (index,
+sign, category, material, density_kg_m3, shape, family, size, dimensions, unit,
+quantity; other columns are ignored). Fields are separated by commas, semicolons
+or tabs, whichever splits the first row into column names; a field holding the
+separator, a quote or a line break is quoted as spreadsheets quote it ("Steel,
+carbon"). Dimensions read "Width=20; Thickness=10; Length=1000"; with semicolons
+or tabs between fields a comma in a number is its decimal separator. unit is the
+length unit's name or symbol (millimeter or mm, cm, m, in, ft, yd); quantity is a
+whole number ("12", " 12 ", "12.00"; none given: 1), anything else refuses the
+list with a message such as: Row 5: 'quantity' must be a whole number of pieces,
+such as 12 or 12.00 ('12.5'). family and size are read as the window's lists show
+them, the size also by its designation ("HEA 200", blanks and case not counted).
+An unknown name is refused with the nearest valid ones ("Row 3: unknown length
+unit 'furlong'; valid: 'millimeter', ..."). A row that cannot be weighed, or whose
+weight cannot be shown in the chosen units, stops the whole list with its row
+number and reason. FILE must be a regular file (a pipe or device is refused at once).
 
 Exit status: 0 done, 1 a list or file that cannot be read, weighed or written
 (the reason goes to standard error), 2 a usage error (an unknown option or value,

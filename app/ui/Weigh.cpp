@@ -38,13 +38,12 @@ bool ReadInput(const QString& name, std::string& text, std::string& error)
         text.resize(size);
         return true;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "Cannot read the file \"" + name.toStdString() + "\": " + file.errorString().toStdString() + ".";
+    try {
+        text = ReadItemListFile(QFile::encodeName(name).toStdString());
+    } catch (const ImportError& e) {
+        error = e.what();
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(limit));
-    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
 }
 

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef QUILLET_DATA_DIR
 #error "QUILLET_DATA_DIR must name the folder of the category files"
@@ -45,16 +49,21 @@ TEST(ItemImport, BadRowsAreNamedWithTheirReason)
         {"+,,,7850,Bar_Rectangular,,,Width=2; Width=3,millimeter,1", "Row 3: 'Width' is given twice"},
         {"+,,,7850,Cube,,,Side=2,millimeter,1", "Row 3: 'Side' is not a dimension of Cube"},
         {"+,,,7850,Cube,,,A 2,millimeter,1", "Row 3: dimension 'A 2' has no '='"},
-        {"+,,,7850,Hypercube,,,A=2,millimeter,1", "Row 3: unknown shape 'Hypercube'"},
-        {"+,,,7850,Cube,,,A=2,furlong,1", "Row 3: unknown length unit 'furlong'"},
+
         {"*,,,7850,Cube,,,A=2,millimeter,1", "Row 3: 'sign' must be + or - ('*')"},
         {"+,Metal & Alloy,Unobtainium,,Cube,,,A=2,millimeter,1",
-         "Row 3: unknown material 'Unobtainium' in 'Metal & Alloy'"},
-        {"+,,=1+1,,Cube,,,A=2,millimeter,1", "Row 3: unknown material '=1+1'"},
+         "Row 3: unknown material 'Unobtainium' in 'Metal & Alloy'; nearest: 'Titanium grade 1', 'Titanium grade 2', "
+         "'Titanium grade 5 (Ti-6Al-4V)', 'Aluminium 2011', 'Aluminium 2014'"},
+        {"+,,=1+1,,Cube,,,A=2,millimeter,1",
+         "Row 3: unknown material '=1+1'; nearest: 'Steel, tool O1 (1.2510)', 'Steel, tool H13 (1.2344)', "
+         "'Steel, tool P20 (1.2311)', 'Steel, spring 51CrV4 (1.8159)', 'Steel, stainless 304 (1.4301)'"},
         {"+,,,,Cube,,,A=2,millimeter,1", "Row 3: no material and no density"},
         {"+,,,-5,Cube,,,A=2,millimeter,1", "Row 3: 'density_kg_m3' is not a valid number ('-5')"},
-        {"+,,,7850,I-Beam,IJS,1 x 2,Length=6,meter,1", "Row 3: unknown size '1 x 2' of I-Beam IJS"},
-        {"+,,,7850,I-Beam,XYZ,,Length=6,meter,1", "Row 3: unknown family 'XYZ' of I-Beam"},
+        {"+,,,7850,I-Beam,IJS,1 x 2,Length=6,meter,1",
+         "Row 3: unknown size '1 x 2' of I-Beam IJS; nearest: '248 x 124 x 5 x 8', '250 x 125 x 6 x 9', "
+         "'244 x 175 x 7 x 11', '294 x 200 x 8 x 12', '340 x 250 x 9 x 14'"},
+        {"+,,,7850,I-Beam,XYZ,,Length=6,meter,1",
+         "Row 3: unknown family 'XYZ' of I-Beam; nearest: 'Free-Size', 'IJS', 'IPE', 'IPN', 'IPEA'"},
         {"+,,,1000,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=3,meter,1",
          "Row 3: Unable to calculate. Please recheck all your dimensions and try again."},
         {"+,,,7850,Cube,,,A=1e200,meter,1", "Row 3: Floating point overflow."},
@@ -69,6 +78,263 @@ TEST(ItemImport, BadRowsAreNamedWithTheirReason)
     }
 }
 
+// A spreadsheet formats the quantity column as it likes; a count it changes must be read as written or refused,
+// never booked as one piece.
+TEST(ItemImport, QuantitiesAreWholeNumbersOrTheListIsRefused)
+{
+    const struct {
+        const char* cell;
+        int32_t quantity;
+    } read[] = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"12.0", 12},
+        {"12.00", 12},
+        {"+3", 3},
+        {"0", 0},
+        {"-2", -2},
+        {"-2.0", -2},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto& c : read) {
+        const std::string csv = kHeader + "+,,,7850,Cube,,,A=10,millimeter,\"" + c.cell + "\"\n";
+        const std::vector<ImportedItem> items = ReadItemList(csv, Settings());
+        ASSERT_EQ(items.size(), 1u) << c.cell;
+        EXPECT_EQ(items[0].inputs.quantity, c.quantity) << c.cell;
+    }
+    const char* refused[] = {"12.5", "1,200", "1e1", "12pcs", "", "12.", ".0", "-", "2147483648", "12.01", "1 2"};
+    for (const char* cell : refused) {
+        const std::string csv = kHeader + kGoodRow + "+,,,7850,Cube,,,A=10,millimeter,\"" + cell + "\"\n";
+        try {
+            ReadItemList(csv, Settings());
+            ADD_FAILURE() << '"' << cell << "\" was read";
+        } catch (const ImportError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Row 3: 'quantity' must be a whole number of pieces, such as 12 or 12.00 ('" + std::string(cell) +
+                          "')");
+        }
+    }
+}
+
+// Lists as spreadsheets save them: another separator, headers as people write them, units by their symbols and
+// sizes by the designations catalogues print. Each case is one row after its own header.
+TEST(ItemImport, ListsFromSpreadsheetsAreRead)
+{
+    const struct {
+        const char* name;
+        std::string csv;
+        const char* shape;
+        LengthUnit unit;
+        const char* family;
+        const char* size;
+        float density;
+        int32_t quantity;
+    } cases[] = {
+        {"semicolons with decimal commas", "shape;dimensions;unit;quantity;density_kg_m3\nCube;A=2,5;mm;12,00;7850,5\n",
+         "Cube", LengthUnit::Millimeter, "", "", 7850.5f, 12},
+        {"tabs", "shape\tdimensions\tunit\tquantity\tdensity_kg_m3\nCube\tA=2\tm\t3\t1000\n", "Cube", LengthUnit::Meter,
+         "", "", 1000, 3},
+        {"capitalised and padded header", " Sign ,Shape,DIMENSIONS,Unit,Quantity,Density_kg_m3\n+,Cube,A=2,CM,1,1000\n",
+         "Cube", LengthUnit::Centimeter, "", "", 1000, 1},
+        {"unit by its name in another case", "shape,dimensions,unit,density_kg_m3\nCube,A=2,Inch,1000\n", "Cube",
+         LengthUnit::Inch, "", "", 1000, 1},
+        {"feet", "shape,dimensions,unit,density_kg_m3\nCube,A=2,ft,1000\n", "Cube", LengthUnit::Foot, "", "", 1000, 1},
+        {"yards", "shape,dimensions,unit,density_kg_m3\nCube,A=2,yd,1000\n", "Cube", LengthUnit::Yard, "", "", 1000, 1},
+        {"size by designation", "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,Length=6,m,7850\n",
+         "H-Beam", LengthUnit::Meter, "HEA", "190 x 200 x 6.5 x 10", 7850, 1},
+        {"designation written with blanks and a times sign",
+         "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,All types,W 310 \u00d7 28.3,Length=6,m,7850\n",
+         "H-Beam", LengthUnit::Meter, "All types", "309 x 102 x 5.97 x 8.9", 7850, 1},
+        {"size without its family", "shape,size,dimensions,unit,density_kg_m3\nH-Beam,hea200,Length=6,m,7850\n",
+         "H-Beam", LengthUnit::Meter, "HEA", "190 x 200 x 6.5 x 10", 7850, 1},
+        {"label without blanks",
+         "shape,family,size,dimensions,unit,density_kg_m3\nAngle,Equal,50x50x5,Length=2,m,7850\n", "Angle",
+         LengthUnit::Meter, "Equal", "50 x 50 x 5", 7850, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<ImportedItem> items;
+        try {
+            items = ReadItemList(c.csv, Settings());
+        } catch (const ImportError& e) {
+            ADD_FAILURE() << c.name << ": " << e.what();
+            continue;
+        }
+        ASSERT_EQ(items.size(), 1u) << c.name;
+        const ItemInputs& in = items[0].inputs;
+        EXPECT_EQ(in.shape, c.shape) << c.name;
+        EXPECT_EQ(in.unit, c.unit) << c.name;
+        EXPECT_EQ(in.family, c.family) << c.name;
+        EXPECT_EQ(in.size, c.size) << c.name;
+        EXPECT_EQ(in.density, c.density) << c.name;
+        EXPECT_EQ(in.quantity, c.quantity) << c.name;
+    }
+}
+
+// What is not plain is refused, and every refusal of a name says which names would do.
+TEST(ItemImport, RefusalsNameWhatWouldBeRight)
+{
+    const struct {
+        std::string csv;
+        const char* message;
+    } cases[] = {
+        {"shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HP,HP 360 x 152,Length=6,m,7850\n",
+         "Row 2: size 'HP 360 x 152' of H-Beam HP names more than one size: '356.4 x 376 x 17.8 x 17.9', "
+         "'356 x 376 x 17.8 x 17.9'"},
+        // With "," between fields a comma in a number is not a decimal separator.
+        {"shape,dimensions,unit,density_kg_m3,quantity\nCube,A=2,m,\"7850,5\",1\n",
+         "Row 2: 'density_kg_m3' is not a valid number ('7850,5')"},
+        {"shape,dimensions,unit,density_kg_m3,quantity\nCube,A=2,m,7850,\"12,00\"\n",
+         "Row 2: 'quantity' must be a whole number of pieces, such as 12 or 12.00 ('12,00')"},
+        {"shape;dimensions;unit;density_kg_m3;quantity\nCube;A=2;m;7850;1.200,0\n",
+         "Row 2: 'quantity' must be a whole number of pieces, such as 12 or 12,00 ('1.200,0')"},
+        {"shape,dimensions,unit,density_kg_m3\nCube,A=2,furlong,7850\n",
+         "Row 2: unknown length unit 'furlong'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'"},
+        {"Shpae,dimensions\nCube,A=2\n",
+         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape', 'size', 'sign', "
+         "'index', 'mass')"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadItemList(c.csv, Settings());
+            ADD_FAILURE() << c.csv << " was read";
+        } catch (const ImportError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.csv;
+        }
+    }
+    // Names from long lists: the message names the nearest few, and the one meant among them.
+    const struct {
+        std::string row;
+        const char* start;
+        const char* nearest;
+    } names[] = {
+        {"+,Metal & Alloy,Steel carbon,,Cube,,,A=2,m,1",
+         "Row 2: unknown material 'Steel carbon' in 'Metal & Alloy'; nearest: ", "'Steel, carbon'"},
+        {"+,Metal and Alloy,Steel,,Cube,,,A=2,m,1",
+         "Row 2: unknown category 'Metal and Alloy'; nearest: ", "'Metal & Alloy'"},
+        {"+,,,7850,Bar_round,,,A=2,m,1", "Row 2: unknown shape 'Bar_round'; nearest: ", "'Bar_Round'"},
+        {"+,,,7850,H-Beam,hea,,Length=2,m,1", "Row 2: unknown family 'hea' of H-Beam; nearest: ", "'HEA'"},
+        {"+,,,7850,H-Beam,HEA,HEA 201,Length=2,m,1",
+         "Row 2: unknown size 'HEA 201' of H-Beam HEA; nearest: ", "'190 x 200 x 6.5 x 10'"},
+    };
+    for (const auto& n : names) {
+        try {
+            ReadItemList(kHeader + n.row + "\n", Settings());
+            ADD_FAILURE() << n.row << " was read";
+        } catch (const ImportError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(n.start, 0), 0u) << message;
+            EXPECT_NE(message.find(n.nearest), std::string::npos) << message;
+        }
+    }
+    // A cell of a megabyte is quoted by its beginning only.
+    try {
+        ReadItemList(kHeader + "+,,,7850," + std::string(1 << 20, 'C') + ",,,A=2,m,1\n", Settings());
+        ADD_FAILURE() << "a shape of a megabyte was read";
+    } catch (const ImportError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 1000u);
+    }
+}
+
+// Names a spreadsheet would take for formulas are exported with an apostrophe before them and read back as they
+// were, a name that starts with an apostrophe included.
+TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
+{
+    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "\tTab", "'plain", "plain"};
+    std::vector<ItemInputs> items;
+    for (const char* name : names) {
+        ItemInputs item;
+        item.category = "User defined";
+        item.material = name;
+        item.density = 1000;
+        item.shape = "Cube";
+        item.dimensions = {{"A", "2"}};
+        items.push_back(item);
+    }
+    const std::vector<double> zeros(items.size(), 0.0);
+    const std::vector<std::string> rows = ItemsCsvRows(items, zeros, zeros, 0, 0, {"gram", 0.001, "liter", 0.001});
+    std::string csv;
+    for (const std::string& row : rows)
+        csv += row + "\r\n";
+    // No cell of the file starts like a formula.
+    for (const auto& row : ParseCsv(csv))
+        for (const std::string& cell : row)
+            if (!cell.empty() && cell != "+" && cell != "-" &&
+                std::string_view("=+@\t\r").find(cell[0]) != std::string_view::npos)
+                ADD_FAILURE() << "cell " << cell;
+    const std::vector<ImportedItem> read = ReadItemList(csv, Settings());
+    ASSERT_EQ(read.size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(read[i].inputs.material, items[i].material);
+}
+
+// A list is booked whole or not at all: a row whose values the selected units cannot show, or whose running total
+// overflows, refuses the list before anything is booked.
+TEST(ItemImport, ListsThatOverflowAreRefusedBeforeAnythingIsBooked)
+{
+    // 5e102 m cubed is 1.25e308 m3: finite in cubic metres, infinite in grams or as a sum of two.
+    const std::string big = "+,,,1,Cube,,,A=5e102,meter,1\n";
+    const DisplayUnits kilograms{"kilogram", 1, "cubic meter", 1};
+    const DisplayUnits grams{"gram", 0.001, "cubic meter", 1};
+    const struct {
+        std::string csv;
+        const DisplayUnits* units;
+        const char* message;
+    } cases[] = {
+        {kHeader + kGoodRow + big, &grams, "Row 3: Floating point overflow."},
+        {kHeader + kGoodRow + big + big, &kilograms, "Row 4: Floating point overflow."},
+    };
+    for (const auto& c : cases) {
+        Accumulator totals;
+        BookItemList(totals, ReadItemList(kHeader + kGoodRow, Settings()), kilograms);
+        const double mass = totals.TotalMass();
+        try {
+            BookItemList(totals, ReadItemList(c.csv, Settings()), *c.units);
+            ADD_FAILURE() << c.message;
+        } catch (const ImportError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(totals.ItemCount(), 1u) << c.message;
+        EXPECT_EQ(totals.TotalMass(), mass) << c.message;
+    }
+    EXPECT_THROW(WeighItemList(kHeader + big, Settings(), "gram", "cubic meter"), ImportError);
+}
+
+// The list file is read only when it is a regular file: a FIFO would hold the reader until someone wrote to it.
+TEST(ItemImport, OnlyRegularFilesAreRead)
+{
+    char folder[] = "/tmp/quillet-list-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    const std::string fifo = dir + "/fifo.csv";
+    const std::string list = dir + "/list.csv";
+    const std::string big = dir + "/big.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(list) << kHeader << kGoodRow;
+    std::ofstream(big) << std::string(kCsvMaxBytes + 1, 'a');
+    EXPECT_EQ(ReadItemListFile(list), kHeader + kGoodRow);
+    const struct {
+        std::string path;
+        std::string message;
+    } refused[] = {
+        {fifo, "Cannot read the file \"" + fifo + "\": it is not a regular file."},
+        {dir, "Cannot read the file \"" + dir + "\": it is not a regular file."},
+        {dir + "/none.csv", "Cannot read the file \"" + dir + "/none.csv\": No such file or directory."},
+        {big, "The file is larger than 16 MB."},
+    };
+    for (const auto& r : refused) {
+        try {
+            ReadItemListFile(r.path);
+            ADD_FAILURE() << r.path << " was read";
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.what(), r.message);
+        }
+    }
+    for (const std::string& file : {fifo, list, big})
+        std::remove(file.c_str());
+    ::rmdir(folder);
+}
+
 TEST(ItemImport, FilesThatAreNoItemList)
 {
     const struct {
@@ -76,7 +342,8 @@ TEST(ItemImport, FilesThatAreNoItemList)
         const char* message;
     } cases[] = {
         {"", "The file is empty."},
-        {"a,b\n1,2\n", "Row 1: the header names no 'shape' column"},
+        {"a,b\n1,2\n", "Row 1: the header names no 'shape' column (unknown column 'a'; nearest: 'mass', 'shape', "
+                       "'family', 'mass_kg', 'category')"},
         {kHeader, "The file holds no items."},
         {kHeader + "\"open", "Row 2: a quote is never closed"},
         {std::string("shape\nCu\0be\n", 12), "Row 2: the file holds a NUL byte"},

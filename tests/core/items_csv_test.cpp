@@ -179,6 +179,7 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
         {"shape", "Plate_Rectangular", ""},
         {"family", "", ""},
         {"size", "", ""},
+        {"designation", "", ""},
         {"dimensions", "Width=20; Thickness=10; Length=1000", ""},
         {"unit", "millimeter", ""},
         {"quantity", "3", ""},
@@ -201,6 +202,33 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     }
     EXPECT_EQ(ReadNumber(cell(1, "mass_kg")), masses[0]);
     EXPECT_EQ(ReadNumber(cell(2, "mass_kg")), -masses[0]);
+}
+
+// A spreadsheet shows the size by the name engineers know it by, beside the label the import reads.
+TEST(ItemsCsv, StandardSizesCarryTheirDesignation)
+{
+    ItemInputs beam;
+    beam.shape = "H-Beam";
+    beam.family = "All types";
+    beam.size = "309 x 102 x 5.97 x 8.9";
+    beam.dimensions = {{"Length", "6"}};
+    ItemInputs freeSize = beam;
+    freeSize.family = "Free-Size";
+    freeSize.size.clear();
+    const std::vector<ItemInputs> items{beam, freeSize};
+    const std::vector<double> zeros{0, 0};
+    const Rows read = [&] {
+        std::string text;
+        for (const std::string& row : ItemsCsvRows(items, zeros, zeros, 0, 0, {"gram", 0.001, "liter", 0.001}))
+            text += row + "\n";
+        return ParseCsv(text);
+    }();
+    const std::size_t column =
+        static_cast<std::size_t>(std::find(read[0].begin(), read[0].end(), "designation") - read[0].begin());
+    ASSERT_LT(column, read[0].size());
+    EXPECT_EQ(read[1][column], "W 310x28.3");
+    EXPECT_EQ(read[2][column], "");
+    EXPECT_EQ(read[1][column - 1], "309 x 102 x 5.97 x 8.9") << "the designation follows the size";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <tuple>
 
+#include <sys/stat.h>
+
 namespace quillet::ui::testing {
 namespace {
 
@@ -121,7 +123,8 @@ TEST(CommandLine, VersionHelpAndUnitLists)
     for (const char* part :
          {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
           "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
-          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)", "quantity is a whole number",
+          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)",
+          "Fields are separated by commas, semicolons", "must be a whole number of pieces",
           "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
         EXPECT_TRUE(help.output.contains(QLatin1String(part))) << part << "\n" << help.output.toStdString();
     EXPECT_EQ(ReadCommandLine({"quillet", "-h"}).output, ReadCommandLine({"quillet", "--help"}).output);
@@ -449,6 +452,21 @@ TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
     EXPECT_TRUE(unwritable.out.isEmpty());
     EXPECT_TRUE(unwritable.err.startsWith("quillet: ")) << unwritable.err.toStdString();
     EXPECT_TRUE(unwritable.err.contains("no such folder")) << unwritable.err.toStdString();
+
+    // A FIFO is refused at once rather than waited on for ever.
+    const QString fifo = run.Home("list.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Outcome pipe = run({QStringLiteral("--weigh"), fifo});
+    EXPECT_EQ(pipe.status, kExitFailed);
+    EXPECT_EQ(pipe.err, "quillet: Cannot read the file \"" + fifo.toUtf8() + "\": it is not a regular file.\n");
+
+    // A mass that is finite in kilograms but not in grams is refused with its row, never printed as INF.
+    const Outcome overflow =
+        run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--mass-unit"), QStringLiteral("gram")},
+            "shape,dimensions,unit,density_kg_m3\nCube,A=5e102,meter,1\n");
+    EXPECT_EQ(overflow.status, kExitFailed);
+    EXPECT_TRUE(overflow.out.isEmpty()) << overflow.out.toStdString();
+    EXPECT_EQ(overflow.err, "quillet: Row 2: Floating point overflow.\n");
 }
 
 }  // namespace

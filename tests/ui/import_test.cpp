@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <sys/stat.h>
+
 namespace quillet::ui::testing {
 namespace {
 
@@ -76,6 +78,26 @@ TEST_F(ImportTest, OneBadRowCommitsNothingAndNamesTheRow)
     EXPECT_EQ(form->Totals.ItemCount(), 1u);
     EXPECT_EQ(form->Totals.TotalMass(), total);
     EXPECT_TRUE(Find<QWidget>("btnUndo")->isEnabled()) << "the cube's Undo stays";
+
+    // Rows that each compute but overflow the displays or the totals once booked: nothing is booked, where the
+    // rows before the overflow used to stay booked behind a message.
+    Import(WriteList("shape,dimensions,unit,density_kg_m3\r\nCube,A=10,meter,1\r\nCube,A=5e102,meter,1\r\n"
+                     "Cube,A=5e102,meter,1\r\n"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Row "))) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[0].text.endsWith(QStringLiteral(": Floating point overflow.\r\nNo item was added.")))
+        << asked[0].text.toStdString();
+    EXPECT_EQ(form->Totals.ItemCount(), 1u);
+    EXPECT_EQ(form->Totals.TotalMass(), total);
+
+    // A FIFO is refused at once; opening it for reading used to wait for a writer for ever.
+    const QString fifo = folder.filePath(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Import(fifo);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text,
+              QStringLiteral("Cannot read the file \"%1\": it is not a regular file.\r\nNo item was added.").arg(fifo));
+    EXPECT_EQ(form->Totals.ItemCount(), 1u);
 }
 
 TEST_F(ImportTest, CancelCommitsNothing)
@@ -109,7 +131,9 @@ TEST_F(ImportTest, HostileFilesAreRefusedWithAMessage)
     for (const auto& c : cases) {
         Import(WriteList(c.text));
         ASSERT_EQ(asked.size(), 1u) << c.name;
-        EXPECT_EQ(asked[0].text, QString::fromUtf8(c.message) + QStringLiteral("\r\nNo item was added.")) << c.name;
+        // A refused name is followed by the nearest valid ones.
+        EXPECT_TRUE(asked[0].text.startsWith(QString::fromUtf8(c.message))) << asked[0].text.toStdString();
+        EXPECT_TRUE(asked[0].text.endsWith(QStringLiteral("\r\nNo item was added."))) << c.name;
     }
 
     // 100 MB (a sparse file): only the first 16 MB and one byte are read.
@@ -195,7 +219,8 @@ TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
     const auto [badStatus, badOut, badErr] = run({QStringLiteral("--weigh"), QStringLiteral("-")}, bad);
     EXPECT_NE(badStatus, 0);
     EXPECT_TRUE(badOut.isEmpty());
-    EXPECT_EQ(badErr, QByteArray("quillet: Row 7: unknown shape 'Tank_Square'\n"));
+    EXPECT_TRUE(badErr.startsWith("quillet: Row 7: unknown shape 'Tank_Square'; nearest: 'Bar_Square'"))
+        << badErr.toStdString();
 
     const auto [helpStatus, help, helpErr] = run({QStringLiteral("--help")});
     EXPECT_EQ(helpStatus, 0);

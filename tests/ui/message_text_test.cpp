@@ -41,13 +41,17 @@ TEST_F(MessageTextTest, ImportMessagesQuoteCellsVisiblyAndBriefly)
     const QByteArray huge(1 << 20, 'x');
     Import("shape,dimensions,unit,material\r\nCube,A=1,meter," + huge + "\r\n");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, QStringLiteral("Row 2: unknown material '") + QString(60, QLatin1Char('x')) +
-                                 QStringLiteral("'\u2026 (1048576 characters)\r\nNo item was added."));
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Row 2: unknown material '") + QString(60, QLatin1Char('x')) +
+                                         QStringLiteral("'\u2026 (1048576 characters)")))
+        << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[0].text.endsWith(QStringLiteral("\r\nNo item was added.")));
+    EXPECT_LT(asked[0].text.size(), 1000);
 
     Import("shape,dimensions,unit,material\r\nCube,A=1,meter,\"Steel\x1B]0;owned\x07\r\n\"\r\n");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text,
-              QStringLiteral("Row 2: unknown material 'Steel\\x1B]0;owned\\x07\\r\\n'\r\nNo item was added."));
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Row 2: unknown material 'Steel\\x1B]0;owned\\x07\\r\\n'")))
+        << asked[0].text.toStdString();
+    EXPECT_FALSE(asked[0].text.contains(QChar(0x1B)));
 }
 
 // Every message passes the prompt seam, which shows control characters of any origin (here an error's text naming a

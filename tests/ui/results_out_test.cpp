@@ -111,14 +111,18 @@ TEST_F(ResultsOutTest, ExportMatchesTheGoldenFileAndReadsBackToTheSameNumbers)
         EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
         return value;
     };
+    const auto column = [&rows](std::string_view name) {
+        return static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin());
+    };
+    const std::size_t volume = column("volume_m3"), mass = column("mass_kg"), massInUnit = column("mass");
     for (size_t i = 0; i < totals.ItemCount(); ++i) {
         EXPECT_EQ(rows[i + 1][1], std::string(1, totals.MassSigns()[i]));
-        EXPECT_EQ(number(rows[i + 1][11]), totals.ItemVolumes()[i]) << "row " << i + 1;
-        EXPECT_EQ(number(rows[i + 1][12]), totals.ItemMasses()[i]) << "row " << i + 1;
+        EXPECT_EQ(number(rows[i + 1][volume]), totals.ItemVolumes()[i]) << "row " << i + 1;
+        EXPECT_EQ(number(rows[i + 1][mass]), totals.ItemMasses()[i]) << "row " << i + 1;
     }
-    EXPECT_EQ(number(rows.back()[11]), totals.TotalVolume());
-    EXPECT_EQ(number(rows.back()[12]), totals.TotalMass());
-    EXPECT_EQ(number(rows.back()[15]), form->TotalMassInUnit);
+    EXPECT_EQ(number(rows.back()[volume]), totals.TotalVolume());
+    EXPECT_EQ(number(rows.back()[mass]), totals.TotalMass());
+    EXPECT_EQ(number(rows.back()[massInUnit]), form->TotalMassInUnit);
     EXPECT_EQ(rows[1][3], "Alloy \"A\", cast");
 }
 

@@ -6,7 +6,6 @@
 #include "totals/ItemImport.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -33,16 +32,13 @@ void TForm1::ImportItems1Click()
         return;
     LastImportFile = path;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ImportMessage(
-            this,
-            QStringLiteral("Cannot read the file \"%1\": %2.").arg(QDir::toNativeSeparators(path), file.errorString()),
-            PromptIcon::Error);
+    std::string text;
+    try {
+        text = ReadItemListFile(QFile::encodeName(path).toStdString());
+    } catch (const ImportError& error) {
+        ImportMessage(this, ToQString(error.what()) + QStringLiteral("\r\nNo item was added."), PromptIcon::Error);
         return;
     }
-    // One byte beyond the limit is enough to tell a file that is too large.
-    const QByteArray text = file.read(static_cast<qint64>(kCsvMaxBytes) + 1);
 
     ImportSettings settings;
     settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
@@ -56,7 +52,7 @@ void TForm1::ImportItems1Click()
     };
     std::vector<ImportedItem> items;
     try {
-        items = ReadItemList(std::string_view(text.constData(), static_cast<size_t>(text.size())), settings);
+        items = ReadItemList(text, settings);
     } catch (const ImportCancelled&) {
         return;
     } catch (const ImportError& error) {
@@ -68,12 +64,15 @@ void TForm1::ImportItems1Click()
 
     UpdateMassFactor();
     UpdateVolumeFactor();
-    const DisplayUnits units = SelectedUnits();
-    for (ImportedItem& item : items)
-        BookItem(
-            Totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+    const std::size_t count = items.size();
+    try {
+        BookItemList(Totals, std::move(items), SelectedUnits());
+    } catch (const ImportError& error) {
+        ImportMessage(this, ToQString(error.what()) + QStringLiteral("\r\nNo item was added."), PromptIcon::Error);
+        return;
+    }
     ShowTotals();
-    ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(items.size()),
+    ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(count),
                   PromptIcon::Information);
 }
 
