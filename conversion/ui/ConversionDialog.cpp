@@ -138,7 +138,11 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     auto* takeOffer = new ReturnFilter(list, [this, list] { return TakeOnlyOfferedUnit(list); });
     list->installEventFilter(takeOffer);
     list->lineEdit()->installEventFilter(takeOffer);
-    completer->popup()->installEventFilter(takeOffer);
+    // The offer opens only after the user typed (the completer completes after textEdited), so its popup, which
+    // asking for it makes, is made then rather than for four lists at every start.
+    connect(
+        list->lineEdit(), &QLineEdit::textEdited, takeOffer,
+        [completer, takeOffer] { completer->popup()->installEventFilter(takeOffer); }, Qt::SingleShotConnection);
     list->setCurrentIndex(initialRow);
     return list;
 }
