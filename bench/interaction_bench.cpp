@@ -156,7 +156,12 @@ void FirstOpening(benchmark::State& state)
         DestroyWindows();
     }
 }
-BENCHMARK(FirstOpening)->DenseRange(0, std::size(kOpenings) - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Ten openings a run: each one makes every window anew, which costs far more than the opening.
+BENCHMARK(FirstOpening)
+    ->DenseRange(0, std::size(kOpenings) - 1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #define QUILLET_INTERACTION(name) BENCHMARK(name)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 
