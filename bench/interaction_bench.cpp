@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -114,6 +115,53 @@ void MaterialCategoryChange(benchmark::State& state)
     }
     Close(state);
 }
+
+// The first opening of a dialog or of a list's popup in a fresh set of windows: whatever start-up leaves for later
+// (fitting a dialog's texts, drawing the picker's pictures, making a popup) is paid here. Each iteration makes the
+// windows anew, untimed, and times the opening with its first paint.
+struct Opening {
+    const char* name;  // a dialog's or a list's objectName
+    bool isList;
+};
+constexpr Opening kOpenings[] = {
+    {"AboutBox", false},   {"Form2", false},       {"frmVolumeConv", false}, {"frmMassConv", false},
+    {"frmShape", false},   {"MaterialType", true}, {"ComboBox1", true},      {"ComboBox3", true},
+    {"ComboBox4", true},   {"ComboBox6", true},    {"ComboBox11", true},     {"CommonUnitMass", true},
+    {"AllUnitMass", true}, {"ComboBox16", true},   {"ComboBox2", true},      {"ComboBox5", true},
+    {"ComboBox7", true},
+};
+
+void FirstOpening(benchmark::State& state)
+{
+    const Opening& opening = kOpenings[state.range(0)];
+    state.SetLabel(opening.name);
+    for (auto _ : state) {
+        TForm1* form = OpenMainWindow(kCubeShape);
+        QElapsedTimer timer;
+        timer.start();
+        if (opening.isList) {
+            // The main window's own lists: a dialog has a ComboBox6 of its own.
+            auto* list = form->centralWidget()->findChild<QComboBox*>(QLatin1String(opening.name));
+            list->showPopup();
+            list->view()->repaint();
+            state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            list->hidePopup();
+        } else {
+            auto* window = form->findChild<QWidget*>(QLatin1String(opening.name));
+            window->show();
+            window->repaint();
+            state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+            window->hide();
+        }
+        DestroyWindows();
+    }
+}
+// Ten openings a run: each one makes every window anew, which costs far more than the opening.
+BENCHMARK(FirstOpening)
+    ->DenseRange(0, std::size(kOpenings) - 1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #define QUILLET_INTERACTION(name) BENCHMARK(name)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 

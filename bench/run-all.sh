@@ -28,11 +28,15 @@ import json, statistics, sys
 from collections import OrderedDict
 
 runs = OrderedDict()
+openings = OrderedDict()
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("run_type") != "iteration":
         continue
     name, items = b["run_name"].split("/")[:2]
     ms = b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    if name == "FirstOpening":
+        openings.setdefault(b.get("label", items), []).append(ms)
+        continue
     runs.setdefault((name, int(items)), []).append(ms)
 
 print(f"{'interaction':<34} {'median':>10} {'min':>10} {'max':>10} {'ratio':>8}")
@@ -41,6 +45,12 @@ for (name, items), times in runs.items():
     print(f"{label:<34} {statistics.median(times):7.2f} ms {min(times):7.2f} ms {max(times):7.2f} ms "
           f"{statistics.median(times) / 16:8.2f}")
 print("(ratio = median / 16 ms frame, goal < 1)")
+print()
+print(f"{'first opening (fresh windows)':<34} {'median':>10} {'min':>10} {'max':>10} {'ratio':>8}")
+for name, times in openings.items():
+    print(f"{name:<34} {statistics.median(times):7.2f} ms {min(times):7.2f} ms {max(times):7.2f} ms "
+          f"{statistics.median(times) / 50:8.2f}")
+print("(ratio = median / 50 ms, goal < 1)")
 print()
 print("growth from 1,000 to 10,000 items (linear: extra cost per item stays the same)")
 for name in OrderedDict((n, 0) for n, _ in runs):

@@ -137,6 +137,13 @@ int main(int argc, char** argv)
     };
     if (argc > 4)
         programs.push_back({"quillet (baseline)", argv[4], nullptr, {}, {}, {}});
+    // Figures from a busy machine mean little: the load average goes with them.
+    const auto printLoad = [](const char* when) {
+        double load[3] = {0, 0, 0};
+        if (getloadavg(load, 3) == 3)
+            std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+    };
+    printLoad("before");
     // One unmeasured run of each fills the file cache as a user's second start would find it.
     for (Program& p : programs)
         RunOnce(p.path, p.argument);
@@ -152,6 +159,7 @@ int main(int argc, char** argv)
         }
     }
 
+    printLoad("after");
     std::printf("%-38s %10s %10s %10s %11s %11s\n", "start-up", "median", "min", "max", "/one-label", "/empty");
     const auto table = [&](const char* measure, const char* unit, std::vector<double> Program::*values) {
         const Summary quillet = Summarise(programs[0].*values);

@@ -8,6 +8,7 @@
 #include "common/ui/ListSearch.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/TableListModel.h"
 #include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "materials/Materials.h"
@@ -227,7 +228,7 @@ void TForm1::BuildControls()
     QuantityEdit = MakeEdit(ShapeGroup, "QuantityEdit", 160, 208, 36, 26);
     QuantityEdit->setText(QStringLiteral("1"));
     ComboBox11 = MakeList(ShapeGroup, "ComboBox11", 200, 208, 96, 26);
-    FillList(ComboBox11, LengthUnitRows(), &LengthUnitRow::name);
+    ShowTable(ComboBox11, LengthUnitRows(), &LengthUnitRow::name);
     ComboBox11->setToolTip(QStringLiteral("Unit"));
 
     PageControl1 = Make<QStackedWidget>(ShapeGroup, "PageControl1", 4, 240, 292, 194);
@@ -305,11 +306,11 @@ void TForm1::BuildControls()
     MassLines = new ResultListModel(this);
     MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
     CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
-    FillList(CommonUnitMass, CommonMassUnitTable(), &UnitRow::name);
+    ShowTable(CommonUnitMass, CommonMassUnitTable(), &UnitRow::name);
     CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
-    FillList(AllUnitMass, MassUnitTable(), &UnitRow::name);
+    ShowTable(AllUnitMass, MassUnitTable(), &UnitRow::name);
     AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
@@ -321,7 +322,7 @@ void TForm1::BuildControls()
     VolumeLines = new ResultListModel(this);
     VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
     ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
-    FillList(ComboBox16, VolumeUnitTable(), &UnitRow::name);
+    ShowTable(ComboBox16, VolumeUnitTable(), &UnitRow::name);
     ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
 
@@ -395,10 +396,10 @@ void TForm1::BuildControls()
     Edit1 = MakeEdit(sizePage, "Edit1", 310, 64, 120, 24);
     ComboBox5 = MakeList(sizePage, "ComboBox5", 436, 64, 136, 24, 21);
     ComboBox5->setToolTip(QStringLiteral("Unit"));
-    FillList(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
+    ShowTable(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
     ComboBox5->setCurrentIndex(kSizeKilogramRow);
     ComboBox7 = MakeList(sizePage, "ComboBox7", 436, 120, 136, 24);
-    FillList(ComboBox7, LengthUnitRows(), &LengthUnitRow::name);
+    ShowTable(ComboBox7, LengthUnitRows(), &LengthUnitRow::name);
     ComboBox7->setToolTip(QStringLiteral("Unit"));
     btnCalcL = Make<QPushButton>(sizePage, "btnCalcL", 310, 120, 120, 26);
     btnCalcL->setText(QStringLiteral("CALCULATE"));

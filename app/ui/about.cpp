@@ -80,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     TextFitRules rules;
     rules.sameWidth = {{ProductName, Copyright}};
     new TextFit(
-        this, [this](QSize need) { setFixedSize(need); }, std::move(rules));
+        this, [this](QSize need) { setFixedSize(need); }, std::move(rules), TextFit::First::WhenShown);
 }
 
 void TAboutBox::Label24Click()

@@ -24,6 +24,15 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Asking a list for its view makes its popup, which cost the main window's start-up more than all its
+        // menus for the eleven lists that search. The popup is polished when it first opens, before any key can reach
+        // it: the search takes its keys from then on.
+        if (event->type() == QEvent::ChildPolished && watched == list_) {
+            const auto* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
+                list_->view()->installEventFilter(this);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -136,7 +145,6 @@ void EnableTypeToFind(QComboBox* list, const QString& noMatch)
 {
     auto* filter = new TypeToFindFilter(list, noMatch);
     list->installEventFilter(filter);
-    list->view()->installEventFilter(filter);
 }
 
 }  // namespace quillet::ui

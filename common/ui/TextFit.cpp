@@ -114,12 +114,13 @@ int WidestText(const QFont& font, const QStringList& texts)
     return static_cast<int>(std::ceil(widest));
 }
 
-TextFit::TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules)
+TextFit::TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules, First first)
     : QObject(root), root_(root), fitted_(std::move(fitted)), rules_(std::move(rules)), drawnSize_(root->size())
 {
     Record(root);
     root->installEventFilter(this);
-    Refit();
+    if (first == First::Now)
+        Refit();
 }
 
 void TextFit::Record(QWidget* container)
@@ -142,10 +143,17 @@ void TextFit::Record(QWidget* container)
     }
 }
 
-bool TextFit::eventFilter(QObject*, QEvent* event)
+bool TextFit::eventFilter(QObject* watched, QEvent* event)
 {
     // Events of the root and of every recorded control come here.
     const QEvent::Type type = event->type();
+    if (!fittedOnce_) {
+        // The root's show event comes before the window is mapped, so it opens at its fitted size. A font or style
+        // changed before that is measured by this first fit.
+        if (type == QEvent::Show && watched == root_)
+            Refit();
+        return false;
+    }
     if (!queued_ &&
         (type == QEvent::FontChange || type == QEvent::ApplicationFontChange || type == QEvent::StyleChange)) {
         // After the change has reached every control.
@@ -158,6 +166,7 @@ bool TextFit::eventFilter(QObject*, QEvent* event)
 void TextFit::Refit()
 {
     queued_ = false;
+    fittedOnce_ = true;
     needed_ = drawnSize_ + FitChildren(root_);
     if (fitted_)
         fitted_(needed_);

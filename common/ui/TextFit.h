@@ -38,9 +38,14 @@ class TextFit : public QObject {
     Q_OBJECT
 
 public:
-    // Records the positions of every control inside `root` as they are now and fits them once; `fitted` receives the
-    // size the root's contents need (never less than the root's drawn size) after every fit.
-    TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules = {});
+    // When the first fit is made. A window that opens later (a dialog) is fitted as it is first shown, with the fonts
+    // it then has: measuring its texts is work no one sees before, and start-up paid for every dialog.
+    enum class First { Now, WhenShown };
+
+    // Records the positions of every control inside `root` as they are now and fits them (now, or when the root is
+    // first shown); `fitted` receives the size the root's contents need (never less than the root's drawn size)
+    // after every fit.
+    TextFit(QWidget* root, std::function<void(QSize)> fitted, TextFitRules rules = {}, First first = First::Now);
 
     void Refit();
     QSize Needed() const { return needed_; }
@@ -65,6 +70,7 @@ private:
     QSize drawnSize_;
     QSize needed_;
     bool queued_ = false;
+    bool fittedOnce_ = false;
 };
 
 }  // namespace quillet::ui

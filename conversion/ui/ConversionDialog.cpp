@@ -7,6 +7,7 @@
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SelectOnFocus.h"
+#include "common/ui/TableListModel.h"
 #include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
 #include "conversion/Conversion.h"
@@ -78,13 +79,10 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     Edit1->setGeometry(170, 20, 160, 24);
     SelectAllOnFocus(Edit1);
 
-    // Both lists show one model of the unit names: 168 rows made once rather than added item by item to each list,
-    // which took a few milliseconds of every start.
-    QStringList unitNames;
-    unitNames.reserve(static_cast<qsizetype>(table_.size()));
-    for (const UnitRow& row : table_)
-        unitNames << ToQString(row.name);
-    auto* names = new QStringListModel(unitNames, this);
+    // Both lists read the unit table through one model: a name is made when a list asks for it, not 168 items at
+    // every start.
+    auto* names = new TableListModel(this);
+    names->Show(table_, &UnitRow::name);
     // The captions end where their fields begin.
     Label2 = MakeLabel(this, "Label2", QStringLiteral("From:"), 16, 64, 46);
     ComboBox1 = MakeUnitList("ComboBox1", 64, initialRow, names);
@@ -102,7 +100,8 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     InfoButton->setGeometry(442, 160, 24, 24);
 
-    new TextFit(this, [this](QSize need) { setFixedSize(need); });
+    new TextFit(
+        this, [this](QSize need) { setFixedSize(need); }, {}, TextFit::First::WhenShown);
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     for (QComboBox* list : {ComboBox1, ComboBox2}) {
@@ -139,7 +138,11 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     auto* takeOffer = new ReturnFilter(list, [this, list] { return TakeOnlyOfferedUnit(list); });
     list->installEventFilter(takeOffer);
     list->lineEdit()->installEventFilter(takeOffer);
-    completer->popup()->installEventFilter(takeOffer);
+    // The offer opens only after the user typed (the completer completes after textEdited), so its popup, which
+    // asking for it makes, is made then rather than for four lists at every start.
+    connect(
+        list->lineEdit(), &QLineEdit::textEdited, takeOffer,
+        [completer, takeOffer] { completer->popup()->installEventFilter(takeOffer); }, Qt::SingleShotConnection);
     list->setCurrentIndex(initialRow);
     return list;
 }

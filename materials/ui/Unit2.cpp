@@ -53,7 +53,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     JvXPButton2->setObjectName(QStringLiteral("JvXPButton2"));
     JvXPButton2->setGeometry(224, 120, 86, 30);
 
-    new TextFit(this, [this](QSize need) { setFixedSize(need); });
+    new TextFit(
+        this, [this](QSize need) { setFixedSize(need); }, {}, TextFit::First::WhenShown);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(JvXPButton2, &QPushButton::clicked, this, &QDialog::reject);

@@ -117,7 +117,8 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setGeometry(449, 648, 88, 28);
 
-    new TextFit(this, [this](QSize need) { FitToScreen(this, need); });
+    new TextFit(
+        this, [this](QSize need) { FitToScreen(this, need); }, {}, TextFit::First::WhenShown);
 
     connect(btOK, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] { btOKClick(); });

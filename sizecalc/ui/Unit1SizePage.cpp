@@ -1,9 +1,9 @@
 // The size page: side of a cube or length of a bar from a mass or a volume.
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
-#include "common/ui/FillList.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
+#include "common/ui/TableListModel.h"
 #include "sizecalc/SizeCalculation.h"
 
 #include <QComboBox>
@@ -17,9 +17,9 @@ namespace quillet::ui {
 void TForm1::ComboBox2Change()
 {
     if (ComboBox2->currentText() == QLatin1String("Mass"))
-        FillList(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
+        ShowTable(ComboBox5, SizeMassUnits(), &SizeSourceUnit::name);
     else if (ComboBox2->currentText() == QLatin1String("Volume"))
-        FillList(ComboBox5, SizeVolumeUnits(), &SizeSourceUnit::name);
+        ShowTable(ComboBox5, SizeVolumeUnits(), &SizeSourceUnit::name);
     ComboBox5->setCurrentIndex(0);
 }
 
