@@ -62,18 +62,23 @@ TForm1* OpenWithMetal()
     return form;
 }
 
+// One timed ADD press as a user sees it (the lists repainted), taken back untimed.
+void TimedAddPress(benchmark::State& state, TForm1* form)
+{
+    form->btnAddObject->click();
+    form->MassListBox->repaint();
+    form->VolumeListBox->repaint();
+    state.PauseTiming();
+    form->Undo();
+    state.ResumeTiming();
+}
+
 void AddPressWithLargeMetalFile(benchmark::State& state)
 {
     TForm1* form = OpenWithMetal();
     state.SetLabel(std::to_string(form->ComboBox1->count()) + " metals listed");
-    for (auto _ : state) {
-        form->btnAddObject->click();
-        form->MassListBox->repaint();
-        form->VolumeListBox->repaint();
-        state.PauseTiming();
-        form->Undo();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        TimedAddPress(state, form);
     DestroyWindows();
 }
 
@@ -90,13 +95,8 @@ void AddPressWithFutureDatedMetalFile(benchmark::State& state)
     DateMetalFile(86400);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     TForm1* form = OpenWithMetal();
-    for (auto _ : state) {
-        form->btnAddObject->click();
-        form->MassListBox->repaint();
-        state.PauseTiming();
-        form->Undo();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        TimedAddPress(state, form);
     DestroyWindows();
     DateMetalFile(-3600);
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -110,11 +110,7 @@ void AddPressRightAfterTheFileWasTouched(benchmark::State& state)
         state.PauseTiming();
         DateMetalFile(-3600);
         state.ResumeTiming();
-        form->btnAddObject->click();
-        form->MassListBox->repaint();
-        state.PauseTiming();
-        form->Undo();
-        state.ResumeTiming();
+        TimedAddPress(state, form);
     }
     DestroyWindows();
     std::this_thread::sleep_for(std::chrono::seconds(3));
