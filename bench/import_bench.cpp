@@ -76,7 +76,7 @@ void CoreImport(benchmark::State& state)
 {
     const std::string text = ItemList(static_cast<int>(state.range(0)));
     ImportSettings settings;
-    settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
+    settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
     const DisplayUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
     for (auto _ : state) {
         Accumulator totals;

@@ -18,29 +18,6 @@ namespace {
 
 constexpr size_t kMaxValueLength = 2047;
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = LowerAscii(c);
-    return out;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    return true;
-}
-
 // FNV-1a over the lower-case bytes, folded to 32 bits.
 uint32_t HashIgnoringCase(std::string_view s)
 {
@@ -429,7 +406,7 @@ void KeyFile::Reindex()
     for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
         const std::string_view text = TextOf(i);
         if (const auto name = SectionName(text)) {
-            const auto [it, inserted] = sections_.try_emplace(Lower(*name), Section{i, i, -1, {}, false, {}});
+            const auto [it, inserted] = sections_.try_emplace(LowerAscii(*name), Section{i, i, -1, {}, false, {}});
             current = &it->second;
             currentIsFirst = inserted;
             continue;
@@ -444,7 +421,7 @@ void KeyFile::Reindex()
 
 const KeyFile::Section* KeyFile::FindSection(std::string_view section) const
 {
-    const auto it = sections_.find(Lower(section));
+    const auto it = sections_.find(LowerAscii(section));
     return it == sections_.end() ? nullptr : &it->second;
 }
 
@@ -569,7 +546,7 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     const auto joinedByLoneCr = [this](uint32_t line) {
         return line != kNone && lines_[line].length == 0 && lines_[line].ending == Ending::Lf;
     };
-    const auto found = sections_.find(Lower(section));
+    const auto found = sections_.find(LowerAscii(section));
     if (found != sections_.end()) {
         Section& s = found->second;
         const uint32_t existing = FindKey(s, key);
@@ -608,8 +585,8 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     const uint32_t at = InsertAfter(header, line);
     SetText(at, text);
     const auto name = SectionName(headerText);
-    if (plainKey && name && !sections_.contains(Lower(*name))) {
-        Section& s = sections_.try_emplace(Lower(*name), Section{header, at, -1, {}, false, {}}).first->second;
+    if (plainKey && name && !sections_.contains(LowerAscii(*name))) {
+        Section& s = sections_.try_emplace(LowerAscii(*name), Section{header, at, -1, {}, false, {}}).first->second;
         IndexKey(s, at, KeyOf(at));
     } else {
         Reindex();

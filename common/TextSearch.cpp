@@ -1,5 +1,7 @@
 #include "common/TextSearch.h"
 
+#include "common/Text.h"
+
 #include <algorithm>
 
 namespace quillet {
@@ -32,7 +34,7 @@ KeyedText Keyed(std::string_view text)
             keyed.key += 'x';
             ++i;
         } else {
-            keyed.key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            keyed.key += LowerAscii(c);
         }
     }
     return keyed;

@@ -1,7 +1,10 @@
 #include "shapes/LengthUnits.h"
 
+#include "common/Text.h"
+
 #include <cstddef>
 #include <iterator>
+#include <string>
 
 namespace quillet {
 
@@ -61,6 +64,15 @@ std::optional<LengthUnit> FindLengthUnit(std::string_view name)
 {
     for (const LengthUnitRow& row : LengthUnitRows())
         if (row.name == name)
+            return row.unit;
+    return std::nullopt;
+}
+
+std::optional<LengthUnit> FindWrittenLengthUnit(std::string_view text)
+{
+    const std::string key = LowerAscii(Trim(text));
+    for (const LengthUnitRow& row : LengthUnitRows())
+        if (key == row.name || key == row.symbol)
             return row.unit;
     return std::nullopt;
 }

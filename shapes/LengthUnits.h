@@ -36,6 +36,10 @@ const LengthUnitRow& LengthUnitInfo(LengthUnit unit);
 // The unit whose name is exactly `name` (whole text, case-sensitive), or nothing.
 std::optional<LengthUnit> FindLengthUnit(std::string_view name);
 
+// The unit a person wrote: its name as the unit lists show it or its symbol ("mm", "ft"), in any case, with blanks
+// around it; or nothing. Item lists name their units this way.
+std::optional<LengthUnit> FindWrittenLengthUnit(std::string_view text);
+
 // The unit at a row of a length-unit list; any row outside the list (-1: nothing selected) is None. The one place a
 // list index becomes a unit.
 LengthUnit LengthUnitAtRow(int row);

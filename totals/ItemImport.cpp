@@ -45,11 +45,7 @@ std::string Quoted(std::string ItemsCsvInputs::*input)
 // A header cell as the column names are written: spreadsheets capitalise headers ("Sign") and pad them.
 std::string ColumnKey(std::string_view cell)
 {
-    std::string key(Trim(cell));
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return LowerAscii(Trim(cell));
 }
 
 // How many cells of a header row name a column of the list.
@@ -106,16 +102,6 @@ std::vector<std::string_view> CategoryNames()
     for (const auto& category : MaterialCategories())
         names.push_back(category.text);
     return names;
-}
-
-// The unit of a list's "unit" column: its name as the unit lists show it or its symbol, in any case.
-std::optional<LengthUnit> ListLengthUnit(std::string_view text)
-{
-    const std::string key = ColumnKey(text);
-    for (const LengthUnitRow& row : LengthUnitRows())
-        if (key == row.name || key == row.symbol)
-            return row.unit;
-    return std::nullopt;
 }
 
 // Where the header puts each column the import reads: the first column of that name.
@@ -241,7 +227,7 @@ public:
                                               : UnknownNameMessage("shape", inputs.shape, ShapeNames()));
 
         const std::string unitName(Trim(cells.unit));
-        const std::optional<LengthUnit> unit = ListLengthUnit(unitName);
+        const std::optional<LengthUnit> unit = FindWrittenLengthUnit(unitName);
         if (!unit) {
             std::vector<NamedValue> units;
             for (const LengthUnitRow& row : LengthUnitRows())

@@ -1,6 +1,7 @@
 #include "totals/UnitTables.h"
 
 #include "common/NearestNames.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -329,17 +330,6 @@ int FindUnit(std::span<const UnitRow> table, std::string_view name)
             return static_cast<int>(i);
     return -1;
 }
-
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
 
 int FindUnitNamed(std::span<const UnitRow> table, std::string_view text)
 {

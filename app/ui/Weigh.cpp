@@ -63,7 +63,7 @@ int RunWeigh(const WeighRequest& request)
     if (!ReadInput(request.file, text, error))
         return Fail(error);
     ImportSettings settings;
-    settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
+    settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
     try {
         const std::vector<std::string> lines = WeighItemList(text, settings, request.massUnit.toStdString(),
                                                              request.volumeUnit.toStdString(), request.output);

@@ -71,7 +71,7 @@ void TForm1::MaterialTypeChange()
     if (category >= 0) {
         // The list of the file as it stands now is the one already listed when the file did not change: the list is
         // kept, however long, and only the default entry is selected again.
-        const auto list = LoadMaterialList(PathOf(CategoryFile(category)));
+        const auto list = LoadMaterialList(Paths().CategoryFile(category));
         if (list != MaterialNames->List() || category != ListedCategory) {
             MaterialNames->Show(list);
             ListedCategory = category;
@@ -106,7 +106,7 @@ void TForm1::ComboBox1Change()
     const int entry = ComboBox1->currentIndex();
     DensityReading reading;
     if (entry >= 0 && category >= 0) {
-        const auto file = KeyFile::LoadShared(PathOf(CategoryFile(category)));
+        const auto file = KeyFile::LoadShared(Paths().CategoryFile(category));
         reading = ReadMaterialDensity(*file, category, entry, ComboBox6->currentIndex());
         DensityLabel->setText(ToQString(reading.label));
     }

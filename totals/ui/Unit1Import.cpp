@@ -41,7 +41,7 @@ void TForm1::ImportItems1Click()
     }
 
     ImportSettings settings;
-    settings.categoryFile = [](int category) { return QFile::encodeName(CategoryFile(category)).toStdString(); };
+    settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
     settings.densityUnit = ComboBox6->currentIndex();
     std::unique_ptr<ProgressPrompt> progress;
     settings.progress = [&](std::size_t done, std::size_t total) {
