@@ -80,9 +80,7 @@ void CoreImport(benchmark::State& state)
     const DisplayUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
     for (auto _ : state) {
         Accumulator totals;
-        for (ImportedItem& item : ReadItemList(text, settings))
-            BookItem(
-                totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units);
+        BookItemList(totals, ReadItemList(text, settings), units);
         benchmark::DoNotOptimize(totals.TotalMass());
     }
     state.SetLabel(std::to_string(state.range(0)) + " rows");

@@ -536,10 +536,7 @@ void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const Di
     // The displays show every booked value in the selected units; one they could not show refuses the row, as it
     // refuses an ADD, instead of leaving "INF" behind.
     const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        InUnit(itemMass, units.massFactor);
-        InUnit(totalMass, units.massFactor);
-        InUnit(itemVolume, units.volumeFactor);
-        InUnit(totalVolume, units.volumeFactor);
+        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
     };
     Accumulator trial = totals;
     for (ImportedItem& item : items) {

@@ -16,6 +16,14 @@ double InUnit(double value, double factor)
     return Checked([&] { return value / factor; });
 }
 
+void CheckShowable(const DisplayUnits& units, double itemMass, double totalMass, double itemVolume, double totalVolume)
+{
+    InUnit(itemMass, units.massFactor);
+    InUnit(totalMass, units.massFactor);
+    InUnit(itemVolume, units.volumeFactor);
+    InUnit(totalVolume, units.volumeFactor);
+}
+
 AmountInUnit MassInUnit(const Accumulator& totals, double factor)
 {
     const double item = InUnit(totals.ItemMass(), factor);

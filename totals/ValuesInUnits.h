@@ -25,4 +25,9 @@ double InUnit(double value, double factor);
 AmountInUnit MassInUnit(const Accumulator& totals, double factor);
 AmountInUnit VolumeInUnit(const Accumulator& totals, double factor);
 
+// ADD's check of a booking (Accumulator::CommitItem's checkBooking): the item's and the totals' mass and volume must
+// be showable in the display units, or the booking is refused (a Fault) instead of leaving "INF" on the displays.
+// The window and the import of item lists book through the same check.
+void CheckShowable(const DisplayUnits& units, double itemMass, double totalMass, double itemVolume, double totalVolume);
+
 }  // namespace quillet

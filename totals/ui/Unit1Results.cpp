@@ -40,10 +40,7 @@ void TForm1::CommitItem(ItemInputs inputs, const ComputedItem& item)
     // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
     // failed refresh never follows a commit.
     const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        InUnit(itemMass, units.massFactor);
-        InUnit(totalMass, units.massFactor);
-        InUnit(itemVolume, units.volumeFactor);
-        InUnit(totalVolume, units.volumeFactor);
+        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
     };
     // The material-selection step reads the density anew, and the label the block shows with it.
     const auto readMaterial = [this] {
