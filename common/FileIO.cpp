@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -119,7 +120,7 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempora
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = folder + "/." + name + "." + RandomSuffix() + ".tmp";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -138,7 +139,7 @@ void SyncFolder(const std::string& target)
     }
 }
 
-void WriteInPlace(const std::string& path, const std::string& target, std::string_view text)
+void WriteInPlace(const std::string& path, const std::string& target, const ContentWriter& write)
 {
     Descriptor out(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (out.fd < 0)
@@ -148,7 +149,10 @@ void WriteInPlace(const std::string& path, const std::string& target, std::strin
         ThrowWriteFault(path, errno);
     if (!S_ISREG(st.st_mode))
         ThrowWriteFault(path, EINVAL);
-    if (!WriteAll(out.fd, text) || ::ftruncate(out.fd, static_cast<off_t>(text.size())) != 0 || ::fsync(out.fd) != 0)
+    if (!write(out.fd))
+        ThrowWriteFault(path, errno);
+    const off_t end = ::lseek(out.fd, 0, SEEK_CUR);
+    if (end < 0 || ::ftruncate(out.fd, end) != 0 || ::fsync(out.fd) != 0)
         ThrowWriteFault(path, errno);
     if (::close(out.Release()) != 0)
         ThrowWriteFault(path, errno);
@@ -177,15 +181,14 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path)
     return IdentityOf(st);
 }
 
-FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileIdentity* identity)
+OpenedFile OpenRegularFile(const std::string& path, std::size_t maxBytes, FileIdentity* identity)
 {
-    FileReading reading;
+    OpenedFile opened;
     const auto failed = [&](int error) {
-        reading.status =
+        opened.status =
             error == ENOENT || error == ENOTDIR ? FileReading::Status::Missing : FileReading::Status::Failed;
-        reading.error = error;
-        reading.text.clear();
-        return reading;
+        opened.error = error;
+        return opened;
     };
     // O_NONBLOCK: opening a FIFO for reading waits for a writer otherwise, which may never come.
     Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -195,13 +198,43 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
     if (::fstat(in.fd, &st) != 0)
         return failed(errno);
     if (!S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        reading.status = FileReading::Status::Unusable;
-        return reading;
+        opened.status = FileReading::Status::Unusable;
+        return opened;
     }
     if (identity)
         *identity = IdentityOf(st);
+    opened.status = FileReading::Status::Read;
+    opened.size = static_cast<std::size_t>(st.st_size);
+    opened.fd = in.Release();
+    return opened;
+}
+
+long ReadSome(int fd, char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR)
+            return static_cast<long>(n);
+    }
+}
+
+FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileIdentity* identity)
+{
+    FileReading reading;
+    const OpenedFile opened = OpenRegularFile(path, maxBytes, identity);
+    reading.status = opened.status;
+    reading.error = opened.error;
+    if (opened.status != FileReading::Status::Read)
+        return reading;
+    Descriptor in(opened.fd);
+    const auto failed = [&](int error) {
+        reading.status = FileReading::Status::Failed;
+        reading.error = error;
+        reading.text.clear();
+        return reading;
+    };
     // One byte more than the file holds, so that its end is seen without growing the text.
-    reading.text.resize(static_cast<std::size_t>(st.st_size) + 1);
+    reading.text.resize(opened.size + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == reading.text.size()) {
@@ -213,12 +246,9 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
             }
             reading.text.resize(std::min(maxBytes + 1, reading.text.size() + 65536));
         }
-        const ssize_t n = ::read(in.fd, reading.text.data() + filled, reading.text.size() - filled);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const long n = ReadSome(in.fd, reading.text.data() + filled, reading.text.size() - filled);
+        if (n < 0)
             return failed(errno);
-        }
         if (n == 0)
             break;
         filled += static_cast<std::size_t>(n);
@@ -229,7 +259,6 @@ FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes, FileI
         return reading;
     }
     reading.text.resize(filled);
-    reading.status = FileReading::Status::Read;
     return reading;
 }
 
@@ -326,6 +355,12 @@ WriteTarget InspectWriteTarget(const std::string& path)
 
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options)
 {
+    ReplaceFileContents(
+        path, [text](int fd) { return WriteAll(fd, text); }, options);
+}
+
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options)
+{
     const WriteTarget where = InspectWriteTarget(path);
     if (where.kind == WriteTarget::Kind::Refused)
         throw Fault(FaultKind::FileWrite, where.message);
@@ -355,7 +390,7 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
         const int error = errno;
         if (options.inPlaceWhenFolderIsReadOnly && exists && S_ISREG(existing.st_mode) &&
             (error == EACCES || error == EPERM)) {
-            WriteInPlace(path, target, text);
+            WriteInPlace(path, target, write);
             return;
         }
         ThrowWriteFault(path, error);
@@ -367,7 +402,7 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
         ::unlink(temporary.c_str());
         ThrowWriteFault(path, error);
     };
-    if (!WriteAll(out.fd, text))
+    if (!write(out.fd))
         fail(errno);
     if (exists) {
         // The owner can only be kept by a privileged process, the group by a member of it; what cannot be kept is
@@ -395,8 +430,70 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
 
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options)
 {
+    WriteWholeTextFile(
+        path, [text](int fd) { return WriteAll(fd, text); }, options);
+}
+
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, ReplaceOptions options)
+{
     options.inPlaceWhenFolderIsReadOnly = true;
-    ReplaceFileContents(path, text, options);
+    ReplaceFileContents(path, write, options);
+}
+
+HeldOutput::HeldOutput(std::size_t memoryBytes) : memoryBytes_(memoryBytes) {}
+
+HeldOutput::~HeldOutput()
+{
+    if (spill_ >= 0)
+        ::close(spill_);
+}
+
+// Opens the unnamed temporary file that takes what memory will not: O_TMPFILE where the file system has it, else a
+// file of an unpredictable name created exclusively and unlinked at once.
+bool HeldOutput::Spill()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::string name;
+        fd = CreateTemporary(folder + "/quillet-output", 0600, name);
+        if (fd < 0)
+            return false;
+        ::unlink(name.c_str());
+    }
+    spill_ = fd;
+    return true;
+}
+
+void HeldOutput::Append(std::string_view text)
+{
+    held_.append(text);
+    if (held_.size() < memoryBytes_)
+        return;
+    if ((spill_ < 0 && !Spill()) || !WriteAll(spill_, held_))
+        throw Fault(FaultKind::FileWrite,
+                    "Cannot write the output to a temporary file: " + std::string(std::strerror(errno)) + ".");
+    held_.clear();
+}
+
+bool HeldOutput::WriteTo(int fd)
+{
+    if (spill_ >= 0) {
+        if (::lseek(spill_, 0, SEEK_SET) != 0)
+            return false;
+        std::string piece(std::size_t{1} << 20, '\0');
+        for (;;) {
+            const long n = ReadSome(spill_, piece.data(), piece.size());
+            if (n < 0)
+                return false;
+            if (n == 0)
+                break;
+            if (!WriteAll(fd, std::string_view(piece.data(), static_cast<std::size_t>(n))))
+                return false;
+        }
+    }
+    return WriteAll(fd, held_);
 }
 
 bool MakeFolders(const std::string& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,20 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
 FileReading ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes,
                             FileIdentity* identity = nullptr);
 
+// A regular file opened for reading piece by piece, as ReadRegularFile opens it: without blocking, so a FIFO in its
+// place is refused at once. status is Read when fd is open (the caller closes it); Unusable for anything but a regular
+// file or one larger than maxBytes.
+struct OpenedFile {
+    FileReading::Status status = FileReading::Status::Missing;
+    int error = 0;
+    int fd = -1;
+    std::size_t size = 0;
+};
+OpenedFile OpenRegularFile(const std::string& path, std::size_t maxBytes, FileIdentity* identity = nullptr);
+
+// Reads up to size bytes from fd, again after an interruption; 0 at the end, -1 with errno on failure.
+long ReadSome(int fd, char* buffer, std::size_t size);
+
 // Whether the regular file at path holds exactly `bytes`, read piece by piece and compared as it comes (never
 // whole); identity receives the identity of the file compared. Opens without blocking, as ReadRegularFile does.
 bool FileHolds(const std::string& path, std::string_view bytes, FileIdentity* identity = nullptr);
@@ -92,9 +107,38 @@ struct ReplaceOptions {
 // with FileWriteMessage or InspectWriteTarget's message.
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options = {});
 
+// Writes a file's whole content to fd, from its start; false with errno set when it cannot.
+using ContentWriter = std::function<bool(int fd)>;
+
+// The same with the content written by `write`: content that is never in memory whole (a weighed list of millions of
+// rows) is replaced as safely as a text.
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options = {});
+
 // Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that
 // works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage.
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options = {});
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, ReplaceOptions options = {});
+
+// Output held back until it is known to be whole, so that a command that fails half-way writes nothing: in memory up
+// to memoryBytes, beyond that in an unnamed temporary file (in TMPDIR, else /tmp) that is gone with the object.
+class HeldOutput {
+public:
+    explicit HeldOutput(std::size_t memoryBytes = std::size_t{8} << 20);
+    ~HeldOutput();
+    HeldOutput(const HeldOutput&) = delete;
+    HeldOutput& operator=(const HeldOutput&) = delete;
+
+    // Throws Fault(FaultKind::FileWrite) when the temporary file cannot be made or written.
+    void Append(std::string_view text);
+    // Writes everything held to fd, in order; false with errno set when it cannot.
+    bool WriteTo(int fd);
+
+private:
+    bool Spill();
+    std::size_t memoryBytes_;
+    std::string held_;
+    int spill_ = -1;
+};
 
 // Creates the folder and any missing folders above it (0700: the user's own data); true when it exists afterwards.
 bool MakeFolders(const std::string& folder);

@@ -51,24 +51,15 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
         }
         std::string signLine = SignLine(sign);
 
-        // An infinite or undefined item or total would be booked for good (subtracting an infinite item leaves a
-        // total that no later item mends), so it is the arithmetic's fault and nothing is booked.
-        const double itemMass = volumeCubicMetres * static_cast<double>(density);
-        const double totalVolume =
-            sign == Sign::Add ? totalVolume_ + volumeCubicMetres : totalVolume_ - volumeCubicMetres;
-        const double totalMass = sign == Sign::Add ? totalMass_ + itemMass : totalMass_ - itemMass;
-        for (const double value : {volumeCubicMetres, itemMass, totalVolume, totalMass})
-            if (!std::isfinite(value))
-                ThrowFloatingFault(std::isnan(value) ? FaultKind::InvalidOperation : FaultKind::Overflow);
-        if (checkBooking)
-            checkBooking(itemMass, totalMass, volumeCubicMetres, totalVolume);
+        const BookedValues booked =
+            NextBooking(totalVolume_, totalMass_, volumeCubicMetres, sign, density, checkBooking);
 
         reportUndoLineCount_ = reportLines_.size();
-        itemVolume_ = volumeCubicMetres;
-        itemMass_ = itemMass;
+        itemVolume_ = booked.itemVolume;
+        itemMass_ = booked.itemMass;
         reportUndoValid_ = true;
-        totalVolume_ = totalVolume;
-        totalMass_ = totalMass;
+        totalVolume_ = booked.totalVolume;
+        totalMass_ = booked.totalMass;
         reportLines_.push_back(std::move(signLine));
         signs_.push_back(SignChar(sign));
         record.sign = SignChar(sign);
@@ -94,6 +85,24 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
     commands_.save = true;
     commands_.print = true;
     commands_.reset = true;
+}
+
+BookedValues NextBooking(double totalVolume, double totalMass, double volumeCubicMetres, Sign sign, float density,
+                         const Accumulator::BookingCheck& checkBooking)
+{
+    // An infinite or undefined item or total would be booked for good (subtracting an infinite item leaves a total
+    // that no later item mends), so it is the arithmetic's fault and nothing is booked.
+    BookedValues booked;
+    booked.itemVolume = volumeCubicMetres;
+    booked.itemMass = volumeCubicMetres * static_cast<double>(density);
+    booked.totalVolume = sign == Sign::Add ? totalVolume + volumeCubicMetres : totalVolume - volumeCubicMetres;
+    booked.totalMass = sign == Sign::Add ? totalMass + booked.itemMass : totalMass - booked.itemMass;
+    for (const double value : {booked.itemVolume, booked.itemMass, booked.totalVolume, booked.totalMass})
+        if (!std::isfinite(value))
+            ThrowFloatingFault(std::isnan(value) ? FaultKind::InvalidOperation : FaultKind::Overflow);
+    if (checkBooking)
+        checkBooking(booked.itemMass, booked.totalMass, booked.itemVolume, booked.totalVolume);
+    return booked;
 }
 
 void Accumulator::AppendReportLine(std::string line)

@@ -119,4 +119,17 @@ private:
     CommandStates commands_;
 };
 
+// The values one commit books: the item's mass from its volume and the working density, and the totals after it.
+// Throws the floating-point fault of a value that would not be finite (overflow for an infinity, invalid operation
+// for an undefined value), then whatever checkBooking throws. CommitItem books through it, and so does weighing a
+// list, which keeps the totals alone: both give the same totals to the last bit.
+struct BookedValues {
+    double itemVolume = 0;  // m3
+    double itemMass = 0;    // kg
+    double totalVolume = 0;
+    double totalMass = 0;
+};
+BookedValues NextBooking(double totalVolume, double totalMass, double volumeCubicMetres, Sign sign, float density,
+                         const Accumulator::BookingCheck& checkBooking = {});
+
 }  // namespace quillet

@@ -142,10 +142,6 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
               const std::function<void(double, double, double, double)>& checkBooking)
 {
     const Sign sign = inputs.sign == '-' ? Sign::Subtract : Sign::Add;
-    ItemBlockParts parts;
-    parts.materialName = inputs.material;
-    parts.shapeLines = item.shapeLines;
-    parts.quantityText = std::to_string(inputs.quantity);
     ItemMaterial material;
     totals.CommitItem(
         item.cubicMetres, sign,
@@ -154,15 +150,27 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
             return material.density;
         },
         checkBooking, std::move(inputs));
-    parts.densityLabel = std::move(material.densityLabel);
-    parts.densityUnit = material.densityUnit;
-    // Divided as the displays divide, so the block shows what Edit7 and Edit10 show.
-    parts.massInUnit = totals.ItemMass() / units.massFactor;
-    parts.massUnit = units.massUnit;
-    parts.volumeInUnit = totals.ItemVolume() / units.volumeFactor;
-    parts.volumeUnit = units.volumeUnit;
-    for (std::string& line : ItemBlock(parts))
+    for (std::string& line :
+         BookedItemBlock(totals.ItemRecords().back(), item, material, totals.ItemMass(), totals.ItemVolume(), units))
         totals.AppendReportLine(std::move(line));
+}
+
+std::vector<std::string> BookedItemBlock(const ItemInputs& record, const ComputedItem& item,
+                                         const ItemMaterial& material, double itemMass, double itemVolume,
+                                         const DisplayUnits& units)
+{
+    ItemBlockParts parts;
+    parts.materialName = record.material;
+    parts.densityLabel = material.densityLabel;
+    parts.densityUnit = material.densityUnit;
+    parts.shapeLines = item.shapeLines;
+    parts.quantityText = std::to_string(record.quantity);
+    // Divided as the displays divide, so the block shows what Edit7 and Edit10 show.
+    parts.massInUnit = itemMass / units.massFactor;
+    parts.massUnit = units.massUnit;
+    parts.volumeInUnit = itemVolume / units.volumeFactor;
+    parts.volumeUnit = units.volumeUnit;
+    return ItemBlock(parts);
 }
 
 std::string ItemCaption(const ItemInputs& item)

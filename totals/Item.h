@@ -88,6 +88,13 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
               const std::function<ItemMaterial()>& readMaterial, const DisplayUnits& units,
               const std::function<void(double, double, double, double)>& checkBooking = {});
 
+// The lines of a booked item's block after its sign line (material, shape lines, quantity, weight and volume), its
+// mass (kg) and volume (m3) divided as the displays divide them: what BookItem appends to the report, and what
+// weighing a list writes.
+std::vector<std::string> BookedItemBlock(const ItemInputs& record, const ComputedItem& item,
+                                         const ItemMaterial& material, double itemMass, double itemVolume,
+                                         const DisplayUnits& units);
+
 // One line naming the item for the result lists' tool tips, e.g. "I-Beam: 200 x 100 x 5.6 x 8.5 mm, 6000 mm, ×1" or
 // "BAR(Round): Diameter = 10, Length = 1000 mm, ×2".
 std::string ItemCaption(const ItemInputs& item);

@@ -26,6 +26,9 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <utility>
+
+#include <unistd.h>
 
 namespace quillet {
 
@@ -66,11 +69,8 @@ std::size_t KnownColumns(const std::vector<std::string>& header)
 // Spreadsheets in comma-decimal languages save lists with ";" between fields, and some save them with tabs. The
 // separator is the one that splits the first row into the most known column names; "," where none does better, so
 // a list that names no column still gets the "no 'shape' column" refusal rather than a guess.
-char ListSeparator(std::string_view text)
+char ListSeparator(std::string_view firstLine)
 {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    const std::string_view firstLine = text.substr(0, text.find('\n'));
     char best = ',';
     std::size_t bestKnown = 0;
     for (const char separator : {',', ';', '\t'}) {
@@ -126,14 +126,19 @@ public:
         return std::any_of(read_.begin(), read_.end(), [input](const Read& r) { return r.input == input; });
     }
 
-    // The cells of a row the import reads; a column the row is too short for reads as empty.
-    ItemsCsvInputs Cells(const std::vector<std::string>& row) const
+    // The cells of a row the import reads; a column the row is too short for reads as empty. cells keeps its
+    // storage from row to row.
+    void Cells(const std::vector<std::string>& row, ItemsCsvInputs& cells) const
     {
-        ItemsCsvInputs cells;
-        for (const Read& r : read_)
-            if (r.position < row.size())
-                cells.*r.input = r.text ? std::string(FromSpreadsheetText(row[r.position])) : row[r.position];
-        return cells;
+        for (const Read& r : read_) {
+            std::string& cell = cells.*r.input;
+            if (r.position >= row.size())
+                cell.clear();
+            else if (r.text)
+                cell.assign(FromSpreadsheetText(row[r.position]));
+            else
+                cell.assign(row[r.position]);
+        }
     }
 
 private:
@@ -453,105 +458,141 @@ private:
 
 }  // namespace
 
-std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings)
+ItemList::ItemList(std::string_view text) : size_(text.size()), rows_(std::make_unique<CsvReader>(text)) {}
+
+ItemList::ItemList(int fd, bool owned, std::string name, std::size_t size) : fd_(fd), owned_(owned), size_(size)
 {
-    const char separator = ListSeparator(csvText);
-    std::vector<std::vector<std::string>> rows;
-    try {
-        rows = ParseCsv(csvText, separator);
-    } catch (const CsvError& e) {
-        throw ImportError(e.what());
-    }
-    if (rows.empty())
-        throw ImportError("The file is empty.");
-
-    const ColumnMap columns(rows[0]);
-    if (!columns.Has(&ItemsCsvInputs::shape)) {
-        // Name the first header cell that is no column: most often the shape column is there, misspelt.
-        std::string unknown;
-        std::vector<std::string_view> names;
-        for (const ItemsCsvColumn& column : ItemsCsvColumns())
-            names.push_back(column.name);
-        for (const std::string& cell : rows[0]) {
-            if (!Trim(cell).empty() && KnownColumns({cell}) == 0) {
-                unknown = " (" + UnknownNameMessage("column", Trim(cell), names) + ")";
-                break;
-            }
-        }
-        throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column" + unknown);
-    }
-
-    const bool hasQuantity = columns.Has(&ItemsCsvInputs::quantity);
-    MaterialFiles materials(settings.categoryFile);
-    RowReader reader(settings, materials, separator != ',');
-    std::vector<ImportedItem> items;
-    items.reserve(rows.size() - 1);
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (settings.progress && r % 256 == 0 && !settings.progress(r - 1, rows.size() - 1))
-            throw ImportCancelled();
-        const auto& row = rows[r];
-        if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
-            continue;
-        ItemsCsvInputs cells = columns.Cells(row);
-        // A list without a quantity column is a list of single pieces; an empty cell in the column is refused.
-        if (!hasQuantity)
-            cells.quantity = "1";
-        if (Trim(cells.index) == kItemsCsvTotalsIndex)
-            continue;
-        try {
-            items.push_back(reader.Read(cells));
-            items.back().row = r + 1;
-        } catch (const RowReader::RowProblem& problem) {
-            throw ImportError("Row " + std::to_string(r + 1) + ": " + problem.reason);
-        }
-    }
-    if (items.empty())
-        throw ImportError("The file holds no items.");
-    return items;
+    rows_ = std::make_unique<CsvReader>([fd, name = std::move(name)](char* buffer, std::size_t size) {
+        const long n = ReadSome(fd, buffer, size);
+        if (n < 0)
+            throw ImportError("Cannot read " + name + ": " + std::strerror(errno) + ".");
+        return static_cast<std::size_t>(n);
+    });
 }
 
-std::string ReadItemListFile(const std::string& path)
+ItemList::ItemList(ItemList&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), owned_(other.owned_), size_(other.size_), rows_(std::move(other.rows_))
+{}
+
+ItemList::~ItemList()
 {
-    FileReading reading = ReadRegularFile(path, kCsvMaxBytes);
+    if (owned_ && fd_ >= 0)
+        ::close(fd_);
+}
+
+ItemList ItemList::OpenFile(const std::string& path)
+{
+    const OpenedFile opened = OpenRegularFile(path, kCsvMaxBytes);
     const auto cannot = [&path](const std::string& reason) {
         return ImportError("Cannot read the file \"" + path + "\": " + reason + ".");
     };
-    switch (reading.status) {
+    switch (opened.status) {
     case FileReading::Status::Read:
-        return std::move(reading.text);
+        return ItemList(opened.fd, true, "the file \"" + path + "\"", opened.size);
     case FileReading::Status::Missing:
         throw cannot(std::strerror(ENOENT));
     case FileReading::Status::Failed:
-        throw cannot(std::strerror(reading.error));
+        throw cannot(std::strerror(opened.error));
     case FileReading::Status::Unusable:
         break;
     }
     if (RegularFileIdentity(path))
-        throw ImportError("The file is larger than " + std::to_string(kCsvMaxBytes / (1024 * 1024)) + " MB.");
+        throw ImportError(CsvTooLargeMessage(kCsvMaxBytes));
     throw cannot("it is not a regular file");
 }
 
-void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units)
+ItemList ItemList::StandardInput()
 {
-    // The displays show every booked value in the selected units; one they could not show refuses the row, as it
-    // refuses an ADD, instead of leaving "INF" behind.
-    const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
-    };
-    Accumulator trial = totals;
-    for (ImportedItem& item : items) {
-        try {
-            BookItem(
-                trial, std::move(item.inputs), item.computed, [&item] { return item.material; }, units, showable);
-        } catch (const Fault& fault) {
-            throw ImportError("Row " + std::to_string(item.row) + ": " + OneLine(fault.what()));
-        }
-    }
-    totals = std::move(trial);
+    return ItemList(STDIN_FILENO, false, "the standard input", 0);
 }
 
-std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
+void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each)
+{
+    CsvReader& csv = list.Rows();
+    try {
+        const char separator = ListSeparator(csv.FirstLine());
+        csv.SetSeparator(separator);
+        std::vector<std::string> header;
+        if (!csv.Next(header))
+            throw ImportError("The file is empty.");
+
+        const ColumnMap columns(header);
+        if (!columns.Has(&ItemsCsvInputs::shape)) {
+            // Name the first header cell that is no column: most often the shape column is there, misspelt.
+            std::string unknown;
+            std::vector<std::string_view> names;
+            for (const ItemsCsvColumn& column : ItemsCsvColumns())
+                names.push_back(column.name);
+            for (const std::string& cell : header) {
+                if (!Trim(cell).empty() && KnownColumns({cell}) == 0) {
+                    unknown = " (" + UnknownNameMessage("column", Trim(cell), names) + ")";
+                    break;
+                }
+            }
+            throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column" + unknown);
+        }
+
+        const bool hasQuantity = columns.Has(&ItemsCsvInputs::quantity);
+        MaterialFiles materials(settings.categoryFile);
+        RowReader reader(settings, materials, separator != ',');
+        std::vector<std::string> row;
+        ItemsCsvInputs cells;
+        std::size_t items = 0;
+        // Rows are counted as a spreadsheet numbers them, the header being row 1 (a quoted line break does not
+        // start a row).
+        for (std::size_t r = 2; csv.Next(row); ++r) {
+            if (settings.progress && r % 256 == 0 && !settings.progress(csv.BytesRead(), list.Size()))
+                throw ImportCancelled();
+            if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
+                continue;
+            columns.Cells(row, cells);
+            // A list without a quantity column is a list of single pieces; an empty cell in the column is refused.
+            if (!hasQuantity)
+                cells.quantity = "1";
+            if (Trim(cells.index) == kItemsCsvTotalsIndex)
+                continue;
+            ImportedItem item;
+            try {
+                item = reader.Read(cells);
+            } catch (const RowReader::RowProblem& problem) {
+                throw ImportError("Row " + std::to_string(r) + ": " + problem.reason);
+            }
+            item.row = r;
+            each(item);
+            ++items;
+        }
+        if (items == 0)
+            throw ImportError("The file holds no items.");
+    } catch (const CsvError& e) {
+        throw ImportError(e.what());
+    }
+}
+
+std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings)
+{
+    ItemList list(csvText);
+    std::vector<ImportedItem> items;
+    ReadItemList(list, settings, [&items](ImportedItem& item) { items.push_back(std::move(item)); });
+    return items;
+}
+
+namespace {
+
+// The displays show every booked value in the selected units; one they could not show refuses the row, as it
+// refuses an ADD, instead of leaving "INF" behind.
+Accumulator::BookingCheck ShowableIn(const DisplayUnits& units)
+{
+    return [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
+        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
+    };
+}
+
+ImportError RowFault(const ImportedItem& item, const Fault& fault)
+{
+    return ImportError("Row " + std::to_string(item.row) + ": " + OneLine(fault.what()));
+}
+
+DisplayUnits WeighUnits(std::string_view massUnit, std::string_view volumeUnit)
 {
     const int mass = FindUnit(MassUnitTable(), massUnit);
     if (mass < 0)
@@ -559,15 +600,92 @@ std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSet
     const int volume = FindUnit(VolumeUnitTable(), volumeUnit);
     if (volume < 0)
         throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
-    const DisplayUnits units{std::string(massUnit), MassUnitTable()[static_cast<std::size_t>(mass)].factor,
-                             std::string(volumeUnit), VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-    Accumulator totals;
-    BookItemList(totals, ReadItemList(csvText, settings), units);
+    return {std::string(massUnit), MassUnitTable()[static_cast<std::size_t>(mass)].factor, std::string(volumeUnit),
+            VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
+}
+
+}  // namespace
+
+void BookListItem(Accumulator& totals, ImportedItem& item, const DisplayUnits& units)
+{
+    try {
+        BookItem(
+            totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units, ShowableIn(units));
+    } catch (const Fault& fault) {
+        throw RowFault(item, fault);
+    }
+}
+
+void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units)
+{
+    Accumulator trial = totals;
+    for (ImportedItem& item : items)
+        BookListItem(trial, item, units);
+    totals = std::move(trial);
+}
+
+std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
+                           const DisplayUnits& units)
+{
+    Accumulator trial = totals;
+    std::size_t booked = 0;
+    ReadItemList(list, settings, [&](ImportedItem& item) {
+        BookListItem(trial, item, units);
+        ++booked;
+    });
+    totals = std::move(trial);
+    return booked;
+}
+
+void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
+                   std::string_view volumeUnit, WeighOutput output, const std::function<void(std::string_view)>& line)
+{
+    const DisplayUnits units = WeighUnits(massUnit, volumeUnit);
+    const Accumulator::BookingCheck showable = ShowableIn(units);
+    double totalVolume = 0;
+    double totalMass = 0;
+    std::size_t index = 0;
     if (output == WeighOutput::ItemsCsv)
-        return ItemsCsvRows(totals.ItemRecords(), totals.ItemMasses(), totals.ItemVolumes(), totals.TotalMass(),
-                            totals.TotalVolume(), units);
-    return BuildReport(totals.ReportLines(), totals.TotalMass() / units.massFactor, massUnit,
-                       totals.TotalVolume() / units.volumeFactor, volumeUnit);
+        line(ItemsCsvHeader());
+    ReadItemList(list, settings, [&](ImportedItem& item) {
+        const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
+        BookedValues booked;
+        try {
+            booked =
+                NextBooking(totalVolume, totalMass, item.computed.cubicMetres, sign, item.material.density, showable);
+        } catch (const Fault& fault) {
+            throw RowFault(item, fault);
+        }
+        totalVolume = booked.totalVolume;
+        totalMass = booked.totalMass;
+        // The record as the totals would keep it: booked with the material's working density.
+        item.inputs.density = item.material.density;
+        if (output == WeighOutput::ItemsCsv) {
+            line(ItemsCsvLineText({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}));
+            return;
+        }
+        line(SignLine(sign));
+        for (const std::string& text :
+             BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units))
+            line(text);
+    });
+    if (output == WeighOutput::ItemsCsv) {
+        line(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
+        return;
+    }
+    for (const std::string& text :
+         BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))
+        line(text);
+}
+
+std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
+                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
+{
+    ItemList list(csvText);
+    std::vector<std::string> lines;
+    WeighItemList(list, settings, massUnit, volumeUnit, output,
+                  [&lines](std::string_view text) { lines.emplace_back(text); });
+    return lines;
 }
 
 }  // namespace quillet

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,34 +38,74 @@ struct ImportSettings {
     // Path of the key file of a material category (0 .. 10), as the material lists read it.
     std::function<std::string(int category)> categoryFile;
     int densityUnit = 0;  // of the density label in the item blocks
-    // Called now and then with the rows done and the rows in all; false stops the import (ImportCancelled).
+    // Called now and then with the bytes read and the bytes in all (0 when not known); false stops the import
+    // (ImportCancelled).
     std::function<bool(std::size_t done, std::size_t total)> progress;
 };
 
+// Where the bytes of an item list come from: text in memory, a list file or standard input. Rows are read from it
+// piece by piece (CsvReader), so a list costs the memory of a row, not of the file.
+class ItemList {
+public:
+    explicit ItemList(std::string_view text);
+    // Only a regular file is read, opened without blocking: a FIFO or a device at the path is refused at once instead
+    // of holding the window or the command line until someone writes to it. Throws ImportError: "Cannot read the
+    // file "<path>": <reason>." or, for a file beyond kCsvMaxBytes, "The file is larger than 1 GB.".
+    static ItemList OpenFile(const std::string& path);
+    // Standard input ("-" on the command line), read to its end.
+    static ItemList StandardInput();
+    ~ItemList();
+    ItemList(ItemList&& other) noexcept;
+    ItemList& operator=(ItemList&&) = delete;
+
+    CsvReader& Rows() { return *rows_; }
+    // The bytes in all, for the progress; 0 when not known (standard input).
+    std::size_t Size() const { return size_; }
+
+private:
+    ItemList(int fd, bool owned, std::string name, std::size_t size);
+    int fd_ = -1;
+    bool owned_ = false;
+    std::size_t size_ = 0;
+    std::unique_ptr<CsvReader> rows_;
+};
+
 // Reads an item list in the export format (the header decides the columns, in any order; unknown columns are
-// ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT.
-// All or nothing: throws ImportError for the first bad row, CsvError for text that is not CSV.
+// ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT,
+// handing each row to `each` as soon as it is computed. Throws ImportError for the first bad row (CSV that cannot be
+// read included), after the rows before it were handed over: all or nothing is the caller's, who books or writes
+// nothing for good before the last row is read.
+void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each);
+
+// The same, every row at once.
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
 
-// The text of the list file at path, for ReadItemList. Only a regular file is read, opened without blocking: a FIFO
-// or a device at the path is refused at once instead of holding the window or the command line until someone
-// writes to it. Throws ImportError: "Cannot read the file "<path>": <reason>." or, for a file beyond kCsvMaxBytes,
-// the reader's own "The file is larger than 16 MB.".
-std::string ReadItemListFile(const std::string& path);
+// Books one row of a list as ADD books it, values that the selected units could not show refused as ADD refuses
+// them. Throws ImportError naming the row; the totals are then unchanged.
+void BookListItem(Accumulator& totals, ImportedItem& item, const DisplayUnits& units);
 
-// Books a list read by ReadItemList as ADD books each row, values that the selected units could not show refused as
-// ADD refuses them, all or nothing: every row is booked on a copy of the totals, and the totals take the copy only
-// when the last row is booked. Throws ImportError naming the row whose booking failed; totals are then unchanged.
-// Undo afterwards takes back the last row only, as after a run of ADDs.
+// Books a list read by ReadItemList, all or nothing: every row is booked on a copy of the totals, and the totals
+// take the copy only when the last row is booked. Throws ImportError naming the row whose booking failed; totals are
+// then unchanged. Undo afterwards takes back the last row only, as after a run of ADDs.
 void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units);
+
+// Reads and books the list in one pass, all or nothing as BookItemList; returns the number of rows booked.
+std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
+                           const DisplayUnits& units);
 
 // What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
 // its volume and mass filled in.
 enum class WeighOutput { Report, ItemsCsv };
 
-// The whole list booked into an empty accumulator and the lines (without line ends) of the chosen output, totals and
-// the CSV's unit columns in the named units (mass units from the full list, volume units from the volume list).
-// Throws ImportError for an unknown unit.
+// The whole list booked from empty totals, each line (without its line end) of the chosen output handed to `line`
+// as soon as it is known: totals and the CSV's unit columns in the named units (mass units from the full list,
+// volume units from the volume list). Only the totals are kept from row to row, so a list of millions of rows weighs
+// in the memory of one. Throws ImportError for an unknown unit or a bad row; the lines handed over before it are then
+// no output, and the caller throws them away.
+void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
+                   std::string_view volumeUnit, WeighOutput output, const std::function<void(std::string_view)>& line);
+
+// The same for a list in memory, the lines returned.
 std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
                                        std::string_view massUnit, std::string_view volumeUnit,
                                        WeighOutput output = WeighOutput::Report);

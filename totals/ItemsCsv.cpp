@@ -4,8 +4,10 @@
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace quillet {
 
@@ -136,7 +138,9 @@ constexpr ItemsCsvColumn kColumns[] = {
 };
 // clang-format on
 
-std::string LineText(const ItemsCsvLine& line)
+}  // namespace
+
+std::string ItemsCsvLineText(const ItemsCsvLine& line)
 {
     std::string text;
     for (const ItemsCsvColumn& column : kColumns) {
@@ -147,8 +151,6 @@ std::string LineText(const ItemsCsvLine& line)
     }
     return text;
 }
-
-}  // namespace
 
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
 {
@@ -248,115 +250,224 @@ std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input)
     return {};
 }
 
-std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
-                                      std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units)
+std::string ItemsCsvHeader()
 {
-    std::vector<std::string> rows;
-    rows.reserve(items.size() + 2);
     std::string header;
     for (const ItemsCsvColumn& column : kColumns) {
         if (!header.empty())
             header += ',';
         header += CsvField(column.name);
     }
-    rows.push_back(std::move(header));
+    return header;
+}
+
+std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
+                                      std::span<const double> volumes, double totalMass, double totalVolume,
+                                      const DisplayUnits& units)
+{
+    std::vector<std::string> rows;
+    rows.reserve(items.size() + 2);
+    rows.push_back(ItemsCsvHeader());
     for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i)
-        rows.push_back(LineText({&items[i], i + 1, volumes[i], masses[i], &units}));
-    rows.push_back(LineText({nullptr, 0, totalVolume, totalMass, &units}));
+        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], &units}));
+    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
     return rows;
 }
 
-std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator)
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What one read of a source asks for; a row longer than this grows the buffer.
+constexpr std::size_t kCsvPiece = std::size_t{1} << 20;
+
+std::string SizeText(std::size_t bytes)
 {
-    if (text.size() > kCsvMaxBytes)
-        throw CsvError("The file is larger than " + std::to_string(kCsvMaxBytes / (1024 * 1024)) + " MB.");
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
+    if (bytes >= (std::size_t{1} << 30) && bytes % (std::size_t{1} << 30) == 0)
+        return std::to_string(bytes >> 30) + " GB";
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
 
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
-    std::string field;
-    std::size_t line = 1;     // line of the text, for messages
-    std::size_t rowLine = 1;  // line the current row started on
-    const auto fail = [&](const std::string& reason) {
-        throw CsvError("Row " + std::to_string(rowLine) + ": " + reason);
-    };
-    const auto endField = [&] {
-        if (row.size() >= kCsvMaxColumns)
-            fail("more than " + std::to_string(kCsvMaxColumns) + " columns");
-        row.push_back(std::move(field));
+}  // namespace
+
+std::string CsvTooLargeMessage(std::size_t maxBytes)
+{
+    return "The file is larger than " + SizeText(maxBytes) + ".";
+}
+
+CsvReader::CsvReader(std::string_view text, CsvLimits limits) : limits_(limits), text_(text), atEnd_(true)
+{
+    if (text.size() > limits_.maxBytes)
+        throw CsvError(CsvTooLargeMessage(limits_.maxBytes));
+    bytesRead_ = text.size();
+}
+
+CsvReader::CsvReader(Source source, CsvLimits limits) : source_(std::move(source)), limits_(limits) {}
+
+void CsvReader::Fail(std::size_t line, const std::string& reason) const
+{
+    throw CsvError("Row " + std::to_string(line) + ": " + reason);
+}
+
+bool CsvReader::Fill()
+{
+    if (atEnd_)
+        return false;
+    // Only the unparsed rest of the buffer is kept: the start of a row that did not fit.
+    const std::size_t left = text_.size() - start_;
+    if (start_ > 0 && left > 0)
+        std::memmove(buffer_.data(), buffer_.data() + start_, left);
+    start_ = 0;
+    if (buffer_.size() < left + kCsvPiece)
+        buffer_.resize(std::max(left + kCsvPiece, buffer_.size() * 2));
+    const std::size_t got = source_(buffer_.data() + left, buffer_.size() - left);
+    bytesRead_ += got;
+    if (bytesRead_ > limits_.maxBytes)
+        throw CsvError(CsvTooLargeMessage(limits_.maxBytes));
+    atEnd_ = got == 0;
+    text_ = std::string_view(buffer_.data(), left + got);
+    return got > 0;
+}
+
+std::string_view CsvReader::FirstLine()
+{
+    // The byte-order mark is skipped by Next as well; here it must not count as part of the header's first name.
+    while (!atEnd_ && text_.find('\n', start_) == std::string_view::npos && text_.size() - start_ < limits_.maxRowBytes)
+        Fill();
+    std::string_view line = text_.substr(start_);
+    if (!bomChecked_ && line.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        line.remove_prefix(kByteOrderMark.size());
+    return line.substr(0, line.find('\n'));
+}
+
+bool CsvReader::Next(std::vector<std::string>& row)
+{
+    if (!bomChecked_) {
+        while (!atEnd_ && text_.size() - start_ < kByteOrderMark.size())
+            Fill();
+        if (text_.substr(start_, kByteOrderMark.size()) == kByteOrderMark)
+            start_ += kByteOrderMark.size();
+        bomChecked_ = true;
+    }
+    for (;;) {
+        std::size_t fields = 0;
+        switch (ParseRow(row, fields)) {
+        case Step::End:
+            return false;
+        case Step::Row:
+            row.resize(fields);
+            return true;
+        case Step::NeedMore:
+            if (text_.size() - start_ >= limits_.maxRowBytes)
+                Fail(line_, "a row longer than " + SizeText(limits_.maxRowBytes));
+            Fill();
+            break;
+        }
+    }
+}
+
+// Parses the row at start_. Returns NeedMore, changing nothing but row, when the text ends before the row does and
+// more may come.
+CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& fields)
+{
+    const std::string_view text = text_;
+    const std::size_t n = text.size();
+    std::size_t i = start_;
+    if (i == n)
+        return atEnd_ ? Step::End : Step::NeedMore;
+    rowLine_ = line_;
+    std::size_t line = line_;
+    for (;;) {
+        if (fields >= kCsvMaxColumns)
+            Fail(rowLine_, "more than " + std::to_string(kCsvMaxColumns) + " columns");
+        if (fields == row.size())
+            row.emplace_back();
+        std::string& field = row[fields];
         field.clear();
-    };
-    const auto endRow = [&] {
-        endField();
-        if (rows.size() >= kCsvMaxRows)
-            fail("more than " + std::to_string(kCsvMaxRows) + " rows");
-        rows.push_back(std::move(row));
-        row.clear();
-    };
-
-    std::size_t i = 0;
-    bool rowOpen = false;  // something of the current row has been read
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\0')
-            fail("the file holds a NUL byte");
-        if (c == '"' && field.empty()) {
+        if (i < n && text[i] == '"') {
             // A quoted field: up to the closing quote, "" standing for one quote.
-            rowOpen = true;
             const std::size_t openedOn = line;
             ++i;
-            while (true) {
-                if (i >= text.size()) {
-                    rowLine = openedOn;
-                    fail("a quote is never closed");
+            for (;;) {
+                std::size_t j = i;
+                while (j < n && text[j] != '"' && text[j] != '\0') {
+                    if (text[j] == '\n')
+                        ++line;
+                    ++j;
                 }
-                const char q = text[i];
-                if (q == '\0')
-                    fail("the file holds a NUL byte");
-                if (q == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
+                field.append(text.substr(i, j - i));
+                if (j == n) {
+                    if (!atEnd_)
+                        return Step::NeedMore;
+                    Fail(openedOn, "a quote is never closed");
                 }
-                if (q == '\n')
-                    ++line;
-                field += q;
-                ++i;
+                if (text[j] == '\0')
+                    Fail(rowLine_, "the file holds a NUL byte");
+                if (j + 1 == n && !atEnd_)
+                    return Step::NeedMore;  // a quote that may be the first of ""
+                if (j + 1 < n && text[j + 1] == '"') {
+                    field += '"';
+                    i = j + 2;
+                    continue;
+                }
+                i = j + 1;
+                break;
             }
-            if (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n')
-                fail("text after a closing quote");
-            continue;
+            if (i == n && !atEnd_)
+                return Step::NeedMore;
+            if (i < n && text[i] != separator_ && text[i] != '\r' && text[i] != '\n')
+                Fail(rowLine_, "text after a closing quote");
+        } else {
+            std::size_t j = i;
+            while (j < n) {
+                const char c = text[j];
+                if (c == separator_ || c == '\r' || c == '\n' || c == '"' || c == '\0')
+                    break;
+                ++j;
+            }
+            if (j == n && !atEnd_)
+                return Step::NeedMore;
+            if (j < n && text[j] == '\0')
+                Fail(rowLine_, "the file holds a NUL byte");
+            if (j < n && text[j] == '"')
+                Fail(rowLine_, "a quote inside an unquoted field");
+            field.assign(text.substr(i, j - i));
+            i = j;
         }
-        if (c == separator) {
-            rowOpen = true;
-            endField();
+        ++fields;
+        if (i < n && text[i] == separator_) {
             ++i;
             continue;
         }
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+        if (i < n) {
+            // CR, LF or CR LF ends the row.
+            if (text[i] == '\r') {
+                if (i + 1 == n && !atEnd_)
+                    return Step::NeedMore;
+                if (i + 1 < n && text[i + 1] == '\n')
+                    ++i;
+            }
             ++i;
-            endRow();
-            rowOpen = false;
             ++line;
-            rowLine = line;
-            continue;
         }
-        if (c == '"')
-            fail("a quote inside an unquoted field");
-        rowOpen = true;
-        field += c;
-        ++i;
+        if (rows_ >= limits_.maxRows)
+            Fail(rowLine_, "more than " + std::to_string(limits_.maxRows) + " rows");
+        ++rows_;
+        line_ = line;
+        start_ = i;
+        return Step::Row;
     }
-    if (rowOpen || !field.empty())
-        endRow();
+}
+
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator, CsvLimits limits)
+{
+    CsvReader reader(text, limits);
+    reader.SetSeparator(separator);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    while (reader.Next(row))
+        rows.push_back(row);
     return rows;
 }
 

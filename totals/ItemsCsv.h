@@ -4,6 +4,7 @@
 #include "totals/UnitTables.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,12 @@ std::span<const ItemsCsvColumn> ItemsCsvColumns();
 // The name of the column the import reads to `input`.
 std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input);
 
+// The header line of the item list, without its line end.
+std::string ItemsCsvHeader();
+
+// One line of the item list, without its line end: an item's, or the totals line when line.item is nullptr.
+std::string ItemsCsvLineText(const ItemsCsvLine& line);
+
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
 // signed and in kg and m3.
@@ -95,16 +102,71 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Limits that keep a hostile file from taking the memory or the time of the program.
-inline constexpr std::size_t kCsvMaxBytes = 16u * 1024 * 1024;
-inline constexpr std::size_t kCsvMaxColumns = 64;
-inline constexpr std::size_t kCsvMaxRows = 1000000;
+// The refusal of a list beyond the bound: "The file is larger than 1 GB.".
+std::string CsvTooLargeMessage(std::size_t maxBytes);
 
-// Splits CSV text (RFC 4180: "," or the given separator between fields, "" for a quote inside quotes, CR LF or LF
-// between rows, a line break allowed inside quotes) into rows of fields. A UTF-8 byte-order mark at the start is
-// skipped; a final line end makes no empty row. Cells are text and nothing else: "=1+1" stays "=1+1". Throws CsvError
-// for NUL bytes, a quote that is never closed, text after a closing quote, more than kCsvMaxColumns fields in a row,
-// more than kCsvMaxRows rows or more than kCsvMaxBytes bytes.
-std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator = ',');
+// Limits that keep a hostile file from taking the memory or the time of the program. A list is read row by row
+// (CsvReader), so what it costs in memory is one row and a buffer, whatever its length; the bounds on bytes and rows
+// only keep a runaway file from running for hours.
+inline constexpr std::size_t kCsvMaxBytes = std::size_t{1} << 30;
+inline constexpr std::size_t kCsvMaxColumns = 64;
+inline constexpr std::size_t kCsvMaxRows = 10000000;
+// One row may be as long as a whole list could be before lists were read row by row; longer is no list.
+inline constexpr std::size_t kCsvMaxRowBytes = std::size_t{16} << 20;
+
+struct CsvLimits {
+    std::size_t maxBytes = kCsvMaxBytes;
+    std::size_t maxRows = kCsvMaxRows;
+    std::size_t maxRowBytes = kCsvMaxRowBytes;
+};
+
+// Reads CSV rows one at a time (RFC 4180: "," or the given separator between fields, "" for a quote inside quotes,
+// CR LF or LF between rows, a line break allowed inside quotes) from text or from a source read piece by piece. A
+// UTF-8 byte-order mark at the start is skipped; a final line end makes no empty row. Cells are text and nothing
+// else: "=1+1" stays "=1+1". Throws CsvError for NUL bytes, a quote that is never closed, text after a closing
+// quote, more than kCsvMaxColumns fields in a row, a row longer than maxRowBytes, more than maxRows rows or more than
+// maxBytes bytes; the message names the row (1 = the first line).
+class CsvReader {
+public:
+    // Fills buffer with up to size bytes and returns how many; 0 at the end. May throw.
+    using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+    explicit CsvReader(std::string_view text, CsvLimits limits = {});
+    explicit CsvReader(Source source, CsvLimits limits = {});
+
+    // The first line (without its line end and the byte-order mark), to choose the separator by; reads no row.
+    std::string_view FirstLine();
+    void SetSeparator(char separator) { separator_ = separator; }
+
+    // The next row's fields; row's strings keep their storage from row to row. False after the last row.
+    bool Next(std::vector<std::string>& row);
+
+    // The line the row last read started on (1 = the first line).
+    std::size_t RowLine() const { return rowLine_; }
+    // Bytes of the text or the source read into rows so far.
+    std::size_t BytesRead() const { return bytesRead_ - (text_.size() - start_); }
+
+private:
+    enum class Step { Row, NeedMore, End };
+    Step ParseRow(std::vector<std::string>& row, std::size_t& fields);
+    bool Fill();
+    [[noreturn]] void Fail(std::size_t line, const std::string& reason) const;
+
+    Source source_;
+    CsvLimits limits_;
+    std::string buffer_;     // read but not yet parsed: buffer_[start_, end_)
+    std::string_view text_;  // what is parsed: the whole text, or the buffer's filled part
+    std::size_t start_ = 0;
+    bool atEnd_ = false;  // text_ holds everything there is
+    bool bomChecked_ = false;
+    char separator_ = ',';
+    std::size_t line_ = 1;
+    std::size_t rowLine_ = 1;
+    std::size_t rows_ = 0;
+    std::size_t bytesRead_ = 0;  // taken from the source, parsed or not
+};
+
+// The rows of a whole CSV text, read by CsvReader.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator = ',', CsvLimits limits = {});
 
 }  // namespace quillet

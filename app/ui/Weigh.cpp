@@ -1,16 +1,15 @@
 #include "app/ui/Weigh.h"
 
 #include "app/ui/Settings.h"
+#include "common/FileIO.h"
 #include "common/MessageText.h"
 #include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
-#include "totals/Report.h"
 
 #include <QFile>
 
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+
+#include <unistd.h>
 
 namespace quillet::ui {
 
@@ -20,31 +19,6 @@ int Fail(const std::string& message)
 {
     PrintError(message);
     return 1;
-}
-
-// At most one byte beyond the CSV limit, so a huge file is refused without being read whole.
-bool ReadInput(const QString& name, std::string& text, std::string& error)
-{
-    const std::size_t limit = kCsvMaxBytes + 1;
-    if (name == QLatin1String("-")) {
-        text.resize(limit);
-        std::size_t size = 0;
-        while (size < limit) {
-            const std::size_t got = std::fread(text.data() + size, 1, limit - size, stdin);
-            if (got == 0)
-                break;
-            size += got;
-        }
-        text.resize(size);
-        return true;
-    }
-    try {
-        text = ReadItemListFile(QFile::encodeName(name).toStdString());
-    } catch (const ImportError& e) {
-        error = e.what();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -58,21 +32,27 @@ void PrintError(const std::string& message)
 
 int RunWeigh(const WeighRequest& request)
 {
-    std::string text;
-    std::string error;
-    if (!ReadInput(request.file, text, error))
-        return Fail(error);
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
+    const bool toFile = !request.outputFile.isEmpty();
+    const std::string_view lineEnd = toFile ? "\r\n" : "\n";
     try {
-        const std::vector<std::string> lines = WeighItemList(text, settings, request.massUnit.toStdString(),
-                                                             request.volumeUnit.toStdString(), request.output);
-        if (!request.outputFile.isEmpty()) {
-            SaveReportFile(QFile::encodeName(request.outputFile).toStdString(), lines);
+        ItemList list = request.file == QLatin1String("-")
+                            ? ItemList::StandardInput()
+                            : ItemList::OpenFile(QFile::encodeName(request.file).toStdString());
+        // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
+        HeldOutput output;
+        WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), request.output,
+                      [&](std::string_view line) {
+                          output.Append(line);
+                          output.Append(lineEnd);
+                      });
+        if (toFile) {
+            WriteWholeTextFile(QFile::encodeName(request.outputFile).toStdString(),
+                               [&output](int fd) { return output.WriteTo(fd); });
             return 0;
         }
-        const std::string bytes = LinesText(lines, "\n");
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        if (!output.WriteTo(STDOUT_FILENO))
             return Fail("Cannot write to standard output.");
     } catch (const std::exception& e) {
         return Fail(e.what());

@@ -311,8 +311,13 @@ TEST(ItemImport, OnlyRegularFilesAreRead)
     const std::string big = dir + "/big.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::ofstream(list) << kHeader << kGoodRow;
-    std::ofstream(big) << std::string(kCsvMaxBytes + 1, 'a');
-    EXPECT_EQ(ReadItemListFile(list), kHeader + kGoodRow);
+    // Sparse: a gigabyte that takes no room.
+    std::ofstream(big) << "shape";
+    ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(kCsvMaxBytes + 1)), 0);
+    ItemList opened = ItemList::OpenFile(list);
+    std::size_t rows = 0;
+    ReadItemList(opened, Settings(), [&rows](ImportedItem&) { ++rows; });
+    EXPECT_EQ(rows, 1u);
     const struct {
         std::string path;
         std::string message;
@@ -320,11 +325,11 @@ TEST(ItemImport, OnlyRegularFilesAreRead)
         {fifo, "Cannot read the file \"" + fifo + "\": it is not a regular file."},
         {dir, "Cannot read the file \"" + dir + "\": it is not a regular file."},
         {dir + "/none.csv", "Cannot read the file \"" + dir + "/none.csv\": No such file or directory."},
-        {big, "The file is larger than 16 MB."},
+        {big, "The file is larger than 1 GB."},
     };
     for (const auto& r : refused) {
         try {
-            ReadItemListFile(r.path);
+            ItemList::OpenFile(r.path);
             ADD_FAILURE() << r.path << " was read";
         } catch (const ImportError& e) {
             EXPECT_EQ(e.what(), r.message);
@@ -400,8 +405,9 @@ TEST(ItemImport, ProgressCanCancel)
         csv += kGoodRow;
     ImportSettings settings = Settings();
     std::size_t calls = 0;
+    // The progress counts bytes: the rows of a list are not known before it is read.
     settings.progress = [&](std::size_t done, std::size_t total) {
-        EXPECT_EQ(total, 600u);
+        EXPECT_EQ(total, csv.size());
         EXPECT_LT(done, total);
         return ++calls < 2;
     };

@@ -88,7 +88,6 @@ TEST(ItemsCsv, RefusesHostileTextNamingTheRow)
         {"text after a closing quote", "\"a\"b\n", "Row 1: text after a closing quote"},
         {"stray quote", "a\"b\n", "Row 1: a quote inside an unquoted field"},
         {"too many columns", std::string(10000, ','), "Row 1: more than 64 columns"},
-        {"too large", std::string(kCsvMaxBytes + 1, 'a'), "The file is larger than 16 MB."},
     };
     for (const auto& c : cases) {
         try {
@@ -98,6 +97,82 @@ TEST(ItemsCsv, RefusesHostileTextNamingTheRow)
             EXPECT_STREQ(e.what(), c.message) << c.name;
         }
     }
+}
+
+// A list file is read in pieces, and a piece may end anywhere: inside a quoted field, between the quotes of "", between
+// CR and LF, inside the byte-order mark. Read through pieces of every small size, each text gives the rows (or the
+// refusal) it gives read whole.
+TEST(ItemsCsv, PiecesReadAsTheWholeText)
+{
+    const std::string texts[] = {
+        "a,b\r\n1,2\r\n",
+        "\xEF\xBB\xBFindex,\"x, \"\"y\"\"\"\r\n\"one\r\ntwo\",3\r\n\r\nlast",
+        "\"\",\"\"\"\"\r\n,,\r",
+        "a\n\"open,b\nc\n",
+        "\"a\"b\n",
+        std::string("a\nb\0c\n", 6),
+    };
+    const auto read = [](CsvReader& reader) {
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> row;
+        try {
+            while (reader.Next(row))
+                rows.push_back(row);
+        } catch (const CsvError& e) {
+            rows.push_back({e.what()});
+        }
+        return rows;
+    };
+    for (const std::string& text : texts) {
+        CsvReader whole(text);
+        const auto expected = read(whole);
+        for (std::size_t piece = 1; piece <= 5; ++piece) {
+            std::size_t at = 0;
+            CsvReader pieces([&](char* buffer, std::size_t size) {
+                const std::size_t n = std::min({piece, size, text.size() - at});
+                std::copy_n(text.data() + at, n, buffer);
+                at += n;
+                return n;
+            });
+            EXPECT_EQ(read(pieces), expected) << text << " in pieces of " << piece;
+        }
+    }
+}
+
+// The bounds, small here, that keep a runaway list from reading for hours or a row without end from taking the memory.
+TEST(ItemsCsv, BoundsOfAList)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        CsvLimits limits;
+        const char* message;
+    } cases[] = {
+        {"bytes", "a\nbcdefghij\n", {10, 100, 100}, "The file is larger than 10 bytes."},
+        {"rows", "a\nb\nc\n", {100, 2, 100}, "Row 3: more than 2 rows"},
+        {"a row's bytes", "a\n\"0123456789\n0123456789\"\n", {100, 100, 8}, "Row 2: a row longer than 8 bytes"},
+    };
+    for (const auto& c : cases) {
+        std::size_t at = 0;
+        CsvReader reader(
+            [&](char* buffer, std::size_t size) {
+                const std::size_t n = std::min({std::size_t{4}, size, c.text.size() - at});
+                std::copy_n(c.text.data() + at, n, buffer);
+                at += n;
+                return n;
+            },
+            c.limits);
+        std::vector<std::string> row;
+        try {
+            while (reader.Next(row)) {
+            }
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const CsvError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.name;
+        }
+    }
+    EXPECT_THROW(ParseCsv("a\nbcdefghij\n", ',', {10, 100, 100}), CsvError);
+    EXPECT_EQ(CsvTooLargeMessage(kCsvMaxBytes), "The file is larger than 1 GB.");
 }
 
 TEST(ItemsCsv, DimensionsReadBackAsTyped)

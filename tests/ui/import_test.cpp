@@ -106,8 +106,9 @@ TEST_F(ImportTest, CancelCommitsNothing)
     for (int i = 0; i < 1000; ++i)
         text += "Cube,A=10,millimeter,7850\r\n";
     int calls = 0;
+    // The progress counts bytes: the rows of a list are not known before it is read.
     Import(WriteList(text), [&](int, int total) {
-        EXPECT_EQ(total, 1000);
+        EXPECT_EQ(total, text.size());
         return ++calls < 2;
     });
     EXPECT_EQ(calls, 2);
@@ -136,16 +137,16 @@ TEST_F(ImportTest, HostileFilesAreRefusedWithAMessage)
         EXPECT_TRUE(asked[0].text.endsWith(QStringLiteral("\r\nNo item was added."))) << c.name;
     }
 
-    // 100 MB (a sparse file): only the first 16 MB and one byte are read.
+    // A gigabyte and a byte (a sparse file) is refused before a byte of it is read.
     const QString huge = folder.filePath(QStringLiteral("huge.csv"));
     {
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(100 * 1024 * 1024));
+        ASSERT_TRUE(file.resize((qint64{1} << 30) + 1));
     }
     Import(huge);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, QStringLiteral("The file is larger than 16 MB.\r\nNo item was added."));
+    EXPECT_EQ(asked[0].text, QStringLiteral("The file is larger than 1 GB.\r\nNo item was added."));
     EXPECT_EQ(form->Totals.ItemCount(), 0u);
 }
 

@@ -32,27 +32,23 @@ void TForm1::ImportItems1Click()
         return;
     LastImportFile = path;
 
-    std::string text;
-    try {
-        text = ReadItemListFile(QFile::encodeName(path).toStdString());
-    } catch (const ImportError& error) {
-        ImportMessage(this, ToQString(error.what()) + QStringLiteral("\r\nNo item was added."), PromptIcon::Error);
-        return;
-    }
-
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
     settings.densityUnit = ComboBox6->currentIndex();
     std::unique_ptr<ProgressPrompt> progress;
     settings.progress = [&](std::size_t done, std::size_t total) {
+        // Bytes: a list of a gigabyte still counts in an int.
         if (!progress)
             progress =
                 std::make_unique<ProgressPrompt>(this, QStringLiteral("Reading the items..."), static_cast<int>(total));
         return progress->Update(static_cast<int>(done));
     };
-    std::vector<ImportedItem> items;
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    std::size_t count = 0;
     try {
-        items = ReadItemList(text, settings);
+        ItemList list = ItemList::OpenFile(QFile::encodeName(path).toStdString());
+        count = ImportItemList(Totals, list, settings, SelectedUnits());
     } catch (const ImportCancelled&) {
         return;
     } catch (const ImportError& error) {
@@ -61,16 +57,6 @@ void TForm1::ImportItems1Click()
         return;
     }
     progress.reset();
-
-    UpdateMassFactor();
-    UpdateVolumeFactor();
-    const std::size_t count = items.size();
-    try {
-        BookItemList(Totals, std::move(items), SelectedUnits());
-    } catch (const ImportError& error) {
-        ImportMessage(this, ToQString(error.what()) + QStringLiteral("\r\nNo item was added."), PromptIcon::Error);
-        return;
-    }
     ShowTotals();
     ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(count),
                   PromptIcon::Information);
