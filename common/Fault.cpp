@@ -22,14 +22,24 @@ void ThrowFloatingFault(FaultKind kind)
     }
 }
 
+namespace {
+
+// The flags a watch reports; inexact and underflow are raised by nearly every sum and say nothing wrong.
+constexpr int kWatchedFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+
+}  // namespace
+
 FloatingPointWatch::FloatingPointWatch()
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    // Clearing rewrites the whole floating-point environment (on x86 the x87 part goes through memory) and costs ten
+    // times a test; a weighed list starts a watch several times a row, almost always with the flags clear already.
+    if (std::fetestexcept(kWatchedFlags))
+        std::feclearexcept(kWatchedFlags);
 }
 
 void FloatingPointWatch::Check() const
 {
-    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    const int raised = std::fetestexcept(kWatchedFlags);
     if (raised & FE_DIVBYZERO)
         ThrowFloatingFault(FaultKind::DivisionByZero);
     if (raised & FE_OVERFLOW)

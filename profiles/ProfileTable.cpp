@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <utility>
 
 namespace quillet {
@@ -962,14 +964,18 @@ double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUni
     });
 }
 
-std::vector<const ProfileRow*> ProfileFamilyRows(std::string_view shape, std::string_view family)
+const std::vector<const ProfileRow*>& ProfileFamilyRows(std::string_view shape, std::string_view family)
 {
-    std::vector<const ProfileRow*> rows;
-    for (const ProfileRow& row : kRows) {
-        if (row.shape == shape && row.family == family)
-            rows.push_back(&row);
-    }
-    return rows;
+    // Made once: an item list asks for a family in every row that names a standard size.
+    static const auto families = [] {
+        std::map<std::pair<std::string_view, std::string_view>, std::vector<const ProfileRow*>> made;
+        for (const ProfileRow& row : kRows)
+            made[{row.shape, row.family}].push_back(&row);
+        return made;
+    }();
+    static const std::vector<const ProfileRow*> none;
+    const auto found = families.find({shape, family});
+    return found == families.end() ? none : found->second;
 }
 
 std::string FormatUnitWeight(double kgPerMetre)
@@ -1005,6 +1011,29 @@ std::string SizeNote(const ProfileRow& row)
     return note;
 }
 
+namespace {
+
+// Whether a typed size's search key names the row. The keys of the table's rows are made once: an item list names a
+// size in every row that has one.
+bool RowMatchesKey(const ProfileRow* row, const std::string& key)
+{
+    static const auto tableKeys = [] {
+        std::vector<std::pair<std::string, std::string>> keys;
+        keys.reserve(std::size(kRows));
+        for (const ProfileRow& r : kRows)
+            keys.emplace_back(SearchKey(r.label), SearchKey(r.designation));
+        return keys;
+    }();
+    const std::less<const ProfileRow*> before;
+    if (!before(row, std::begin(kRows)) && before(row, std::end(kRows))) {
+        const auto& keys = tableKeys[static_cast<std::size_t>(row - std::begin(kRows))];
+        return keys.first == key || keys.second == key;
+    }
+    return SearchKey(row->label) == key || SearchKey(row->designation) == key;
+}
+
+}  // namespace
+
 SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view text)
 {
     SizeMatch match;
@@ -1012,7 +1041,7 @@ SizeMatch MatchSize(std::span<const ProfileRow* const> rows, std::string_view te
     if (key.empty())
         return match;
     for (const ProfileRow* row : rows) {
-        if (SearchKey(row->label) != key && SearchKey(row->designation) != key)
+        if (!RowMatchesKey(row, key))
             continue;
         if (!match.row)
             match.row = row;

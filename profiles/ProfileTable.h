@@ -76,7 +76,7 @@ double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUni
 const ProfileRow* WeighingRow(std::string_view shape, std::string_view label);
 
 // Rows of one standard family in display order (empty for "Free-Size" or an unknown family).
-std::vector<const ProfileRow*> ProfileFamilyRows(std::string_view shape, std::string_view family);
+const std::vector<const ProfileRow*>& ProfileFamilyRows(std::string_view shape, std::string_view family);
 
 // The text shown beside a size: "HEA 200 · 42.3 kg/m". The weight is the one the calculation uses for the row's
 // label (the last row of that label, see ProfileUnitWeight), so the note never contradicts a result; "≈" marks an

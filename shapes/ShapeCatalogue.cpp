@@ -7,6 +7,7 @@
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace quillet {
 
@@ -555,11 +556,16 @@ const ShapeInfo* ShapeAt(int index)
 
 const ShapeInfo* FindShape(std::string_view name)
 {
-    for (const ShapeInfo& shape : kShapes) {
-        if (shape.name == name)
-            return &shape;
-    }
-    return nullptr;
+    // By an index made once: a weighed list looks its shape up a few times in every row.
+    static const auto index = [] {
+        std::unordered_map<std::string_view, const ShapeInfo*> made;
+        // The first shape of a name wins, as a search from the top would find it.
+        for (const ShapeInfo& shape : kShapes)
+            made.emplace(shape.name, &shape);
+        return made;
+    }();
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
 }
 
 std::span<const RoundedConstant> RoundedConstants()

@@ -20,7 +20,7 @@ std::array<std::string, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs&
 {
     std::array<std::string, 10> texts;
     for (const PanelRow& row : shape.rows) {
-        const std::string name = DimensionName(row.caption);
+        const std::string_view name = DimensionName(row.caption);
         for (const auto& [given, text] : inputs.dimensions) {
             if (given == name) {
                 texts[static_cast<std::size_t>(row.field)] = text;
@@ -33,7 +33,7 @@ std::array<std::string, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs&
 
 std::string_view StandardSizeLength(const ItemInputs& inputs)
 {
-    const std::string name = DimensionName(kStandardSizeLengthCaption);
+    const std::string_view name = DimensionName(kStandardSizeLengthCaption);
     for (const auto& [given, text] : inputs.dimensions)
         if (given == name)
             return text;
@@ -48,12 +48,12 @@ bool IsStandardSize(const ShapeInfo& shape, std::string_view family)
 
 }  // namespace
 
-std::string DimensionName(std::string_view caption)
+std::string_view DimensionName(std::string_view caption)
 {
     caption = Trim(caption);
     if (!caption.empty() && caption.back() == '=')
         caption.remove_suffix(1);
-    return std::string(Trim(caption));
+    return Trim(caption);
 }
 
 int32_t ParseQuantity(std::string_view text)

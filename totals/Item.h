@@ -38,8 +38,8 @@ struct ItemInputs {
 // Text of the "Missing Dimensions" box of ADD and SUBTRACT.
 inline constexpr std::string_view kMissingDimensions = kWarningData;
 
-// The input name of a dimension caption: "Width =" gives "Width".
-std::string DimensionName(std::string_view caption);
+// The input name of a dimension caption: "Width =" gives "Width" (a view into the caption).
+std::string_view DimensionName(std::string_view caption);
 
 // The quantity field read as a decimal integer; anything that is not one (empty, "2.5", "abc", beyond 32 bits)
 // gives 1.

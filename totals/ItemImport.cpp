@@ -292,16 +292,16 @@ public:
         }
 
         // The texts by field, so that the inputs list them in panel order whatever order the row gives them in.
-        std::array<std::string, 10> texts;
-        std::string lengthText;
-        const std::string lengthName = DimensionName(kStandardSizeLengthCaption);
-        const auto field = [&](const std::string& name) -> const PanelRow* {
+        std::array<std::string_view, 10> texts;
+        std::string_view lengthText;
+        const std::string_view lengthName = DimensionName(kStandardSizeLengthCaption);
+        const auto field = [&](std::string_view name) -> const PanelRow* {
             for (const PanelRow& r : shape->rows)
                 if (DimensionName(r.caption) == name)
                     return &r;
             return nullptr;
         };
-        std::vector<std::string> seen;
+        std::vector<std::string_view> seen;
         for (const auto& [name, text] : dimensions) {
             if (std::find(seen.begin(), seen.end(), name) != seen.end())
                 throw Reason(Quoted(name) + " is given twice");
@@ -328,7 +328,7 @@ public:
             inputs.dimensions.emplace_back(lengthName, lengthText);
         } else {
             for (const PanelRow& r : shape->rows) {
-                const std::string& text = texts[static_cast<std::size_t>(r.field)];
+                const std::string_view text = texts[static_cast<std::size_t>(r.field)];
                 if (text.empty())
                     throw Reason(Quoted(DimensionName(r.caption)) + " is missing");
                 inputs.dimensions.emplace_back(DimensionName(r.caption), text);

@@ -13,6 +13,39 @@ namespace quillet {
 
 namespace {
 
+// Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
+bool StartsLikeFormula(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of('\'');
+    return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+}
+
+// Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
+{
+    // One pass over the cell (find_first_of would search the four characters once per character of the cell).
+    bool quote = !text.empty() && ((!apostrophe && text.front() == ' ') || text.back() == ' ');
+    for (std::size_t i = 0; i < text.size() && !quote; ++i) {
+        const char c = text[i];
+        quote = c == ',' || c == '"' || c == '\r' || c == '\n';
+    }
+    if (!quote) {
+        if (apostrophe)
+            out += '\'';
+        out += text;
+        return;
+    }
+    out += '"';
+    if (apostrophe)
+        out += '\'';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 // The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
 // "1e+06" in a cell puzzles more people than "1000000".
 template <class T>
@@ -143,11 +176,14 @@ constexpr ItemsCsvColumn kColumns[] = {
 std::string ItemsCsvLineText(const ItemsCsvLine& line)
 {
     std::string text;
+    text.reserve(256);
     for (const ItemsCsvColumn& column : kColumns) {
         if (&column != kColumns)
             text += ',';
-        if (line.item || column.inTotals)
-            text += CsvField(column.text ? SpreadsheetText(column.cell(line)) : column.cell(line));
+        if (line.item || column.inTotals) {
+            const std::string cell = column.cell(line);
+            AppendCsvField(text, cell, column.text && StartsLikeFormula(cell));
+        }
     }
     return text;
 }
@@ -198,17 +234,6 @@ std::string CsvNumber(float value)
     return ShortestText(value);
 }
 
-namespace {
-
-// Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
-bool StartsLikeFormula(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of('\'');
-    return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
-}
-
-}  // namespace
-
 std::string SpreadsheetText(std::string_view text)
 {
     return StartsLikeFormula(text) ? "'" + std::string(text) : std::string(text);
@@ -223,17 +248,8 @@ std::string_view FromSpreadsheetText(std::string_view cell)
 
 std::string CsvField(std::string_view text)
 {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote)
-        return std::string(text);
-    std::string field = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    field += '"';
+    std::string field;
+    AppendCsvField(field, text, false);
     return field;
 }
 
@@ -298,12 +314,26 @@ std::string CsvTooLargeMessage(std::size_t maxBytes)
 
 CsvReader::CsvReader(std::string_view text, CsvLimits limits) : limits_(limits), text_(text), atEnd_(true)
 {
+    SetSeparator(',');
     if (text.size() > limits_.maxBytes)
         throw CsvError(CsvTooLargeMessage(limits_.maxBytes));
     bytesRead_ = text.size();
 }
 
-CsvReader::CsvReader(Source source, CsvLimits limits) : source_(std::move(source)), limits_(limits) {}
+CsvReader::CsvReader(Source source, CsvLimits limits) : source_(std::move(source)), limits_(limits)
+{
+    SetSeparator(',');
+}
+
+void CsvReader::SetSeparator(char separator)
+{
+    separator_ = separator;
+    // The characters that end an unquoted field or make it wrong, looked up rather than compared one by one: a list
+    // of a million rows has a hundred million of them.
+    stops_.fill(false);
+    for (const char c : {separator, '\r', '\n', '"', '\0'})
+        stops_[static_cast<unsigned char>(c)] = true;
+}
 
 void CsvReader::Fail(std::size_t line, const std::string& reason) const
 {
@@ -392,8 +422,7 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& 
             for (;;) {
                 std::size_t j = i;
                 while (j < n && text[j] != '"' && text[j] != '\0') {
-                    if (text[j] == '\n')
-                        ++line;
+                    line += text[j] == '\n';
                     ++j;
                 }
                 field.append(text.substr(i, j - i));
@@ -420,12 +449,8 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& 
                 Fail(rowLine_, "text after a closing quote");
         } else {
             std::size_t j = i;
-            while (j < n) {
-                const char c = text[j];
-                if (c == separator_ || c == '\r' || c == '\n' || c == '"' || c == '\0')
-                    break;
+            while (j < n && !stops_[static_cast<unsigned char>(text[j])])
                 ++j;
-            }
             if (j == n && !atEnd_)
                 return Step::NeedMore;
             if (j < n && text[j] == '\0')

@@ -3,6 +3,7 @@
 #include "totals/Item.h"
 #include "totals/UnitTables.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -136,7 +137,7 @@ public:
 
     // The first line (without its line end and the byte-order mark), to choose the separator by; reads no row.
     std::string_view FirstLine();
-    void SetSeparator(char separator) { separator_ = separator; }
+    void SetSeparator(char separator);
 
     // The next row's fields; row's strings keep their storage from row to row. False after the last row.
     bool Next(std::vector<std::string>& row);
@@ -160,6 +161,7 @@ private:
     bool atEnd_ = false;  // text_ holds everything there is
     bool bomChecked_ = false;
     char separator_ = ',';
+    std::array<bool, 256> stops_{};
     std::size_t line_ = 1;
     std::size_t rowLine_ = 1;
     std::size_t rows_ = 0;

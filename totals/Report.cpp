@@ -63,14 +63,25 @@ std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_v
 
 std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
 {
+    const auto joined = [](std::initializer_list<std::string_view> pieces) {
+        std::size_t size = 0;
+        for (const std::string_view piece : pieces)
+            size += piece.size();
+        std::string line;
+        line.reserve(size);
+        for (const std::string_view piece : pieces)
+            line += piece;
+        return line;
+    };
     std::vector<std::string> lines;
+    lines.reserve(parts.shapeLines.size() + 4);
     if (parts.densityUnit >= 0 && parts.densityUnit < static_cast<int>(DensityUnits().size()))
-        lines.push_back("Material: " + parts.materialName + "; Density: " + parts.densityLabel +
-                        std::string(DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix));
+        lines.push_back(joined({"Material: ", parts.materialName, "; Density: ", parts.densityLabel,
+                                DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix}));
     lines.insert(lines.end(), parts.shapeLines.begin(), parts.shapeLines.end());
-    lines.push_back("Quantity: " + parts.quantityText);
-    lines.push_back("Weight: " + FormatGeneral(parts.massInUnit) + " (" + parts.massUnit + ")");
-    lines.push_back("Volume: " + FormatGeneral(parts.volumeInUnit) + " (" + parts.volumeUnit + ")");
+    lines.push_back(joined({"Quantity: ", parts.quantityText}));
+    lines.push_back(joined({"Weight: ", FormatGeneral(parts.massInUnit), " (", parts.massUnit, ")"}));
+    lines.push_back(joined({"Volume: ", FormatGeneral(parts.volumeInUnit), " (", parts.volumeUnit, ")"}));
     return lines;
 }
 

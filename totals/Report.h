@@ -4,6 +4,7 @@
 #include "shapes/VolumeFormulas.h"
 #include "totals/Accumulator.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,16 +28,17 @@ std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_v
                                            std::string_view unitName);
 
 // What the block of one booked item is made of.
+// Views of the item's own texts: a weighed list makes a block a row.
 struct ItemBlockParts {
-    std::string materialName;             // empty when no material is selected
-    std::string densityLabel;             // the density as displayed
-    int densityUnit = 0;                  // selected density unit, -1 for none (then no material line)
-    std::vector<std::string> shapeLines;  // heading and dimension lines
-    std::string quantityText;             // already normalised
+    std::string_view materialName;            // empty when no material is selected
+    std::string_view densityLabel;            // the density as displayed
+    int densityUnit = 0;                      // selected density unit, -1 for none (then no material line)
+    std::span<const std::string> shapeLines;  // heading and dimension lines
+    std::string quantityText;                 // already normalised
     double massInUnit = 0;
-    std::string massUnit;
+    std::string_view massUnit;
     double volumeInUnit = 0;
-    std::string volumeUnit;
+    std::string_view volumeUnit;
 };
 
 // The lines that follow the item's sign line: material, shape lines, quantity, weight and volume.

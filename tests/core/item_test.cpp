@@ -84,7 +84,7 @@ TEST(Item, EveryShapeNamesItsFieldsApart)
     for (const ShapeInfo& shape : Shapes()) {
         std::set<std::string> names;
         for (const PanelRow& row : shape.rows)
-            EXPECT_TRUE(names.insert(DimensionName(row.caption)).second)
+            EXPECT_TRUE(names.insert(std::string(DimensionName(row.caption))).second)
                 << shape.name << ": " << DimensionName(row.caption) << " twice";
     }
 }
