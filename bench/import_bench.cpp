@@ -1,5 +1,5 @@
-// Importing an item list of 10,000 rows in the main window, offscreen: the file read, every row computed, all of
-// them booked and both result lists refreshed and repainted. Goal: under 2 s. The core's part alone (reading and
+// Importing an item list of 10,000 and 100,000 rows in the main window, offscreen: the file read, every row computed,
+// all of them booked and both result lists refreshed and repainted. Goal: under 2 s. The core's part alone (reading and
 // computing the rows, booking them) is measured beside it.
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
@@ -80,14 +80,15 @@ void CoreImport(benchmark::State& state)
     const DisplayUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
     for (auto _ : state) {
         Accumulator totals;
-        BookItemList(totals, ReadItemList(text, settings), units);
+        ItemList list(text);
+        ImportItemList(totals, list, settings, units);
         benchmark::DoNotOptimize(totals.TotalMass());
     }
     state.SetLabel(std::to_string(state.range(0)) + " rows");
 }
 
-BENCHMARK(WindowImport)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CoreImport)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CoreImport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -46,7 +46,7 @@ def fill_counts(text, counts):
         name = match.group(1)
         if name not in counts:
             fail(f"unknown count {name!r}")
-        return str(counts[name])
+        return f"{counts[name]:,}"
     return re.sub(r"\{\{count:([\w-]+)\}\}", count, text)
 
 

@@ -161,7 +161,9 @@ std::string Facts()
            ", \"mass-units\": " + std::to_string(MassUnitTable().size()) +
            ", \"common-mass-units\": " + std::to_string(CommonMassUnitTable().size()) +
            ", \"volume-units\": " + std::to_string(VolumeUnitTable().size()) +
-           ", \"length-units\": " + std::to_string(LengthUnitRows().size()) + "}\n}\n";
+           ", \"length-units\": " + std::to_string(LengthUnitRows().size()) +
+           ", \"list-rows\": " + std::to_string(kCsvMaxRows) +
+           ", \"list-gigabytes\": " + std::to_string(kCsvMaxBytes >> 30) + "}\n}\n";
     return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 
 #include <iostream>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -58,6 +60,15 @@ const Writer kWriters[] = {
      [](const std::string& text) { return "[Name]\r\n0=" + text; }},
     {"Report", "report.txt", [](const std::string& path, const std::string& text) { SaveReportFile(path, {text}); },
      [](const std::string& text) { return text + "\r\n"; }},
+    // quillet --weigh --output: the output is held back until the list is weighed, then written from where it was held.
+    {"WeighedList", "weighed.txt",
+     [](const std::string& path, const std::string& text) {
+         HeldOutput held;
+         for (std::size_t at = 0; at < text.size(); at += 7)
+             held.Append(std::string_view(text).substr(at, 7));
+         WriteWholeTextFile(path, [&held](int fd) { return held.WriteTo(fd); });
+     },
+     [](const std::string& text) { return text; }},
 };
 
 class Replace : public ::testing::TestWithParam<Writer> {
@@ -376,6 +387,36 @@ TEST(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
     EXPECT_EQ(ReadBytes(dir / "report.txt"), "new report\r\n");
     EXPECT_EQ(ReadBytes(dir / "user.ini"), "old");
     fs::remove_all(dir);
+}
+
+// Output held beyond its memory goes to a file no one else can name or open, and comes back whole and in order.
+TEST(HeldOutput, SpillsToAnUnnamedFileAndWritesEverythingInOrder)
+{
+    test_support::TempFolder folder;
+    const char* const before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    ::setenv("TMPDIR", folder.Path().c_str(), 1);
+    std::string expected;
+    {
+        HeldOutput held(64);
+        for (int i = 0; i < 1000; ++i) {
+            const std::string piece = "line " + std::to_string(i) + "\n";
+            held.Append(piece);
+            expected += piece;
+        }
+        EXPECT_TRUE(folder.Entries().empty()) << "the held output has a name";
+        const std::string out = (folder.Path() / "out.txt").string();
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(held.WriteTo(fd));
+        ::close(fd);
+        EXPECT_EQ(ReadBytes(out), expected);
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"out.txt"});
+    if (before)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/TestFiles.h"
 #include "totals/Accumulator.h"
 #include "totals/Report.h"
+#include "totals/UnitTables.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,50 @@ TEST(ItemImport, WeighsTheFixtureToTheGoldenReport)
     EXPECT_EQ(ReportFileText(report), TestData("report_import.txt"));
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
+}
+
+// Weighing keeps only the running totals from row to row; the window books every row into the totals. Both must
+// give the same report and the same list to the last digit, SUBTRACT rows and every panel kind included.
+TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
+{
+    std::string csv = TestData("items_import.csv");
+    const std::string rows = csv.substr(csv.find('\n') + 1);
+    for (int i = 0; i < 40; ++i)
+        csv += rows;
+    const DisplayUnits units{
+        "pound", MassUnitTable()[static_cast<std::size_t>(FindUnit(MassUnitTable(), "pound"))].factor, "cubic foot",
+        VolumeUnitTable()[static_cast<std::size_t>(FindUnit(VolumeUnitTable(), "cubic foot"))].factor};
+    Accumulator booked;
+    BookItemList(booked, ReadItemList(csv, Settings()), units);
+    EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot"),
+              BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
+                          booked.TotalVolume() / units.volumeFactor, "cubic foot"));
+    EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv),
+              ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(), booked.TotalMass(),
+                           booked.TotalVolume(), units));
+}
+
+// All or nothing while reading row by row: a bad last row leaves the totals as they were, though every row before it
+// was booked on the way.
+TEST(ItemImport, ALateBadRowLeavesTheTotalsAlone)
+{
+    std::string csv = kHeader;
+    for (int i = 0; i < 500; ++i)
+        csv += kGoodRow;
+    csv += "+,,,7850,Cube,,,A=x,millimeter,1\n";
+    Accumulator totals;
+    BookItemList(totals, ReadItemList(kHeader + kGoodRow, Settings()), {"gram", 0.001, "liter", 0.001});
+    const Accumulator before = totals;
+    ItemList list(csv);
+    try {
+        ImportItemList(totals, list, Settings(), {"gram", 0.001, "liter", 0.001});
+        ADD_FAILURE() << "the list was booked";
+    } catch (const ImportError& e) {
+        EXPECT_STREQ(e.what(), "Row 502: 'A' is not a valid number ('x')");
+    }
+    EXPECT_EQ(totals.ItemCount(), before.ItemCount());
+    EXPECT_EQ(totals.TotalMass(), before.TotalMass());
+    EXPECT_EQ(totals.ReportLines(), before.ReportLines());
 }
 
 TEST(ItemImport, ExportedItemsReadBackToTheSameTotalsAndBlocks)

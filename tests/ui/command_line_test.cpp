@@ -453,6 +453,23 @@ TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
     EXPECT_TRUE(unwritable.err.startsWith("quillet: ")) << unwritable.err.toStdString();
     EXPECT_TRUE(unwritable.err.contains("no such folder")) << unwritable.err.toStdString();
 
+    // A list refused at its last row, after more output than is held in memory: nothing reaches the output, and the
+    // held part goes with the process.
+    QByteArray longList = "shape,dimensions,unit,density_kg_m3\n";
+    for (int i = 0; i < 100000; ++i)
+        longList += "Cube,A=10,millimeter,7850\n";
+    const Outcome whole = run({QStringLiteral("--weigh"), QStringLiteral("-")}, longList);
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_GT(whole.out.size(), 8 << 20);
+    EXPECT_EQ(whole.out.count("\n+\n") + 1, 100000);
+    EXPECT_TRUE(whole.out.endsWith(" (cubic millimeter)\n\n")) << whole.out.right(80).toStdString();
+    const Outcome late = run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--output"), report},
+                             longList + "Cube,A=ten,millimeter,7850\n");
+    EXPECT_EQ(late.status, kExitFailed);
+    EXPECT_TRUE(late.out.isEmpty());
+    EXPECT_EQ(late.err, "quillet: Row 100002: 'A' is not a valid number ('ten')\n");
+    EXPECT_EQ(ReadFile(report), QByteArray("yesterday's report\r\n"));
+
     // A FIFO is refused at once rather than waited on for ever.
     const QString fifo = run.Home("list.csv");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
