@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace quillet::ui {
 namespace {
@@ -91,9 +92,24 @@ TEST(WidestText, AlwaysTheWidestAsShaped)
             plain += QLatin1Char('o');
         ASSERT_LT(AdvanceSum(metrics, plain), AdvanceSum(metrics, kerned)) << "no kerning to set the trap with";
         EXPECT_EQ(WidestText(font, {kerned, plain}), ShapedWidest(font, {plain})) << font.toString().toStdString();
-        for (const QStringList& texts : lists)
-            EXPECT_EQ(WidestText(font, texts), ShapedWidest(font, texts))
-                << font.toString().toStdString() << ": " << texts.join(QLatin1String(" | ")).left(80).toStdString();
+        // One table of advances serves every list in the font, as it does a whole window's fit.
+        LatinAdvances advances;
+        advances.fill(-1);
+        for (const QStringList& texts : lists) {
+            const int shaped = ShapedWidest(font, texts);
+            const std::string what =
+                font.toString().toStdString() + ": " + texts.join(QLatin1String(" | ")).left(80).toStdString();
+            EXPECT_EQ(WidestText(font, texts), shaped) << what;
+            // Asked whether anything is wider than a width a control keeps anyway: a text that does not fit must
+            // still be measured exactly, and "fits" must be true.
+            for (const int fitsIn : {shaped - 1, shaped, shaped + 40}) {
+                const int widest = WidestText(font, texts, fitsIn, &advances);
+                if (fitsIn < shaped)
+                    EXPECT_EQ(widest, shaped) << what << " in " << fitsIn;
+                else
+                    EXPECT_LE(widest, fitsIn) << what << " in " << fitsIn;
+            }
+        }
     }
 }
 
