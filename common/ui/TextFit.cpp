@@ -71,39 +71,49 @@ QSize Max(QSize a, QSize b)
 // note and unit name). The sum of a text's character advances is cheap and close: it leaves out kerning and
 // ligatures, which take a few per cent off a Latin text and add hardly anything to one. So only the texts whose sum
 // comes within a sixth of the largest sum can be the widest; they are shaped from the largest sum down, and no longer
-// once a sum could not, even with a little added, reach the widest shaped so far. A text with a character beyond
-// Latin-1 may shape quite differently and is always shaped. The advances of the Latin-1 characters are asked of the
-// font once each (once per fit when the fit hands in its table): asking per character of every text cost the main
-// window a millisecond.
-int WidestText(const QFont& font, const QStringList& texts, int fitsIn, LatinAdvances* advances)
+// once a sum could not, even with a little added, reach the widest shaped so far. A text with a character that may
+// shape quite differently (a mark, a format character, any script but Latin; "≈" and "·" of the size notes are
+// plain) is always shaped. Each character's advance is asked of the font once (once per fit when the fit hands in
+// its table): asking per character of every text cost the main window a millisecond.
+int WidestText(const QFont& font, const QStringList& texts, int fitsIn, CharAdvances* advances)
 {
     constexpr qreal kMostShapingAdds = 1.05;
     const QFontMetricsF metrics(font);
-    LatinAdvances own;
-    if (!advances) {
-        own.fill(-1);
+    CharAdvances own;
+    if (!advances)
         advances = &own;
-    }
+    const auto plain = [](QChar c) {
+        const QChar::Script script = c.script();
+        return !c.isSurrogate() && !c.isMark() && c.category() != QChar::Other_Format &&
+               (script == QChar::Script_Common || script == QChar::Script_Latin);
+    };
     qreal widest = 0;
     qreal largestSum = 0;
-    std::vector<std::pair<qreal, qsizetype>> latin1;  // sum of advances, text
-    latin1.reserve(static_cast<std::size_t>(texts.size()));
+    std::vector<std::pair<qreal, qsizetype>> summed;  // sum of advances, text
+    summed.reserve(static_cast<std::size_t>(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
         qreal sum = 0;
-        bool isLatin1 = true;
+        bool isPlain = true;
         for (const QChar c : texts[i]) {
             const char16_t code = c.unicode();
-            if (code > 0xff) {
-                isLatin1 = false;
+            if (code <= 0xff) {
+                qreal& a = advances->latin1[code];
+                if (a < 0)
+                    a = metrics.horizontalAdvance(c);
+                sum += a;
+                continue;
+            }
+            if (!plain(c)) {
+                isPlain = false;
                 break;
             }
-            qreal& a = (*advances)[code];
-            if (a < 0)
-                a = metrics.horizontalAdvance(c);
-            sum += a;
+            auto known = advances->other.constFind(code);
+            if (known == advances->other.cend())
+                known = advances->other.insert(code, metrics.horizontalAdvance(c));
+            sum += *known;
         }
-        if (isLatin1) {
-            latin1.emplace_back(sum, i);
+        if (isPlain) {
+            summed.emplace_back(sum, i);
             largestSum = std::max(largestSum, sum);
         } else {
             widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
@@ -114,8 +124,8 @@ int WidestText(const QFont& font, const QStringList& texts, int fitsIn, LatinAdv
     const int bound = static_cast<int>(std::ceil(std::max(widest, largestSum * kMostShapingAdds)));
     if (bound <= fitsIn)
         return bound;
-    std::sort(latin1.begin(), latin1.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [sum, i] : latin1) {
+    std::sort(summed.begin(), summed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [sum, i] : summed) {
         if (sum < largestSum * 5 / 6 || sum * kMostShapingAdds <= widest)
             break;
         widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
@@ -172,13 +182,12 @@ bool TextFit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-LatinAdvances* TextFit::AdvancesFor(const QFont& font) const
+CharAdvances* TextFit::AdvancesFor(const QFont& font) const
 {
     for (auto& [known, table] : advances_)
         if (known == font)
             return &table;
     advances_.push_back({font, {}});
-    advances_.back().second.fill(-1);
     return &advances_.back().second;
 }
 

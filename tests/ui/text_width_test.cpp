@@ -70,7 +70,10 @@ TEST(WidestText, AlwaysTheWidestAsShaped)
         QStringLiteral("mmmmmmmmmmmmmmmm"),
     });
     lists.push_back({QStringLiteral("ffi ffl fi fl ffi ffl"), QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiii")});
-    lists.push_back({QStringLiteral("abc"), QStringLiteral("\u2248\u2248\u2248\u2248\u2248\u2248")});  // ≈ is not Latin-1
+    lists.push_back({QStringLiteral("abc"), QStringLiteral("\u2248\u2248\u2248\u2248\u2248\u2248")});  // ≈ is beyond Latin-1
+    lists.push_back({QStringLiteral("\u2248 12.5 kg/m"), QStringLiteral("12.55 kg/m")});  // beside digits
+    lists.push_back({QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("\u0644\u0627\u0644\u0627"),
+                     QStringLiteral("\u0915\u094d\u0937")});  // scripts that join and reorder
     lists.push_back({QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"), QStringLiteral("eeeeeee")});
     lists.push_back({QStringLiteral("20 x 20 x 3"), QStringLiteral("")});
     lists.push_back({});
@@ -93,8 +96,7 @@ TEST(WidestText, AlwaysTheWidestAsShaped)
         ASSERT_LT(AdvanceSum(metrics, plain), AdvanceSum(metrics, kerned)) << "no kerning to set the trap with";
         EXPECT_EQ(WidestText(font, {kerned, plain}), ShapedWidest(font, {plain})) << font.toString().toStdString();
         // One table of advances serves every list in the font, as it does a whole window's fit.
-        LatinAdvances advances;
-        advances.fill(-1);
+        CharAdvances advances;
         for (const QStringList& texts : lists) {
             const int shaped = ShapedWidest(font, texts);
             const std::string what =
