@@ -50,9 +50,9 @@ bool IsDesignChild(const QObject* o)
     return w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
-int TextWidth(const QFont& font, const QString& text)
+int TextWidth(const QFont& font, const QString& text, int fitsIn)
 {
-    return WidestText(font, {text});
+    return WidestText(font, {text}, fitsIn);
 }
 
 int TextHeight(const QFont& font)
@@ -71,42 +71,61 @@ QSize Max(QSize a, QSize b)
 // note and unit name). The sum of a text's character advances is cheap and close: it leaves out kerning and
 // ligatures, which take a few per cent off a Latin text and add hardly anything to one. So only the texts whose sum
 // comes within a sixth of the largest sum can be the widest; they are shaped from the largest sum down, and no longer
-// once a sum could not, even with a little added, reach the widest shaped so far. A text with a character beyond
-// Latin-1 may shape quite differently and is always shaped. The advances of the Latin-1 characters are asked of the
-// font once each: asking per character of every text cost the main window a millisecond.
-int WidestText(const QFont& font, const QStringList& texts)
+// once a sum could not, even with a little added, reach the widest shaped so far. A text with a character that may
+// shape quite differently (a mark, a format character, any script but Latin; "≈" and "·" of the size notes are
+// plain) is always shaped. Each character's advance is asked of the font once (once per fit when the fit hands in
+// its table): asking per character of every text cost the main window a millisecond.
+int WidestText(const QFont& font, const QStringList& texts, int fitsIn, CharAdvances* advances)
 {
     constexpr qreal kMostShapingAdds = 1.05;
     const QFontMetricsF metrics(font);
-    std::array<qreal, 256> advance;
-    advance.fill(-1);
+    CharAdvances own;
+    if (!advances)
+        advances = &own;
+    const auto plain = [](QChar c) {
+        const QChar::Script script = c.script();
+        return !c.isSurrogate() && !c.isMark() && c.category() != QChar::Other_Format &&
+               (script == QChar::Script_Common || script == QChar::Script_Latin);
+    };
     qreal widest = 0;
     qreal largestSum = 0;
-    std::vector<std::pair<qreal, qsizetype>> latin1;  // sum of advances, text
-    latin1.reserve(static_cast<std::size_t>(texts.size()));
+    std::vector<std::pair<qreal, qsizetype>> summed;  // sum of advances, text
+    summed.reserve(static_cast<std::size_t>(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
         qreal sum = 0;
-        bool isLatin1 = true;
+        bool isPlain = true;
         for (const QChar c : texts[i]) {
             const char16_t code = c.unicode();
-            if (code > 0xff) {
-                isLatin1 = false;
+            if (code <= 0xff) {
+                qreal& a = advances->latin1[code];
+                if (a < 0)
+                    a = metrics.horizontalAdvance(c);
+                sum += a;
+                continue;
+            }
+            if (!plain(c)) {
+                isPlain = false;
                 break;
             }
-            qreal& a = advance[code];
-            if (a < 0)
-                a = metrics.horizontalAdvance(c);
-            sum += a;
+            auto known = advances->other.constFind(code);
+            if (known == advances->other.cend())
+                known = advances->other.insert(code, metrics.horizontalAdvance(c));
+            sum += *known;
         }
-        if (isLatin1) {
-            latin1.emplace_back(sum, i);
+        if (isPlain) {
+            summed.emplace_back(sum, i);
             largestSum = std::max(largestSum, sum);
         } else {
             widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
         }
     }
-    std::sort(latin1.begin(), latin1.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [sum, i] : latin1) {
+    // Most captions have room to spare where they were drawn: when even the largest sum with a little added fits,
+    // nothing needs shaping.
+    const int bound = static_cast<int>(std::ceil(std::max(widest, largestSum * kMostShapingAdds)));
+    if (bound <= fitsIn)
+        return bound;
+    std::sort(summed.begin(), summed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [sum, i] : summed) {
         if (sum < largestSum * 5 / 6 || sum * kMostShapingAdds <= widest)
             break;
         widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
@@ -163,9 +182,20 @@ bool TextFit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+CharAdvances* TextFit::AdvancesFor(const QFont& font) const
+{
+    for (auto& [known, table] : advances_)
+        if (known == font)
+            return &table;
+    advances_.push_back({font, {}});
+    return &advances_.back().second;
+}
+
 void TextFit::Refit()
 {
     queued_ = false;
+    // A font or style change is what asks for a refit: the advances are asked again.
+    advances_.clear();
     fittedOnce_ = true;
     needed_ = drawnSize_ + FitChildren(root_);
     if (fitted_)
@@ -189,9 +219,11 @@ QSize TextFit::OwnNeed(QWidget* control) const
             for (QString& shown : texts)
                 while (shown.endsWith(QLatin1Char(' ')))
                     shown.chop(1);
-        const int widest = WidestText(label->font(), texts);
         // Two pixels of air, so that a caption never touches the field it stands against.
-        need = QSize(widest + 2, TextHeight(label->font())) + frame;
+        constexpr int kAir = 2;
+        const int widest =
+            WidestText(label->font(), texts, drawn.width() - kAir - frame.width(), AdvancesFor(label->font()));
+        need = QSize(widest + kAir, TextHeight(label->font())) + frame;
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         texts << button->text();
         QStyleOptionButton option;
@@ -201,14 +233,16 @@ QSize TextFit::OwnNeed(QWidget* control) const
             option.features |= QStyleOptionButton::AutoDefaultButton;
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QSize frame = button->size() - contents.size();
-        const int widest = WidestText(button->font(), texts);
         // A little air beside the text, as the style gives buttons that size themselves.
-        need = QSize(widest + 8, TextHeight(button->font())) + frame;
+        constexpr int kAir = 8;
+        const int widest =
+            WidestText(button->font(), texts, drawn.width() - kAir - frame.width(), AdvancesFor(button->font()));
+        need = QSize(widest + kAir, TextHeight(button->font())) + frame;
     } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
         need = control->sizeHint();
     } else if (auto* tool = qobject_cast<QToolButton*>(control)) {
         if (tool->icon().isNull() && !tool->text().isEmpty())
-            need = QSize(TextWidth(tool->font(), tool->text()) + 6, drawn.height());
+            need = QSize(TextWidth(tool->font(), tool->text(), drawn.width() - 6) + 6, drawn.height());
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
         if (!rules_.ignoredItems.contains(control))
             for (int i = 0; i < list->count(); ++i)
@@ -219,8 +253,9 @@ QSize TextFit::OwnNeed(QWidget* control) const
         option.frame = list->hasFrame();
         const QRect field =
             list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        const int widest = WidestText(list->font(), texts);
-        need.setWidth(widest + 4 + (list->width() - field.width()));
+        const int beside = 4 + (list->width() - field.width());
+        const int widest = WidestText(list->font(), texts, drawn.width() - beside, AdvancesFor(list->font()));
+        need.setWidth(widest + beside);
     }
     return Max(need, drawn);
 }
@@ -243,7 +278,7 @@ QSize TextFit::Growth(QWidget* control)
     }
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
         QSize grow = FitChildren(control);
-        const int title = TextWidth(group->font(), group->title()) + 16;
+        const int title = TextWidth(group->font(), group->title(), drawn.width() - 16) + 16;
         grow.setWidth(std::max(grow.width(), title - drawn.width()));
         return grow;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -7,15 +8,27 @@
 #include <QRect>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <list>
+#include <utility>
 
-class QFont;
 class QWidget;
 
 namespace quillet::ui {
 
-// The width of the widest of `texts` in `font`, in whole pixels, as QFontMetricsF measures each (rounded up).
-int WidestText(const QFont& font, const QStringList& texts);
+// The advances of characters in one font as they were asked for.
+struct CharAdvances {
+    CharAdvances() { latin1.fill(-1); }
+    std::array<qreal, 256> latin1;  // -1 where not asked yet
+    QHash<char16_t, qreal> other;
+};
+
+// The width of the widest of `texts` in `font`, in whole pixels, as QFontMetricsF measures each (rounded up). A
+// caller that keeps a width anyway asks only whether anything is wider: when every text surely fits in `fitsIn`
+// pixels, the answer may be any width up to `fitsIn`. `advances`, when given, keeps the characters' advances in that
+// font from one call to the next.
+int WidestText(const QFont& font, const QStringList& texts, int fitsIn = 0, CharAdvances* advances = nullptr);
 
 // What a window tells TextFit beyond the controls as drawn. It is given whole when the fit is installed, so the window
 // is measured once at start-up rather than once per rule.
@@ -62,6 +75,7 @@ private:
     QSize FitChildren(QWidget* container);
     QSize Growth(QWidget* control);
     QSize OwnNeed(QWidget* control) const;
+    CharAdvances* AdvancesFor(const QFont& font) const;
 
     QWidget* root_;
     std::function<void(QSize)> fitted_;
@@ -71,6 +85,8 @@ private:
     QSize needed_;
     bool queued_ = false;
     bool fittedOnce_ = false;
+    // The characters' advances per font, for the length of one fit.
+    mutable std::list<std::pair<QFont, CharAdvances>> advances_;
 };
 
 }  // namespace quillet::ui

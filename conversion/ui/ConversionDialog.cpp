@@ -123,14 +123,19 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     list->setInsertPolicy(QComboBox::NoInsert);
     // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.
     // The completer offers them best first ("liter" before "centiliter"): its model is rewritten with the ranked
-    // matches on every keystroke, before the completer filters it with the same text.
+    // matches on every keystroke, before the completer filters it with the same text. It is the completer the list
+    // made when it became editable, set up for that: making a second one cost as much as the first at every start.
     auto* matches = new QStringListModel(list);
-    auto* completer = new QCompleter(matches, list);
+    QCompleter* completer = list->completer();
+    if (!completer) {
+        completer = new QCompleter(list);
+        list->setCompleter(completer);
+    }
+    completer->setModel(matches);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setMaxVisibleItems(16);
-    list->setCompleter(completer);
     connect(list->lineEdit(), &QLineEdit::textEdited, matches,
             [this, matches](const QString& text) { matches->setStringList(RankedUnitNames(text)); });
     // Return reaches the list, its field or, while the offer is open, the offer's popup first; each of them may be

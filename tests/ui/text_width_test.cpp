@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace quillet::ui {
 namespace {
@@ -69,7 +70,10 @@ TEST(WidestText, AlwaysTheWidestAsShaped)
         QStringLiteral("mmmmmmmmmmmmmmmm"),
     });
     lists.push_back({QStringLiteral("ffi ffl fi fl ffi ffl"), QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiii")});
-    lists.push_back({QStringLiteral("abc"), QStringLiteral("\u2248\u2248\u2248\u2248\u2248\u2248")});  // ≈ is not Latin-1
+    lists.push_back({QStringLiteral("abc"), QStringLiteral("\u2248\u2248\u2248\u2248\u2248\u2248")});  // ≈ is beyond Latin-1
+    lists.push_back({QStringLiteral("\u2248 12.5 kg/m"), QStringLiteral("12.55 kg/m")});  // beside digits
+    lists.push_back({QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("\u0644\u0627\u0644\u0627"),
+                     QStringLiteral("\u0915\u094d\u0937")});  // scripts that join and reorder
     lists.push_back({QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"), QStringLiteral("eeeeeee")});
     lists.push_back({QStringLiteral("20 x 20 x 3"), QStringLiteral("")});
     lists.push_back({});
@@ -91,9 +95,23 @@ TEST(WidestText, AlwaysTheWidestAsShaped)
             plain += QLatin1Char('o');
         ASSERT_LT(AdvanceSum(metrics, plain), AdvanceSum(metrics, kerned)) << "no kerning to set the trap with";
         EXPECT_EQ(WidestText(font, {kerned, plain}), ShapedWidest(font, {plain})) << font.toString().toStdString();
-        for (const QStringList& texts : lists)
-            EXPECT_EQ(WidestText(font, texts), ShapedWidest(font, texts))
-                << font.toString().toStdString() << ": " << texts.join(QLatin1String(" | ")).left(80).toStdString();
+        // One table of advances serves every list in the font, as it does a whole window's fit.
+        CharAdvances advances;
+        for (const QStringList& texts : lists) {
+            const int shaped = ShapedWidest(font, texts);
+            const std::string what =
+                font.toString().toStdString() + ": " + texts.join(QLatin1String(" | ")).left(80).toStdString();
+            EXPECT_EQ(WidestText(font, texts), shaped) << what;
+            // Asked whether anything is wider than a width a control keeps anyway: a text that does not fit must
+            // still be measured exactly, and "fits" must be true.
+            for (const int fitsIn : {shaped - 1, shaped, shaped + 40}) {
+                const int widest = WidestText(font, texts, fitsIn, &advances);
+                if (fitsIn < shaped)
+                    EXPECT_EQ(widest, shaped) << what << " in " << fitsIn;
+                else
+                    EXPECT_LE(widest, fitsIn) << what << " in " << fitsIn;
+            }
+        }
     }
 }
 
