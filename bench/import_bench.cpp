@@ -80,7 +80,7 @@ void CoreImport(benchmark::State& state)
     const DisplayUnits units{"gram", 0.001, "cubic millimeter", 1e-9};
     for (auto _ : state) {
         Accumulator totals;
-        ItemList list(text);
+        quillet::ItemList list(text);
         ImportItemList(totals, list, settings, units);
         benchmark::DoNotOptimize(totals.TotalMass());
     }

@@ -210,15 +210,25 @@ int CategoryIndex(std::string_view text)
     return -1;
 }
 
+// A row read and checked as far as its cells go; completing it computes it and reads its material.
+struct PendingRow {
+    ImportedItem item;  // inputs (sign included) and row set
+    std::string category;
+    std::string material;
+    std::string density;
+};
+
+// Reads a row's cells and checks them (Read), then computes it and reads its material (Complete).
 class RowReader {
 public:
     RowReader(const ImportSettings& settings, MaterialFiles& materials, bool decimalComma = false)
         : settings_(settings), materials_(materials), decimalComma_(decimalComma)
     {}
 
-    ImportedItem Read(const ItemsCsvInputs& cells)
+    PendingRow Read(const ItemsCsvInputs& cells)
     {
-        ImportedItem item;
+        PendingRow row;
+        ImportedItem& item = row.item;
         ItemInputs& inputs = item.inputs;
         const std::string_view sign = Trim(cells.sign);
         if (sign != "" && sign != "+" && sign != "-")
@@ -335,8 +345,18 @@ public:
             }
         }
 
+        inputs.sign = signChar;
+        row.category = cells.category;
+        row.material = cells.material;
+        row.density = cells.density;
+        return row;
+    }
+
+    void Complete(PendingRow& row)
+    {
+        ImportedItem& item = row.item;
         try {
-            item.computed = ComputeItem(inputs);
+            item.computed = ComputeItem(item.inputs);
         } catch (const Fault& fault) {
             throw Reason(fault.what());
         }
@@ -344,9 +364,7 @@ public:
             throw Reason(OneLine(item.computed.warning));
         if (item.computed.status != VolumeOutcome::Status::Computed)
             throw Reason(OneLine(kMissingDimensions));
-        inputs.sign = signChar;
-        ReadMaterial(cells.category, cells.material, cells.density, item);
-        return item;
+        ReadMaterial(row.category, row.material, row.density, item);
     }
 
     // The reason a row cannot be booked; the caller adds the row number.
@@ -506,18 +524,27 @@ ItemList ItemList::StandardInput()
     return ItemList(STDIN_FILENO, false, "the standard input", 0);
 }
 
-void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each)
-{
-    CsvReader& csv = list.Rows();
-    try {
-        const char separator = ListSeparator(csv.FirstLine());
-        csv.SetSeparator(separator);
-        std::vector<std::string> header;
-        if (!csv.Next(header))
-            throw ImportError("The file is empty.");
+namespace {
 
-        const ColumnMap columns(header);
-        if (!columns.Has(&ItemsCsvInputs::shape)) {
+// The rows of a list after its header, read one by one.
+class ListRows {
+public:
+    // Reads the header. Throws ImportError for a list that is empty, not CSV or without a shape column.
+    ListRows(ItemList& list, const ImportSettings& settings)
+        : list_(list), csv_(list.Rows()), settings_(settings), materials_(settings.categoryFile)
+    {
+        std::vector<std::string> header;
+        try {
+            const char separator = ListSeparator(csv_.FirstLine());
+            csv_.SetSeparator(separator);
+            decimalComma_ = separator != ',';
+            if (!csv_.Next(header))
+                throw ImportError("The file is empty.");
+        } catch (const CsvError& e) {
+            throw ImportError(e.what());
+        }
+        columns_.emplace(header);
+        if (!columns_->Has(&ItemsCsvInputs::shape)) {
             // Name the first header cell that is no column: most often the shape column is there, misspelt.
             std::string unknown;
             std::vector<std::string_view> names;
@@ -531,41 +558,93 @@ void ReadItemList(ItemList& list, const ImportSettings& settings, const std::fun
             }
             throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column" + unknown);
         }
-
-        const bool hasQuantity = columns.Has(&ItemsCsvInputs::quantity);
-        MaterialFiles materials(settings.categoryFile);
-        RowReader reader(settings, materials, separator != ',');
-        std::vector<std::string> row;
-        ItemsCsvInputs cells;
-        std::size_t items = 0;
-        // Rows are counted as a spreadsheet numbers them, the header being row 1 (a quoted line break does not
-        // start a row).
-        for (std::size_t r = 2; csv.Next(row); ++r) {
-            if (settings.progress && r % 256 == 0 && !settings.progress(csv.BytesRead(), list.Size()))
-                throw ImportCancelled();
-            if (std::all_of(row.begin(), row.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
-                continue;
-            columns.Cells(row, cells);
-            // A list without a quantity column is a list of single pieces; an empty cell in the column is refused.
-            if (!hasQuantity)
-                cells.quantity = "1";
-            if (Trim(cells.index) == kItemsCsvTotalsIndex)
-                continue;
-            ImportedItem item;
-            try {
-                item = reader.Read(cells);
-            } catch (const RowReader::RowProblem& problem) {
-                throw ImportError("Row " + std::to_string(r) + ": " + problem.reason);
-            }
-            item.row = r;
-            each(item);
-            ++items;
-        }
-        if (items == 0)
-            throw ImportError("The file holds no items.");
-    } catch (const CsvError& e) {
-        throw ImportError(e.what());
+        hasQuantity_ = columns_->Has(&ItemsCsvInputs::quantity);
+        reader_.emplace(settings_, materials_, decimalComma_);
     }
+
+    // The next row that holds an item, read and checked as far as its cells go; false after the last. Throws
+    // ImportError naming the row, ImportCancelled when the progress says stop.
+    bool Next(PendingRow& pending)
+    {
+        try {
+            while (csv_.Next(row_)) {
+                const std::size_t r = ++rowNumber_;
+                if (settings_.progress && r % 256 == 0 && !settings_.progress(csv_.BytesRead(), list_.Size()))
+                    throw ImportCancelled();
+                if (std::all_of(row_.begin(), row_.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
+                    continue;
+                columns_->Cells(row_, cells_);
+                // A list without a quantity column is a list of single pieces; an empty cell in the column is
+                // refused.
+                if (!hasQuantity_)
+                    cells_.quantity = "1";
+                if (Trim(cells_.index) == kItemsCsvTotalsIndex)
+                    continue;
+                try {
+                    pending = reader_->Read(cells_);
+                } catch (const RowReader::RowProblem& problem) {
+                    throw RowError(r, problem);
+                }
+                pending.item.row = r;
+                ++items_;
+                return true;
+            }
+        } catch (const CsvError& e) {
+            throw ImportError(e.what());
+        }
+        return false;
+    }
+
+    // Computes a row Next gave and reads its material. Throws ImportError naming the row.
+    void Complete(PendingRow& pending)
+    {
+        try {
+            reader_->Complete(pending);
+        } catch (const RowReader::RowProblem& problem) {
+            throw RowError(pending.item.row, problem);
+        }
+    }
+
+    // Throws the refusal of a list in which no row holds an item.
+    void CheckSomeItems() const
+    {
+        if (items_ == 0)
+            throw ImportError("The file holds no items.");
+    }
+
+private:
+    static ImportError RowError(std::size_t row, const RowReader::RowProblem& problem)
+    {
+        return ImportError("Row " + std::to_string(row) + ": " + problem.reason);
+    }
+
+    ItemList& list_;
+    CsvReader& csv_;
+    const ImportSettings& settings_;
+    MaterialFiles materials_;
+    bool decimalComma_ = false;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
+    bool hasQuantity_ = false;
+    std::optional<ColumnMap> columns_;
+    std::optional<RowReader> reader_;
+    std::vector<std::string> row_;
+    ItemsCsvInputs cells_;
+    // Rows are counted as a spreadsheet numbers them, the header being row 1 (a quoted line break does not start a
+    // row).
+    std::size_t rowNumber_ = 1;
+    std::size_t items_ = 0;
+};
+
+}  // namespace
+
+void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each)
+{
+    ListRows rows(list, settings);
+    PendingRow pending;
+    while (rows.Next(pending)) {
+        rows.Complete(pending);
+        each(pending.item);
+    }
+    rows.CheckSomeItems();
 }
 
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings)
@@ -647,6 +726,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     std::size_t index = 0;
     if (output == WeighOutput::ItemsCsv)
         line(ItemsCsvHeader());
+    // Only the totals go from row to row, added up in the order of the list, as the window adds them.
     ReadItemList(list, settings, [&](ImportedItem& item) {
         const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
         BookedValues booked;
@@ -669,6 +749,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
              BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units))
             line(text);
     });
+
     if (output == WeighOutput::ItemsCsv) {
         line(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
         return;
