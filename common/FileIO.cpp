@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -480,7 +481,19 @@ void HeldOutput::Append(std::string_view text)
 bool HeldOutput::WriteTo(int fd)
 {
     if (spill_ >= 0) {
-        if (::lseek(spill_, 0, SEEK_SET) != 0)
+        // The kernel copies file to file (or to a pipe or terminal) itself; where it cannot, piece by piece.
+        struct stat st {};
+        if (::fstat(spill_, &st) != 0)
+            return false;
+        off_t offset = 0;
+        while (offset < st.st_size) {
+            const ssize_t sent = ::sendfile(fd, spill_, &offset, static_cast<std::size_t>(st.st_size - offset));
+            if (sent <= 0)
+                break;
+        }
+        if (offset == st.st_size)
+            return WriteAll(fd, held_);
+        if (::lseek(spill_, offset, SEEK_SET) != offset)
             return false;
         std::string piece(std::size_t{1} << 20, '\0');
         for (;;) {

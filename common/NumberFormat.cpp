@@ -64,18 +64,20 @@ bool RoundShortest(double magnitude, int keep, Digits& d)
     const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(printed.ptr - buffer));
     const std::size_t e = text.find('e');
-    std::string digits;
+    // At most 17 digits: on the stack, where a string of them would take the heap.
+    char digits[24];
+    std::size_t count = 0;
     for (const char c : text.substr(0, e))
         if (c >= '0' && c <= '9')
-            digits.push_back(c);
+            digits[count++] = c;
     const std::size_t kept = static_cast<std::size_t>(keep);
     bool up = false;
-    if (digits.size() > kept) {
+    if (count > kept) {
         const char dropped = digits[kept];
         if (dropped >= '3' && dropped <= '6')
             return false;
         up = dropped >= '7';
-        digits.resize(kept);
+        count = kept;
     }
     int exponent = 0;
     std::string_view power = text.substr(e + 1);
@@ -84,20 +86,22 @@ bool RoundShortest(double magnitude, int keep, Digits& d)
     std::from_chars(power.data(), power.data() + power.size(), exponent);
     ++exponent;
     if (up) {
-        std::size_t i = digits.size();
+        std::size_t i = count;
         while (i > 0 && digits[i - 1] == '9')
             digits[--i] = '0';
         if (i > 0) {
             ++digits[i - 1];
         } else {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
+            // 99..9 rounded up: 100..0, one place higher.
+            digits[0] = '1';
+            for (std::size_t j = 1; j < count; ++j)
+                digits[j] = '0';
             ++exponent;
         }
     }
-    const auto last = digits.find_last_not_of('0');
-    digits.resize(last == std::string::npos ? 0 : last + 1);
-    d.digits = std::move(digits);
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    d.digits.assign(digits, count);
     d.exponent = exponent;
     return true;
 }

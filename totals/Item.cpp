@@ -128,6 +128,7 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
         if (outcome.status != VolumeOutcome::Status::Computed)
             return item;
         volume = outcome.volume;
+        item.shapeLines.reserve(shape->rows.size() + 1);
         item.shapeLines.emplace_back(shape->heading);
         for (std::string& line : DimensionLines(*shape, text, unitName))
             item.shapeLines.push_back(std::move(line));
@@ -155,9 +156,10 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
         totals.AppendReportLine(std::move(line));
 }
 
-std::vector<std::string> BookedItemBlock(const ItemInputs& record, const ComputedItem& item,
-                                         const ItemMaterial& material, double itemMass, double itemVolume,
-                                         const DisplayUnits& units)
+namespace {
+
+ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material,
+                                double itemMass, double itemVolume, const DisplayUnits& units)
 {
     ItemBlockParts parts;
     parts.materialName = record.material;
@@ -170,7 +172,22 @@ std::vector<std::string> BookedItemBlock(const ItemInputs& record, const Compute
     parts.massUnit = units.massUnit;
     parts.volumeInUnit = itemVolume / units.volumeFactor;
     parts.volumeUnit = units.volumeUnit;
-    return ItemBlock(parts);
+    return parts;
+}
+
+}  // namespace
+
+std::vector<std::string> BookedItemBlock(const ItemInputs& record, const ComputedItem& item,
+                                         const ItemMaterial& material, double itemMass, double itemVolume,
+                                         const DisplayUnits& units)
+{
+    return ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units));
+}
+
+void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
+                     double itemVolume, const DisplayUnits& units, const std::function<void(std::string_view)>& line)
+{
+    ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units), line);
 }
 
 std::string ItemCaption(const ItemInputs& item)

@@ -26,6 +26,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 #include <unistd.h>
@@ -52,10 +54,10 @@ std::string ColumnKey(std::string_view cell)
 }
 
 // How many cells of a header row name a column of the list.
-std::size_t KnownColumns(const std::vector<std::string>& header)
+std::size_t KnownColumns(std::span<const std::string_view> header)
 {
     std::size_t known = 0;
-    for (const std::string& cell : header) {
+    for (const std::string_view cell : header) {
         const std::string key = ColumnKey(cell);
         for (const ItemsCsvColumn& column : ItemsCsvColumns())
             if (column.name == key) {
@@ -76,7 +78,8 @@ char ListSeparator(std::string_view firstLine)
     for (const char separator : {',', ';', '\t'}) {
         try {
             const auto rows = ParseCsv(firstLine, separator);
-            const std::size_t known = rows.empty() ? 0 : KnownColumns(rows[0]);
+            const std::size_t known =
+                rows.empty() ? 0 : KnownColumns(std::vector<std::string_view>(rows[0].begin(), rows[0].end()));
             if (known > bestKnown) {
                 best = separator;
                 bestKnown = known;
@@ -107,7 +110,7 @@ std::vector<std::string_view> CategoryNames()
 // Where the header puts each column the import reads: the first column of that name.
 class ColumnMap {
 public:
-    explicit ColumnMap(const std::vector<std::string>& header)
+    explicit ColumnMap(std::span<const std::string_view> header)
     {
         for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
             if (!column.input)
@@ -128,7 +131,7 @@ public:
 
     // The cells of a row the import reads; a column the row is too short for reads as empty. cells keeps its
     // storage from row to row.
-    void Cells(const std::vector<std::string>& row, ItemsCsvInputs& cells) const
+    void Cells(std::span<const std::string_view> row, ItemsCsvInputs& cells) const
     {
         for (const Read& r : read_) {
             std::string& cell = cells.*r.input;
@@ -332,6 +335,7 @@ public:
             else
                 texts[static_cast<std::size_t>(r->field)] = text;
         }
+        inputs.dimensions.reserve(standardSize ? 1 : shape->rows.size());
         if (standardSize) {
             if (lengthText.empty())
                 throw Reason(Quoted(lengthName) + " is missing");
@@ -414,6 +418,20 @@ private:
         item.inputs.category = categoryText;
         item.inputs.material = material;
         if (!material.empty()) {
+            const auto take = [&item](const KnownMaterial& known) {
+                item.inputs.category = MaterialCategories()[static_cast<std::size_t>(known.category)].text;
+                item.inputs.density = known.density;
+                item.material.density = known.density;
+                item.material.densityLabel = known.label;
+            };
+            // A list names the same few materials row after row; each is looked up and its density read once.
+            key_.assign(categoryText);
+            key_ += '\x1F';
+            key_ += material;
+            if (const auto found = known_.find(key_); found != known_.end()) {
+                take(found->second);
+                return;
+            }
             const int named = CategoryIndex(categoryText);
             if (!categoryText.empty() && named < 0 && Trim(densityText).empty())
                 throw Reason(UnknownNameMessage("category", categoryText, CategoryNames()));
@@ -423,10 +441,13 @@ private:
                 if (const auto entry = materials_.Find(category, material)) {
                     const DensityReading reading =
                         ReadMaterialDensity(*entry->file, category, entry->entry, settings_.densityUnit);
-                    item.inputs.category = std::string(MaterialCategories()[static_cast<std::size_t>(category)].text);
-                    item.inputs.density = static_cast<float>(reading.kgPerCubicMetre);
-                    item.material.density = item.inputs.density;
-                    item.material.densityLabel = reading.label;
+                    // A list of ever new names keeps no more than a screenful of them.
+                    if (known_.size() >= 4096)
+                        known_.clear();
+                    take(known_
+                             .emplace(key_, KnownMaterial{category, static_cast<float>(reading.kgPerCubicMetre),
+                                                          reading.label})
+                             .first->second);
                     return;
                 }
             }
@@ -469,9 +490,17 @@ private:
                                   categoryText.empty() ? std::string() : " in " + Quoted(categoryText));
     }
 
+    struct KnownMaterial {
+        int category;
+        float density;
+        std::string label;
+    };
+
     const ImportSettings& settings_;
     MaterialFiles& materials_;
     bool decimalComma_;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
+    std::unordered_map<std::string, KnownMaterial> known_;  // by category text and name, as the row gives them
+    std::string key_;
 };
 
 }  // namespace
@@ -533,7 +562,7 @@ public:
     ListRows(ItemList& list, const ImportSettings& settings)
         : list_(list), csv_(list.Rows()), settings_(settings), materials_(settings.categoryFile)
     {
-        std::vector<std::string> header;
+        std::vector<std::string_view> header;
         try {
             const char separator = ListSeparator(csv_.FirstLine());
             csv_.SetSeparator(separator);
@@ -550,8 +579,8 @@ public:
             std::vector<std::string_view> names;
             for (const ItemsCsvColumn& column : ItemsCsvColumns())
                 names.push_back(column.name);
-            for (const std::string& cell : header) {
-                if (!Trim(cell).empty() && KnownColumns({cell}) == 0) {
+            for (const std::string_view cell : header) {
+                if (!Trim(cell).empty() && KnownColumns({&cell, 1}) == 0) {
                     unknown = " (" + UnknownNameMessage("column", Trim(cell), names) + ")";
                     break;
                 }
@@ -571,7 +600,7 @@ public:
                 const std::size_t r = ++rowNumber_;
                 if (settings_.progress && r % 256 == 0 && !settings_.progress(csv_.BytesRead(), list_.Size()))
                     throw ImportCancelled();
-                if (std::all_of(row_.begin(), row_.end(), [](const std::string& cell) { return Trim(cell).empty(); }))
+                if (std::all_of(row_.begin(), row_.end(), [](std::string_view cell) { return Trim(cell).empty(); }))
                     continue;
                 columns_->Cells(row_, cells_);
                 // A list without a quantity column is a list of single pieces; an empty cell in the column is
@@ -626,7 +655,7 @@ private:
     bool hasQuantity_ = false;
     std::optional<ColumnMap> columns_;
     std::optional<RowReader> reader_;
-    std::vector<std::string> row_;
+    std::vector<std::string_view> row_;  // valid until the next row is read
     ItemsCsvInputs cells_;
     // Rows are counted as a spreadsheet numbers them, the header being row 1 (a quoted line break does not start a
     // row).
@@ -745,9 +774,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
             return;
         }
         line(SignLine(sign));
-        for (const std::string& text :
-             BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units))
-            line(text);
+        BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units, line);
     });
 
     if (output == WeighOutput::ItemsCsv) {

@@ -23,12 +23,17 @@ bool StartsLikeFormula(std::string_view text)
 // Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
 void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
 {
-    // One pass over the cell (find_first_of would search the four characters once per character of the cell).
+    // One pass over the cell, a table lookup a character (find_first_of would search the four characters once per
+    // character of the cell): a weighed list writes some twenty cells a row.
+    static constexpr auto kQuoted = [] {
+        std::array<bool, 256> quoted{};
+        for (const char c : {',', '"', '\r', '\n'})
+            quoted[static_cast<unsigned char>(c)] = true;
+        return quoted;
+    }();
     bool quote = !text.empty() && ((!apostrophe && text.front() == ' ') || text.back() == ' ');
-    for (std::size_t i = 0; i < text.size() && !quote; ++i) {
-        const char c = text[i];
-        quote = c == ',' || c == '"' || c == '\r' || c == '\n';
-    }
+    for (std::size_t i = 0; i < text.size() && !quote; ++i)
+        quote = kQuoted[static_cast<unsigned char>(text[i])];
     if (!quote) {
         if (apostrophe)
             out += '\'';
@@ -47,97 +52,109 @@ void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
 }
 
 // The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
-// "1e+06" in a cell puzzles more people than "1000000".
+// "1e+06" in a cell puzzles more people than "1000000". Appended to out.
 template <class T>
-std::string ShortestText(T value)
+void AppendShortest(T value, std::string& out)
 {
     char buffer[64];
     const auto plain = std::to_chars(buffer, buffer + 24, value, std::chars_format::fixed);
-    if (plain.ec == std::errc())
-        return std::string(buffer, plain.ptr);
+    if (plain.ec == std::errc()) {
+        out.append(buffer, plain.ptr);
+        return;
+    }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    out.append(buffer, result.ptr);
 }
 
-// The cells of an item's line, and of the totals line where the column says so. Results are divided as the
-// result lists divide, so the two show the same value.
-std::string IndexCell(const ItemsCsvLine& line)
+template <class T>
+std::string ShortestText(T value)
 {
-    return line.item ? std::to_string(line.index) : std::string(kItemsCsvTotalsIndex);
+    std::string text;
+    AppendShortest(value, text);
+    return text;
 }
-std::string SignCell(const ItemsCsvLine& line)
+
+// The cells of an item's line, and of the totals line where the column says so, each appended to an empty out.
+// Results are divided as the result lists divide, so the two show the same value.
+void IndexCell(const ItemsCsvLine& line, std::string& out)
 {
-    return std::string(1, line.item->sign);
+    out += line.item ? std::to_string(line.index) : std::string(kItemsCsvTotalsIndex);
 }
-std::string CategoryCell(const ItemsCsvLine& line)
+void SignCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.item->category;
+    out += line.item->sign;
 }
-std::string MaterialCell(const ItemsCsvLine& line)
+void CategoryCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.item->material;
+    out += line.item->category;
 }
-std::string DensityCell(const ItemsCsvLine& line)
+void MaterialCell(const ItemsCsvLine& line, std::string& out)
 {
-    return CsvNumber(line.item->density);
+    out += line.item->material;
 }
-std::string ShapeCell(const ItemsCsvLine& line)
+void DensityCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.item->shape;
+    AppendShortest(line.item->density, out);
 }
-std::string FamilyCell(const ItemsCsvLine& line)
+void ShapeCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.item->family;
+    out += line.item->shape;
 }
-std::string SizeCell(const ItemsCsvLine& line)
+void FamilyCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.item->size;
+    out += line.item->family;
+}
+void SizeCell(const ItemsCsvLine& line, std::string& out)
+{
+    out += line.item->size;
 }
 // What the size list's note calls the size, so that a spreadsheet shows "W 310x28.3" beside its label.
-std::string DesignationCell(const ItemsCsvLine& line)
+void DesignationCell(const ItemsCsvLine& line, std::string& out)
 {
     if (line.item->size.empty())
-        return {};
-    for (const ProfileRow* row : ProfileFamilyRows(line.item->shape, line.item->family))
-        if (row->label == line.item->size)
-            return std::string(row->designation);
-    return {};
+        return;
+    for (const ProfileRow* row : ProfileFamilyRows(line.item->shape, line.item->family)) {
+        if (row->label == line.item->size) {
+            out += row->designation;
+            return;
+        }
+    }
 }
-std::string DimensionsCell(const ItemsCsvLine& line)
+void DimensionsCell(const ItemsCsvLine& line, std::string& out)
 {
-    return DimensionsText(line.item->dimensions);
+    out += DimensionsText(line.item->dimensions);
 }
-std::string UnitCell(const ItemsCsvLine& line)
+void UnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    return std::string(LengthUnitInfo(line.item->unit).name);
+    out += LengthUnitInfo(line.item->unit).name;
 }
-std::string QuantityCell(const ItemsCsvLine& line)
+void QuantityCell(const ItemsCsvLine& line, std::string& out)
 {
-    return std::to_string(line.item->quantity);
+    out += std::to_string(line.item->quantity);
 }
-std::string CubicMetresCell(const ItemsCsvLine& line)
+void CubicMetresCell(const ItemsCsvLine& line, std::string& out)
 {
-    return CsvNumber(line.volume);
+    AppendShortest(line.volume, out);
 }
-std::string KilogramsCell(const ItemsCsvLine& line)
+void KilogramsCell(const ItemsCsvLine& line, std::string& out)
 {
-    return CsvNumber(line.mass);
+    AppendShortest(line.mass, out);
 }
-std::string VolumeInUnitCell(const ItemsCsvLine& line)
+void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    return CsvNumber(line.volume / line.units->volumeFactor);
+    AppendShortest(line.volume / line.units->volumeFactor, out);
 }
-std::string VolumeUnitCell(const ItemsCsvLine& line)
+void VolumeUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.units->volumeUnit;
+    out += line.units->volumeUnit;
 }
-std::string MassInUnitCell(const ItemsCsvLine& line)
+void MassInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    return CsvNumber(line.mass / line.units->massFactor);
+    AppendShortest(line.mass / line.units->massFactor, out);
 }
-std::string MassUnitCell(const ItemsCsvLine& line)
+void MassUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    return line.units->massUnit;
+    out += line.units->massUnit;
 }
 
 using In = ItemsCsvInputs;
@@ -177,11 +194,13 @@ std::string ItemsCsvLineText(const ItemsCsvLine& line)
 {
     std::string text;
     text.reserve(256);
+    std::string cell;  // one buffer for the cells of the line
     for (const ItemsCsvColumn& column : kColumns) {
         if (&column != kColumns)
             text += ',';
         if (line.item || column.inTotals) {
-            const std::string cell = column.cell(line);
+            cell.clear();
+            column.cell(line, cell);
             AppendCsvField(text, cell, column.text && StartsLikeFormula(cell));
         }
     }
@@ -206,6 +225,7 @@ std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string
     std::vector<std::pair<std::string, std::string>> dimensions;
     if (Trim(text).empty())
         return dimensions;
+    dimensions.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
     while (true) {
         const std::size_t end = text.find(';');
         const std::string_view part = text.substr(0, end);
@@ -312,7 +332,8 @@ std::string CsvTooLargeMessage(std::size_t maxBytes)
     return "The file is larger than " + SizeText(maxBytes) + ".";
 }
 
-CsvReader::CsvReader(std::string_view text, CsvLimits limits) : limits_(limits), text_(text), atEnd_(true)
+CsvReader::CsvReader(std::string_view text, CsvLimits limits)
+    : limits_(limits), unescaped_(kCsvMaxColumns), text_(text), atEnd_(true)
 {
     SetSeparator(',');
     if (text.size() > limits_.maxBytes)
@@ -320,7 +341,8 @@ CsvReader::CsvReader(std::string_view text, CsvLimits limits) : limits_(limits),
     bytesRead_ = text.size();
 }
 
-CsvReader::CsvReader(Source source, CsvLimits limits) : source_(std::move(source)), limits_(limits)
+CsvReader::CsvReader(Source source, CsvLimits limits)
+    : source_(std::move(source)), limits_(limits), unescaped_(kCsvMaxColumns)
 {
     SetSeparator(',');
 }
@@ -371,7 +393,7 @@ std::string_view CsvReader::FirstLine()
     return line.substr(0, line.find('\n'));
 }
 
-bool CsvReader::Next(std::vector<std::string>& row)
+bool CsvReader::Next(std::vector<std::string_view>& row)
 {
     if (!bomChecked_) {
         while (!atEnd_ && text_.size() - start_ < kByteOrderMark.size())
@@ -399,7 +421,7 @@ bool CsvReader::Next(std::vector<std::string>& row)
 
 // Parses the row at start_. Returns NeedMore, changing nothing but row, when the text ends before the row does and
 // more may come.
-CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& fields)
+CsvReader::Step CsvReader::ParseRow(std::vector<std::string_view>& row, std::size_t& fields)
 {
     const std::string_view text = text_;
     const std::size_t n = text.size();
@@ -408,24 +430,25 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& 
         return atEnd_ ? Step::End : Step::NeedMore;
     rowLine_ = line_;
     std::size_t line = line_;
+    std::size_t unescaped = 0;
     for (;;) {
         if (fields >= kCsvMaxColumns)
             Fail(rowLine_, "more than " + std::to_string(kCsvMaxColumns) + " columns");
         if (fields == row.size())
             row.emplace_back();
-        std::string& field = row[fields];
-        field.clear();
+        std::string_view& field = row[fields];
         if (i < n && text[i] == '"') {
-            // A quoted field: up to the closing quote, "" standing for one quote.
+            // A quoted field: up to the closing quote, "" standing for one quote. Without "" the field is the text
+            // between the quotes as it stands; with it, the field is put together in a string of its own.
             const std::size_t openedOn = line;
-            ++i;
+            const std::size_t open = ++i;
+            std::string* built = nullptr;
             for (;;) {
                 std::size_t j = i;
                 while (j < n && text[j] != '"' && text[j] != '\0') {
                     line += text[j] == '\n';
                     ++j;
                 }
-                field.append(text.substr(i, j - i));
                 if (j == n) {
                     if (!atEnd_)
                         return Step::NeedMore;
@@ -436,9 +459,21 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& 
                 if (j + 1 == n && !atEnd_)
                     return Step::NeedMore;  // a quote that may be the first of ""
                 if (j + 1 < n && text[j + 1] == '"') {
-                    field += '"';
+                    if (!built) {
+                        built = &unescaped_[unescaped++];
+                        built->assign(text.substr(open, j - open));
+                    } else {
+                        built->append(text.substr(i, j - i));
+                    }
+                    *built += '"';
                     i = j + 2;
                     continue;
+                }
+                if (built) {
+                    built->append(text.substr(i, j - i));
+                    field = *built;
+                } else {
+                    field = text.substr(open, j - open);
                 }
                 i = j + 1;
                 break;
@@ -457,7 +492,7 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string>& row, std::size_t& 
                 Fail(rowLine_, "the file holds a NUL byte");
             if (j < n && text[j] == '"')
                 Fail(rowLine_, "a quote inside an unquoted field");
-            field.assign(text.substr(i, j - i));
+            field = text.substr(i, j - i);
             i = j;
         }
         ++fields;
@@ -490,9 +525,9 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separ
     CsvReader reader(text, limits);
     reader.SetSeparator(separator);
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
+    std::vector<std::string_view> row;
     while (reader.Next(row))
-        rows.push_back(row);
+        rows.emplace_back(row.begin(), row.end());
     return rows;
 }
 

@@ -68,10 +68,10 @@ struct ItemsCsvInputs {
 
 // One column of the item list; the list has them in table order.
 struct ItemsCsvColumn {
-    std::string_view name;                     // in the header line
-    std::string (*cell)(const ItemsCsvLine&);  // its text in a line (unquoted)
-    bool inTotals;                             // written in the totals line as well; else empty there
-    std::string ItemsCsvInputs::*input;        // where the import reads it to; nullptr: a result, not read
+    std::string_view name;                                // in the header line
+    void (*cell)(const ItemsCsvLine&, std::string& out);  // appends its text in a line (unquoted) to an empty out
+    bool inTotals;                                        // written in the totals line as well; else empty there
+    std::string ItemsCsvInputs::*input;                   // where the import reads it to; nullptr: a result, not read
     // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
     std::string_view meaning;
     // A text cell (a name, not a number): written through SpreadsheetText and read back through FromSpreadsheetText.
@@ -139,8 +139,8 @@ public:
     std::string_view FirstLine();
     void SetSeparator(char separator);
 
-    // The next row's fields; row's strings keep their storage from row to row. False after the last row.
-    bool Next(std::vector<std::string>& row);
+    // The next row's fields, read in place: each is valid until the next call. False after the last row.
+    bool Next(std::vector<std::string_view>& row);
 
     // The line the row last read started on (1 = the first line).
     std::size_t RowLine() const { return rowLine_; }
@@ -149,12 +149,15 @@ public:
 
 private:
     enum class Step { Row, NeedMore, End };
-    Step ParseRow(std::vector<std::string>& row, std::size_t& fields);
+    Step ParseRow(std::vector<std::string_view>& row, std::size_t& fields);
     bool Fill();
     [[noreturn]] void Fail(std::size_t line, const std::string& reason) const;
 
     Source source_;
     CsvLimits limits_;
+    // The fields that held "" put together, one string a field at most; sized once, so a field's view of its string
+    // stays valid while the row is read.
+    std::vector<std::string> unescaped_;
     std::string buffer_;     // read but not yet parsed: buffer_[start_, end_)
     std::string_view text_;  // what is parsed: the whole text, or the buffer's filled part
     std::size_t start_ = 0;

@@ -61,27 +61,31 @@ std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_v
             "Length = " + std::string(lengthText) + " (" + std::string(unitName) + ")"};
 }
 
+void ItemBlock(const ItemBlockParts& parts, const std::function<void(std::string_view)>& line)
+{
+    // One buffer for the lines that are put together.
+    std::string joined;
+    const auto join = [&joined](std::initializer_list<std::string_view> pieces) -> std::string_view {
+        joined.clear();
+        for (const std::string_view piece : pieces)
+            joined += piece;
+        return joined;
+    };
+    if (parts.densityUnit >= 0 && parts.densityUnit < static_cast<int>(DensityUnits().size()))
+        line(join({"Material: ", parts.materialName, "; Density: ", parts.densityLabel,
+                   DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix}));
+    for (const std::string& shapeLine : parts.shapeLines)
+        line(shapeLine);
+    line(join({"Quantity: ", parts.quantityText}));
+    line(join({"Weight: ", FormatGeneral(parts.massInUnit), " (", parts.massUnit, ")"}));
+    line(join({"Volume: ", FormatGeneral(parts.volumeInUnit), " (", parts.volumeUnit, ")"}));
+}
+
 std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
 {
-    const auto joined = [](std::initializer_list<std::string_view> pieces) {
-        std::size_t size = 0;
-        for (const std::string_view piece : pieces)
-            size += piece.size();
-        std::string line;
-        line.reserve(size);
-        for (const std::string_view piece : pieces)
-            line += piece;
-        return line;
-    };
     std::vector<std::string> lines;
     lines.reserve(parts.shapeLines.size() + 4);
-    if (parts.densityUnit >= 0 && parts.densityUnit < static_cast<int>(DensityUnits().size()))
-        lines.push_back(joined({"Material: ", parts.materialName, "; Density: ", parts.densityLabel,
-                                DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix}));
-    lines.insert(lines.end(), parts.shapeLines.begin(), parts.shapeLines.end());
-    lines.push_back(joined({"Quantity: ", parts.quantityText}));
-    lines.push_back(joined({"Weight: ", FormatGeneral(parts.massInUnit), " (", parts.massUnit, ")"}));
-    lines.push_back(joined({"Volume: ", FormatGeneral(parts.volumeInUnit), " (", parts.volumeUnit, ")"}));
+    ItemBlock(parts, [&lines](std::string_view text) { lines.emplace_back(text); });
     return lines;
 }
 

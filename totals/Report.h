@@ -4,6 +4,7 @@
 #include "shapes/VolumeFormulas.h"
 #include "totals/Accumulator.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ struct ItemBlockParts {
 
 // The lines that follow the item's sign line: material, shape lines, quantity, weight and volume.
 std::vector<std::string> ItemBlock(const ItemBlockParts& parts);
+
+// The same lines handed to `line` one by one, each valid for the call only: weighing a list writes a block a row and
+// keeps none.
+void ItemBlock(const ItemBlockParts& parts, const std::function<void(std::string_view)>& line);
 
 // ---- The whole report ----
 

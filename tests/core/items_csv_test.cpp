@@ -114,10 +114,10 @@ TEST(ItemsCsv, PiecesReadAsTheWholeText)
     };
     const auto read = [](CsvReader& reader) {
         std::vector<std::vector<std::string>> rows;
-        std::vector<std::string> row;
+        std::vector<std::string_view> row;
         try {
             while (reader.Next(row))
-                rows.push_back(row);
+                rows.emplace_back(row.begin(), row.end());
         } catch (const CsvError& e) {
             rows.push_back({e.what()});
         }
@@ -162,7 +162,7 @@ TEST(ItemsCsv, BoundsOfAList)
                 return n;
             },
             c.limits);
-        std::vector<std::string> row;
+        std::vector<std::string_view> row;
         try {
             while (reader.Next(row)) {
             }
