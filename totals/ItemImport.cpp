@@ -733,11 +733,15 @@ void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const Di
 }
 
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
-                           const DisplayUnits& units)
+                           const DisplayUnits& units, std::size_t maxRows)
 {
     Accumulator trial = totals;
     std::size_t booked = 0;
     ReadItemList(list, settings, [&](ImportedItem& item) {
+        if (booked == maxRows)
+            throw ImportError("Row " + std::to_string(item.row) + ": more than " + std::to_string(maxRows) +
+                              " items; the window keeps every item it books, and weighs lists up to that length "
+                              "(quillet --weigh weighs longer ones)");
         BookListItem(trial, item, units);
         ++booked;
     });

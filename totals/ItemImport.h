@@ -47,7 +47,9 @@ struct ImportSettings {
 // piece by piece (CsvReader), so a list costs the memory of a row, not of the file.
 class ItemList {
 public:
+    // The text is read where it is, and must outlive the list; a temporary string would not.
     explicit ItemList(std::string_view text);
+    explicit ItemList(std::string&&) = delete;
     // Only a regular file is read, opened without blocking: a FIFO or a device at the path is refused at once instead
     // of holding the window or the command line until someone writes to it. Throws ImportError: "Cannot read the
     // file "<path>": <reason>." or, for a file beyond kCsvMaxBytes, "The file is larger than 1 GB.".
@@ -89,9 +91,15 @@ void BookListItem(Accumulator& totals, ImportedItem& item, const DisplayUnits& u
 // then unchanged. Undo afterwards takes back the last row only, as after a run of ADDs.
 void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units);
 
-// Reads and books the list in one pass, all or nothing as BookItemList; returns the number of rows booked.
+// The most rows the window books from one list. The window keeps every item it books (for Undo, the report and
+// Export), some hundreds of bytes each, so its bound stays where lists were bounded before they were read row by
+// row; --weigh keeps only the totals and reads lists up to kCsvMaxRows.
+inline constexpr std::size_t kImportMaxRows = 1000000;
+
+// Reads and books the list in one pass, all or nothing as BookItemList; returns the number of rows booked. A list of
+// more than maxRows items is refused at the first row beyond them.
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
-                           const DisplayUnits& units);
+                           const DisplayUnits& units, std::size_t maxRows = kImportMaxRows);
 
 // What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
 // its volume and mass filled in.

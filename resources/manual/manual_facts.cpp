@@ -6,6 +6,7 @@
 #include "profiles/ProfileTable.h"
 #include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
+#include "totals/ItemImport.h"
 #include "totals/ItemsCsv.h"
 #include "totals/UnitTables.h"
 
@@ -162,7 +163,7 @@ std::string Facts()
            ", \"common-mass-units\": " + std::to_string(CommonMassUnitTable().size()) +
            ", \"volume-units\": " + std::to_string(VolumeUnitTable().size()) +
            ", \"length-units\": " + std::to_string(LengthUnitRows().size()) +
-           ", \"list-rows\": " + std::to_string(kCsvMaxRows) +
+           ", \"list-rows\": " + std::to_string(kCsvMaxRows) + ", \"import-rows\": " + std::to_string(kImportMaxRows) +
            ", \"list-gigabytes\": " + std::to_string(kCsvMaxBytes >> 30) + "}\n}\n";
     return out;
 }

@@ -415,6 +415,25 @@ TEST(ItemImport, ALateBadRowLeavesTheTotalsAlone)
     EXPECT_EQ(totals.ItemCount(), before.ItemCount());
     EXPECT_EQ(totals.TotalMass(), before.TotalMass());
     EXPECT_EQ(totals.ReportLines(), before.ReportLines());
+
+    // The window keeps every item it books, so it takes lists of a bounded length only (the command line weighs
+    // longer ones): a list one row too long is refused whole, at that row.
+    std::string tooLong = kHeader;
+    for (int i = 0; i < 4; ++i)
+        tooLong += kGoodRow;
+    ItemList four(tooLong);
+    EXPECT_EQ(ImportItemList(totals, four, Settings(), {"gram", 0.001, "liter", 0.001}, 4), 4u);
+    const std::string fiveRows = tooLong + kGoodRow;
+    ItemList five(fiveRows);
+    const Accumulator withFour = totals;
+    try {
+        ImportItemList(totals, five, Settings(), {"gram", 0.001, "liter", 0.001}, 4);
+        ADD_FAILURE() << "a list beyond the bound was booked";
+    } catch (const ImportError& e) {
+        EXPECT_STREQ(e.what(), "Row 6: more than 4 items; the window keeps every item it books, and weighs lists up "
+                               "to that length (quillet --weigh weighs longer ones)");
+    }
+    EXPECT_EQ(totals.ItemCount(), withFour.ItemCount());
 }
 
 TEST(ItemImport, ExportedItemsReadBackToTheSameTotalsAndBlocks)
