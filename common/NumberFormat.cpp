@@ -25,6 +25,24 @@ struct Digits {
     int exponent = 0;
 };
 
+// The digits of to_chars' scientific text ("7.85e+03") into digits, which has room for them all, and the exponent of
+// value = 0.d1d2... x 10^exponent. Returns the number of digits.
+std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
+{
+    const std::size_t e = text.find('e');
+    std::size_t count = 0;
+    for (const char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits[count++] = c;
+    std::string_view power = text.substr(e + 1);
+    if (!power.empty() && power.front() == '+')
+        power.remove_prefix(1);
+    exponent = 0;
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    ++exponent;
+    return count;
+}
+
 Digits DecimalDigitsOf(double magnitude, int significant)
 {
     // The exact binary value correctly rounded to any number of digits, as printf's "%.*e" gives it in the default
@@ -32,24 +50,14 @@ Digits DecimalDigitsOf(double magnitude, int significant)
     char buffer[1100];
     const auto printed =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(printed.ptr - buffer));
-    const std::size_t e = text.find('e');
+    char digits[1100];
     Digits d;
-    d.digits.reserve(static_cast<std::size_t>(significant));
-    for (const char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            d.digits.push_back(c);
-    int exponent = 0;
-    std::string_view power = text.substr(e + 1);
-    if (!power.empty() && power.front() == '+')
-        power.remove_prefix(1);
-    std::from_chars(power.data(), power.data() + power.size(), exponent);
-    d.exponent = exponent + 1;
+    const std::size_t count =
+        ScientificParts(std::string_view(buffer, static_cast<std::size_t>(printed.ptr - buffer)), digits, d.exponent);
+    d.digits.assign(digits, count);
     return d;
 }
 
-// Rounds |value| to `keep` significant digits, halves away from zero. keep may be 0 or negative (position before the
-// first digit). Returns empty digits when the value rounds to zero.
 // The shortest digits that read back as the magnitude (a few hundred instructions, against a few thousand for 17
 // correctly rounded digits) settle the rounding to keep <= 15 digits in most cases: the magnitude lies within half a
 // unit in the last place of them, less than 1.2 units of the 16th significant digit. So when they have no more than
@@ -62,14 +70,11 @@ bool RoundShortest(double magnitude, int keep, Digits& d)
         return false;
     char buffer[32];
     const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(printed.ptr - buffer));
-    const std::size_t e = text.find('e');
     // At most 17 digits: on the stack, where a string of them would take the heap.
     char digits[24];
-    std::size_t count = 0;
-    for (const char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            digits[count++] = c;
+    int exponent = 0;
+    std::size_t count =
+        ScientificParts(std::string_view(buffer, static_cast<std::size_t>(printed.ptr - buffer)), digits, exponent);
     const std::size_t kept = static_cast<std::size_t>(keep);
     bool up = false;
     if (count > kept) {
@@ -79,12 +84,6 @@ bool RoundShortest(double magnitude, int keep, Digits& d)
         up = dropped >= '7';
         count = kept;
     }
-    int exponent = 0;
-    std::string_view power = text.substr(e + 1);
-    if (!power.empty() && power.front() == '+')
-        power.remove_prefix(1);
-    std::from_chars(power.data(), power.data() + power.size(), exponent);
-    ++exponent;
     if (up) {
         std::size_t i = count;
         while (i > 0 && digits[i - 1] == '9')
@@ -106,6 +105,8 @@ bool RoundShortest(double magnitude, int keep, Digits& d)
     return true;
 }
 
+// Rounds |value| to `keep` significant digits, halves away from zero. keep may be 0 or negative (position before the
+// first digit). Returns empty digits when the value rounds to zero.
 Digits RoundToSignificant(double magnitude, int keep)
 {
     if (Digits fast; RoundShortest(magnitude, keep, fast))

@@ -77,9 +77,10 @@ char ListSeparator(std::string_view firstLine)
     std::size_t bestKnown = 0;
     for (const char separator : {',', ';', '\t'}) {
         try {
-            const auto rows = ParseCsv(firstLine, separator);
-            const std::size_t known =
-                rows.empty() ? 0 : KnownColumns(std::vector<std::string_view>(rows[0].begin(), rows[0].end()));
+            CsvReader line(firstLine);
+            line.SetSeparator(separator);
+            std::vector<std::string_view> header;
+            const std::size_t known = line.Next(header) ? KnownColumns(header) : 0;
             if (known > bestKnown) {
                 best = separator;
                 bestKnown = known;
@@ -213,25 +214,15 @@ int CategoryIndex(std::string_view text)
     return -1;
 }
 
-// A row read and checked as far as its cells go; completing it computes it and reads its material.
-struct PendingRow {
-    ImportedItem item;  // inputs (sign included) and row set
-    std::string category;
-    std::string material;
-    std::string density;
-};
-
-// Reads a row's cells and checks them (Read), then computes it and reads its material (Complete).
 class RowReader {
 public:
     RowReader(const ImportSettings& settings, MaterialFiles& materials, bool decimalComma = false)
         : settings_(settings), materials_(materials), decimalComma_(decimalComma)
     {}
 
-    PendingRow Read(const ItemsCsvInputs& cells)
+    ImportedItem Read(const ItemsCsvInputs& cells)
     {
-        PendingRow row;
-        ImportedItem& item = row.item;
+        ImportedItem item;
         ItemInputs& inputs = item.inputs;
         const std::string_view sign = Trim(cells.sign);
         if (sign != "" && sign != "+" && sign != "-")
@@ -349,18 +340,8 @@ public:
             }
         }
 
-        inputs.sign = signChar;
-        row.category = cells.category;
-        row.material = cells.material;
-        row.density = cells.density;
-        return row;
-    }
-
-    void Complete(PendingRow& row)
-    {
-        ImportedItem& item = row.item;
         try {
-            item.computed = ComputeItem(item.inputs);
+            item.computed = ComputeItem(inputs);
         } catch (const Fault& fault) {
             throw Reason(fault.what());
         }
@@ -368,7 +349,9 @@ public:
             throw Reason(OneLine(item.computed.warning));
         if (item.computed.status != VolumeOutcome::Status::Computed)
             throw Reason(OneLine(kMissingDimensions));
-        ReadMaterial(row.category, row.material, row.density, item);
+        inputs.sign = signChar;
+        ReadMaterial(cells.category, cells.material, cells.density, item);
+        return item;
     }
 
     // The reason a row cannot be booked; the caller adds the row number.
@@ -591,9 +574,9 @@ public:
         reader_.emplace(settings_, materials_, decimalComma_);
     }
 
-    // The next row that holds an item, read and checked as far as its cells go; false after the last. Throws
-    // ImportError naming the row, ImportCancelled when the progress says stop.
-    bool Next(PendingRow& pending)
+    // The next row that holds an item, read and computed; false after the last. Throws ImportError naming the row,
+    // ImportCancelled when the progress says stop.
+    bool Next(ImportedItem& item)
     {
         try {
             while (csv_.Next(row_)) {
@@ -610,11 +593,11 @@ public:
                 if (Trim(cells_.index) == kItemsCsvTotalsIndex)
                     continue;
                 try {
-                    pending = reader_->Read(cells_);
+                    item = reader_->Read(cells_);
                 } catch (const RowReader::RowProblem& problem) {
                     throw RowError(r, problem);
                 }
-                pending.item.row = r;
+                item.row = r;
                 ++items_;
                 return true;
             }
@@ -622,16 +605,6 @@ public:
             throw ImportError(e.what());
         }
         return false;
-    }
-
-    // Computes a row Next gave and reads its material. Throws ImportError naming the row.
-    void Complete(PendingRow& pending)
-    {
-        try {
-            reader_->Complete(pending);
-        } catch (const RowReader::RowProblem& problem) {
-            throw RowError(pending.item.row, problem);
-        }
     }
 
     // Throws the refusal of a list in which no row holds an item.
@@ -668,11 +641,9 @@ private:
 void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each)
 {
     ListRows rows(list, settings);
-    PendingRow pending;
-    while (rows.Next(pending)) {
-        rows.Complete(pending);
-        each(pending.item);
-    }
+    ImportedItem item;
+    while (rows.Next(item))
+        each(item);
     rows.CheckSomeItems();
 }
 
@@ -712,8 +683,7 @@ DisplayUnits WeighUnits(std::string_view massUnit, std::string_view volumeUnit)
             VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
 }
 
-}  // namespace
-
+// Books one row as ADD books it, values that the selected units could not show refused as ADD refuses them.
 void BookListItem(Accumulator& totals, ImportedItem& item, const DisplayUnits& units)
 {
     try {
@@ -724,13 +694,7 @@ void BookListItem(Accumulator& totals, ImportedItem& item, const DisplayUnits& u
     }
 }
 
-void BookItemList(Accumulator& totals, std::vector<ImportedItem> items, const DisplayUnits& units)
-{
-    Accumulator trial = totals;
-    for (ImportedItem& item : items)
-        BookListItem(trial, item, units);
-    totals = std::move(trial);
-}
+}  // namespace
 
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
                            const DisplayUnits& units, std::size_t maxRows)

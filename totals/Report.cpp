@@ -9,7 +9,6 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view kFooterSeparator = "----------";
-constexpr std::string_view kLineEnd = "\r\n";
 
 std::string TotalText(std::string_view caption, double totalInUnit, std::string_view unit)
 {
@@ -107,19 +106,14 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
 
 std::string ReportFileText(const std::vector<std::string>& lines)
 {
-    return LinesText(lines, kLineEnd);
-}
-
-std::string LinesText(const std::vector<std::string>& lines, std::string_view lineEnd)
-{
     std::size_t size = 0;
     for (const std::string& line : lines)
-        size += line.size() + lineEnd.size();
+        size += line.size() + kReportFileLineEnd.size();
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
-        text += lineEnd;
+        text += kReportFileLineEnd;
     }
     return text;
 }

@@ -57,11 +57,11 @@ void ItemBlock(const ItemBlockParts& parts, const std::function<void(std::string
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
                                      std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit);
 
+// What ends every line of a report file (and of an exported item list): CR LF, as saved reports always had.
+inline constexpr std::string_view kReportFileLineEnd = "\r\n";
+
 // The bytes of a report file: every line followed by CR LF, the last (empty) one included.
 std::string ReportFileText(const std::vector<std::string>& lines);
-
-// The same lines with another line end: "\n" where the command line prints a report or a list to a terminal or pipe.
-std::string LinesText(const std::vector<std::string>& lines, std::string_view lineEnd);
 
 // Writes the report file, replacing an existing one with WriteWholeTextFile: in one step, so a failed save leaves an
 // existing file as it was, or in place when only the file and not its folder can be written. Throws

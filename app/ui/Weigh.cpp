@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 #include "common/MessageText.h"
 #include "totals/ItemImport.h"
+#include "totals/Report.h"
 
 #include <QFile>
 
@@ -35,7 +36,7 @@ int RunWeigh(const WeighRequest& request)
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
     const bool toFile = !request.outputFile.isEmpty();
-    const std::string_view lineEnd = toFile ? "\r\n" : "\n";
+    const std::string_view lineEnd = toFile ? kReportFileLineEnd : std::string_view("\n");
     try {
         ItemList list = request.file == QLatin1String("-")
                             ? ItemList::StandardInput()

@@ -34,6 +34,13 @@ ImportSettings Settings()
 
 using test_support::TestData;
 
+// Books a list as the window's import does.
+void Import(Accumulator& totals, const std::string& csv, const DisplayUnits& units)
+{
+    ItemList list(csv);
+    ImportItemList(totals, list, Settings(), units);
+}
+
 const std::string kHeader = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\n";
 const std::string kGoodRow = "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=10,millimeter,1\n";
 
@@ -287,10 +294,10 @@ TEST(ItemImport, ListsThatOverflowAreRefusedBeforeAnythingIsBooked)
     };
     for (const auto& c : cases) {
         Accumulator totals;
-        BookItemList(totals, ReadItemList(kHeader + kGoodRow, Settings()), kilograms);
+        Import(totals, kHeader + kGoodRow, kilograms);
         const double mass = totals.TotalMass();
         try {
-            BookItemList(totals, ReadItemList(c.csv, Settings()), *c.units);
+            Import(totals, c.csv, *c.units);
             ADD_FAILURE() << c.message;
         } catch (const ImportError& e) {
             EXPECT_STREQ(e.what(), c.message);
@@ -385,7 +392,7 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
         "pound", MassUnitTable()[static_cast<std::size_t>(FindUnit(MassUnitTable(), "pound"))].factor, "cubic foot",
         VolumeUnitTable()[static_cast<std::size_t>(FindUnit(VolumeUnitTable(), "cubic foot"))].factor};
     Accumulator booked;
-    BookItemList(booked, ReadItemList(csv, Settings()), units);
+    Import(booked, csv, units);
     EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot"),
               BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
                           booked.TotalVolume() / units.volumeFactor, "cubic foot"));
@@ -403,7 +410,7 @@ TEST(ItemImport, ALateBadRowLeavesTheTotalsAlone)
         csv += kGoodRow;
     csv += "+,,,7850,Cube,,,A=x,millimeter,1\n";
     Accumulator totals;
-    BookItemList(totals, ReadItemList(kHeader + kGoodRow, Settings()), {"gram", 0.001, "liter", 0.001});
+    Import(totals, kHeader + kGoodRow, {"gram", 0.001, "liter", 0.001});
     const Accumulator before = totals;
     ItemList list(csv);
     try {
