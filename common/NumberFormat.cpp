@@ -25,21 +25,26 @@ struct Digits {
     int exponent = 0;
 };
 
-// The digits of to_chars' scientific text ("7.85e+03") into digits, which has room for them all, and the exponent of
-// value = 0.d1d2... x 10^exponent. Returns the number of digits.
+// The digits of to_chars' scientific text ("7.85e+03", "5e-324") into digits, which has room for them all, and the
+// exponent of value = 0.d1d2... x 10^exponent. Returns the number of digits. Two numbers of every weighed row come
+// through here, so the text is taken apart in one pass: a digit, maybe a point and more digits, 'e', a sign, digits.
 std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
 {
-    const std::size_t e = text.find('e');
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::size_t count = 0;
-    for (const char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            digits[count++] = c;
-    std::string_view power = text.substr(e + 1);
-    if (!power.empty() && power.front() == '+')
-        power.remove_prefix(1);
-    exponent = 0;
-    std::from_chars(power.data(), power.data() + power.size(), exponent);
-    ++exponent;
+    digits[count++] = *p++;
+    if (p < end && *p == '.')
+        for (++p; p < end && *p != 'e'; ++p)
+            digits[count++] = *p;
+    ++p;  // 'e'
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    int power = 0;
+    for (; p < end; ++p)
+        power = power * 10 + (*p - '0');
+    exponent = (negative ? -power : power) + 1;
     return count;
 }
 
@@ -190,7 +195,16 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
     if (i == end)
         return std::nullopt;
 
-    std::string plain;  // the number re-spelt with '.' for from_chars
+    // The number re-spelt with '.' for from_chars, never longer than the text: on the stack for any number a person
+    // types (a weighed list reads a few in every row), on the heap for a longer one.
+    char local[64];
+    std::string longer;
+    char* plain = local;
+    if (end - i > sizeof local) {
+        longer.resize(end - i);
+        plain = longer.data();
+    }
+    size_t length = 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') {
         negative = text[i] == '-';
@@ -199,14 +213,14 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
     size_t integerDigits = 0;
     size_t fractionDigits = 0;
     for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++integerDigits)
-        plain.push_back(text[i]);
+        plain[length++] = text[i];
     bool separatorSeen = false;
     if (i < end && text.substr(i, sep.size()) == sep) {
         separatorSeen = true;
         i += sep.size();
-        plain.push_back('.');
+        plain[length++] = '.';
         for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits)
-            plain.push_back(text[i]);
+            plain[length++] = text[i];
     }
     const bool anyDigit = integerDigits + fractionDigits > 0;
     if (!anyDigit && !separatorSeen)
@@ -215,17 +229,17 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         if (!anyDigit)
             return std::nullopt;
-        plain.push_back('e');
+        plain[length++] = 'e';
         ++i;
         bool exponentNegative = false;
         if (i < end && (text[i] == '+' || text[i] == '-')) {
             exponentNegative = text[i] == '-';
-            plain.push_back(text[i]);
+            plain[length++] = text[i];
             ++i;
         }
         size_t exponentDigits = 0;
         for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) {
-            plain.push_back(text[i]);
+            plain[length++] = text[i];
             if (exponentValue < 100000)
                 exponentValue = exponentValue * 10 + (text[i] - '0');
         }
@@ -239,15 +253,16 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
     if (!anyDigit)
         return negative ? -0.0 : 0.0;  // a lone separator reads as 0
 
+    const std::string_view spelt(plain, length);
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [ptr, ec] = std::from_chars(spelt.data(), spelt.data() + spelt.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small: the position of the first significant digit tells which.
-        const size_t firstNonZero = plain.find_first_of("123456789");
-        if (firstNonZero == std::string::npos)
+        const size_t firstNonZero = spelt.find_first_of("123456789");
+        if (firstNonZero == std::string_view::npos)
             return negative ? -0.0 : 0.0;
-        const size_t point = plain.find('.');
-        const long integerPart = static_cast<long>(point == std::string::npos ? integerDigits : point);
+        const size_t point = spelt.find('.');
+        const long integerPart = static_cast<long>(point == std::string_view::npos ? integerDigits : point);
         const long magnitude = static_cast<long>(integerPart) - static_cast<long>(firstNonZero) + exponentValue;
         if (magnitude > 0) {
             if (overflow)
@@ -256,7 +271,7 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
         }
         return negative ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || ptr != plain.data() + plain.size())
+    if (ec != std::errc() || ptr != spelt.data() + spelt.size())
         return std::nullopt;
     return negative ? -value : value;
 }
@@ -266,22 +281,28 @@ double ParseDecimal(std::string_view text)
     if (text.empty())
         return 0.0;
     const std::string& sep = DecimalSeparator();
+    // With '.' as the separator a ',' is read as one; with another separator a '.' is read as it. A number without
+    // the other mark (nearly every one) is read where it stands.
+    const bool pointSeparator = sep == ".";
     std::string exchanged;
-    exchanged.reserve(text.size());
-    for (char c : text) {
-        if (sep == ".")
-            exchanged.push_back(c == ',' ? '.' : c);
-        else if (c == '.')
-            exchanged += sep;
-        else
-            exchanged.push_back(c);
+    if (text.find(pointSeparator ? ',' : '.') != std::string_view::npos) {
+        exchanged.reserve(text.size());
+        for (char c : text) {
+            if (pointSeparator)
+                exchanged.push_back(c == ',' ? '.' : c);
+            else if (c == '.')
+                exchanged += sep;
+            else
+                exchanged.push_back(c);
+        }
+        text = exchanged;
     }
     bool overflow = false;
-    const auto value = TextToFloat(exchanged, &overflow);
+    const auto value = TextToFloat(text, &overflow);
     if (overflow)
         ThrowFloatingFault(FaultKind::Overflow);
     if (!value)
-        ThrowConversionFault(exchanged);
+        ThrowConversionFault(std::string(text));
     return *value;
 }
 

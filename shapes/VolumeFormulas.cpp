@@ -32,6 +32,12 @@ double EvaluateWatched(const VolumeFormula& formula, const FormulaValues& read, 
     return volume;
 }
 
+// The formula's inputs of a catalogue row, in the order the checks read them.
+std::span<const Field> CheckOrderOf(const ShapeInfo& row)
+{
+    return std::span<const Field>(row.checkOrder.data(), row.volume.inputCount);
+}
+
 VolumeOutcome Missing()
 {
     return VolumeOutcome{Status::Missing, 0, {}};
@@ -44,7 +50,7 @@ std::span<const Field> InputsInCheckOrder(const ShapeInfo& shape)
     const ShapeInfo* row = FindShape(shape.name);
     if (!row)
         return {};
-    return std::span<const Field>(row->checkOrder.data(), row->volume.inputCount);
+    return CheckOrderOf(*row);
 }
 
 VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32_t quantity)
@@ -55,7 +61,7 @@ VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32
     if (!row)
         return Missing();
     const VolumeFormula& formula = row->volume;
-    const std::span<const Field> inputs = InputsInCheckOrder(*row);
+    const std::span<const Field> inputs = CheckOrderOf(*row);
 
     FormulaValues values{};
     std::size_t rest = 0;

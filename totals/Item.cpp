@@ -15,10 +15,10 @@ namespace quillet {
 
 namespace {
 
-// The text of each dimension edit, found by the name the inputs give it.
-std::array<std::string, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs& inputs)
+// The text of each dimension edit, found by the name the inputs give it (views into the inputs).
+std::array<std::string_view, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs& inputs)
 {
-    std::array<std::string, 10> texts;
+    std::array<std::string_view, 10> texts;
     for (const PanelRow& row : shape.rows) {
         const std::string_view name = DimensionName(row.caption);
         for (const auto& [given, text] : inputs.dimensions) {
@@ -104,37 +104,52 @@ ItemInputs PanelInputs(const PanelTexts& panel)
     return inputs;
 }
 
-ComputedItem ComputeItem(const ItemInputs& inputs)
+void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
 {
-    ComputedItem item;
+    item.status = VolumeOutcome::Status::Missing;
+    item.warning = {};
+    item.cubicMetres = 0;
+    std::vector<std::string>& lines = item.shapeLines;
     const ShapeInfo* shape = FindShape(inputs.shape);
-    if (!shape)
-        return item;
+    if (!shape) {
+        lines.clear();
+        return;
+    }
     const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
     double volume = 0;  // in the cube of the length unit
     if (IsStandardSize(*shape, inputs.family)) {
         const std::string_view lengthText = StandardSizeLength(inputs);
-        if (lengthText.empty())
-            return item;
+        if (lengthText.empty()) {
+            lines.clear();
+            return;
+        }
         const double length = ParseDecimal(lengthText);
         volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
-        item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
+        StandardSizeLines(shape->name, inputs.size, lengthText, unitName, lines);
     } else {
-        const std::array<std::string, 10> texts = FieldTexts(*shape, inputs);
-        const FieldText text = [&texts](Field field) { return texts[static_cast<std::size_t>(field)]; };
+        const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
+        const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
         const VolumeOutcome outcome = ComputeVolume(*shape, text, inputs.quantity);
         item.status = outcome.status;
         item.warning = outcome.warning;
-        if (outcome.status != VolumeOutcome::Status::Computed)
-            return item;
+        if (outcome.status != VolumeOutcome::Status::Computed) {
+            lines.clear();
+            return;
+        }
         volume = outcome.volume;
-        item.shapeLines.reserve(shape->rows.size() + 1);
-        item.shapeLines.emplace_back(shape->heading);
-        for (std::string& line : DimensionLines(*shape, text, unitName))
-            item.shapeLines.push_back(std::move(line));
+        if (lines.empty())
+            lines.emplace_back();
+        lines[0].assign(shape->heading);
+        DimensionLines(*shape, text, unitName, lines, 1);
     }
     item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, inputs.unit); });
     item.status = VolumeOutcome::Status::Computed;
+}
+
+ComputedItem ComputeItem(const ItemInputs& inputs)
+{
+    ComputedItem item;
+    ComputeItem(inputs, item);
     return item;
 }
 

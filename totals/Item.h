@@ -73,6 +73,9 @@ struct ComputedItem {
 // Throws Fault as ComputeVolume does, and for a volume that cannot be converted to m3.
 ComputedItem ComputeItem(const ItemInputs& inputs);
 
+// The same, written over item: its shape lines keep their storage, as a weighed list computes an item a row.
+void ComputeItem(const ItemInputs& inputs, ComputedItem& item);
+
 // The material as the block of a booked item shows it, read when the item is booked.
 struct ItemMaterial {
     float density = 0;         // kg/m3, the working density the mass is computed with

@@ -220,16 +220,18 @@ public:
         : settings_(settings), materials_(materials), decimalComma_(decimalComma)
     {}
 
-    ImportedItem Read(const ItemsCsvInputs& cells)
+    // Reads the row into item, whose strings keep their storage from row to row.
+    void Read(const ItemsCsvInputs& cells, ImportedItem& item)
     {
-        ImportedItem item;
         ItemInputs& inputs = item.inputs;
+        inputs.family.clear();
+        inputs.size.clear();
         const std::string_view sign = Trim(cells.sign);
         if (sign != "" && sign != "+" && sign != "-")
             throw Reason(Quoted(&ItemsCsvInputs::sign) + " must be + or - (" + Quoted(sign) + ")");
         const char signChar = sign == "-" ? '-' : '+';
 
-        inputs.shape = std::string(Trim(cells.shape));
+        inputs.shape.assign(Trim(cells.shape));
         const ShapeInfo* shape = FindShape(inputs.shape);
         if (!shape)
             throw Reason(inputs.shape.empty() ? std::string("no shape")
@@ -247,9 +249,8 @@ public:
         inputs.unit = *unit;
         inputs.quantity = ListQuantity(cells.quantity);
 
-        std::vector<std::pair<std::string, std::string>> dimensions;
         try {
-            dimensions = ParseDimensionsText(cells.dimensions);
+            ParseDimensionsText(cells.dimensions, dimensions_);
         } catch (const std::invalid_argument& e) {
             throw Reason(std::string("dimension ") + e.what());
         }
@@ -289,8 +290,8 @@ public:
                         sizes.push_back({row->label, row->designation});
                     throw Reason(UnknownNameMessage("size", size, sizes, of));
                 }
-                inputs.family = std::string(match.row->family);
-                inputs.size = std::string(match.row->label);
+                inputs.family.assign(match.row->family);
+                inputs.size.assign(match.row->label);
                 standardSize = true;
             }
         }
@@ -305,11 +306,11 @@ public:
                     return &r;
             return nullptr;
         };
-        std::vector<std::string_view> seen;
-        for (const auto& [name, text] : dimensions) {
-            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+        seen_.clear();
+        for (const auto& [name, text] : dimensions_) {
+            if (std::find(seen_.begin(), seen_.end(), name) != seen_.end())
                 throw Reason(Quoted(name) + " is given twice");
-            seen.push_back(name);
+            seen_.push_back(name);
             const PanelRow* r = standardSize ? nullptr : field(name);
             if (standardSize ? name != lengthName : !r)
                 throw Reason(Quoted(name) + " is not a dimension of " + inputs.shape +
@@ -326,22 +327,31 @@ public:
             else
                 texts[static_cast<std::size_t>(r->field)] = text;
         }
-        inputs.dimensions.reserve(standardSize ? 1 : shape->rows.size());
+        // Written over the last row's pairs, whose strings keep their storage.
+        std::size_t given = 0;
+        const auto give = [&inputs, &given](std::string_view name, std::string_view text) {
+            if (given == inputs.dimensions.size())
+                inputs.dimensions.emplace_back();
+            auto& [to, from] = inputs.dimensions[given++];
+            to.assign(name);
+            from.assign(text);
+        };
         if (standardSize) {
             if (lengthText.empty())
                 throw Reason(Quoted(lengthName) + " is missing");
-            inputs.dimensions.emplace_back(lengthName, lengthText);
+            give(lengthName, lengthText);
         } else {
             for (const PanelRow& r : shape->rows) {
                 const std::string_view text = texts[static_cast<std::size_t>(r.field)];
                 if (text.empty())
                     throw Reason(Quoted(DimensionName(r.caption)) + " is missing");
-                inputs.dimensions.emplace_back(DimensionName(r.caption), text);
+                give(DimensionName(r.caption), text);
             }
         }
+        inputs.dimensions.resize(given);
 
         try {
-            item.computed = ComputeItem(inputs);
+            ComputeItem(inputs, item.computed);
         } catch (const Fault& fault) {
             throw Reason(fault.what());
         }
@@ -351,7 +361,6 @@ public:
             throw Reason(OneLine(kMissingDimensions));
         inputs.sign = signChar;
         ReadMaterial(cells.category, cells.material, cells.density, item);
-        return item;
     }
 
     // The reason a row cannot be booked; the caller adds the row number.
@@ -484,6 +493,9 @@ private:
     bool decimalComma_;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
     std::unordered_map<std::string, KnownMaterial> known_;  // by category text and name, as the row gives them
     std::string key_;
+    // Kept from row to row for their storage.
+    std::vector<std::pair<std::string_view, std::string_view>> dimensions_;  // as the row gives them
+    std::vector<std::string_view> seen_;
 };
 
 }  // namespace
@@ -593,7 +605,7 @@ public:
                 if (Trim(cells_.index) == kItemsCsvTotalsIndex)
                     continue;
                 try {
-                    item = reader_->Read(cells_);
+                    reader_->Read(cells_, item);
                 } catch (const RowReader::RowProblem& problem) {
                     throw RowError(r, problem);
                 }

@@ -220,20 +220,18 @@ std::string DimensionsText(std::span<const std::pair<std::string, std::string>> 
     return text;
 }
 
-std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string_view text)
+void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions)
 {
-    std::vector<std::pair<std::string, std::string>> dimensions;
+    dimensions.clear();
     if (Trim(text).empty())
-        return dimensions;
-    dimensions.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1);
+        return;
     while (true) {
         const std::size_t end = text.find(';');
         const std::string_view part = text.substr(0, end);
         const std::size_t equals = part.find('=');
         if (equals == std::string_view::npos)
             throw std::invalid_argument("'" + std::string(Trim(part)) + "' has no '='");
-        const std::string_view value = part.substr(equals + 1);
-        dimensions.emplace_back(std::string(Trim(part.substr(0, equals))), std::string(value));
+        dimensions.emplace_back(Trim(part.substr(0, equals)), part.substr(equals + 1));
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
@@ -241,7 +239,6 @@ std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string
         if (!text.empty() && text.front() == ' ')
             text.remove_prefix(1);
     }
-    return dimensions;
 }
 
 std::string CsvNumber(double value)

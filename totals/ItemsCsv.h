@@ -18,9 +18,9 @@ namespace quillet {
 // "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
 
-// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly. Throws
-// std::invalid_argument naming a part without "=".
-std::vector<std::pair<std::string, std::string>> ParseDimensionsText(std::string_view text);
+// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly, as views into text
+// (dimensions keeps its storage from row to row of a list). Throws std::invalid_argument naming a part without "=".
+void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions);
 
 // A number as a spreadsheet reads it whatever its language: "." as the decimal point, no grouping, the shortest text
 // that reads back as the same double (or float).

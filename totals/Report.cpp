@@ -27,12 +27,27 @@ std::string SignLine(Sign sign)
     return std::string(1, SignChar(sign));
 }
 
-std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName)
+namespace {
+
+// Line i of lines, emptied but keeping its storage; the vector grows by one line at most.
+std::string& ReusedLine(std::vector<std::string>& lines, std::size_t i)
 {
-    std::vector<std::string> lines;
-    lines.reserve(shape.rows.size());
+    if (i == lines.size())
+        lines.emplace_back();
+    std::string& line = lines[i];
+    line.clear();
+    return line;
+}
+
+}  // namespace
+
+void DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName,
+                    std::vector<std::string>& lines, std::size_t first)
+{
+    std::size_t i = first;
     for (const PanelRow& row : shape.rows) {
-        std::string line(row.prefix);
+        std::string& line = ReusedLine(lines, i++);
+        line += row.prefix;
         line += text(row.field);
         if (shape.showDegrees && row.field == Field::A1) {
             line += " (degress)";  // sic: saved reports carry this spelling, and a new one must match them
@@ -41,23 +56,44 @@ std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText&
             line += unitName;
             line += ")";
         }
-        lines.push_back(std::move(line));
     }
+    lines.resize(i);
+}
+
+std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName)
+{
+    std::vector<std::string> lines;
+    lines.reserve(shape.rows.size());
+    DimensionLines(shape, text, unitName, lines, 0);
     return lines;
+}
+
+void StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
+                       std::string_view unitName, std::vector<std::string>& lines)
+{
+    std::string& head = ReusedLine(lines, 0);
+    if (shape == "Angle")
+        head += "ANGLE: ";
+    else if (shape == "Tee Bar")
+        head += "TEE Bar: ";
+    else
+        (head += shape) += ": ";  // "U-Channel: ", "H-Beam: ", "I-Beam: "
+    (head += label) += " mm";
+    std::string& length = ReusedLine(lines, 1);
+    length += "Length = ";
+    length += lengthText;
+    length += " (";
+    length += unitName;
+    length += ')';
+    lines.resize(2);
 }
 
 std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
                                            std::string_view unitName)
 {
-    std::string head;
-    if (shape == "Angle")
-        head = "ANGLE: ";
-    else if (shape == "Tee Bar")
-        head = "TEE Bar: ";
-    else
-        head = std::string(shape) + ": ";  // "U-Channel: ", "H-Beam: ", "I-Beam: "
-    return {head + std::string(label) + " mm",
-            "Length = " + std::string(lengthText) + " (" + std::string(unitName) + ")"};
+    std::vector<std::string> lines;
+    StandardSizeLines(shape, label, lengthText, unitName, lines);
+    return lines;
 }
 
 void ItemBlock(const ItemBlockParts& parts, const std::function<void(std::string_view)>& line)

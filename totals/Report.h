@@ -24,9 +24,18 @@ std::string SignLine(Sign sign);
 // "Spherical Wedge" reads "Angle(a)= " + text + " (degress)".
 std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName);
 
+// The same lines written over lines[first...], the vector cut or grown to end with them, each string keeping its
+// storage: a weighed list computes a block a row.
+void DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName,
+                    std::vector<std::string>& lines, std::size_t first);
+
 // The two shape lines of a profile's standard size: "H-Beam: <label> mm" and "Length = <text> (<unit>)".
 std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
                                            std::string_view unitName);
+
+// The same two lines written over lines, as DimensionLines writes its lines.
+void StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
+                       std::string_view unitName, std::vector<std::string>& lines);
 
 // What the block of one booked item is made of.
 // Views of the item's own texts: a weighed list makes a block a row.

@@ -181,11 +181,17 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
         {"Width", "20"}, {"Thickness", " 1,5"}, {"Length", "1e3 "}};
     const std::string text = DimensionsText(dimensions);
     EXPECT_EQ(text, "Width=20; Thickness= 1,5; Length=1e3 ");
-    EXPECT_EQ(ParseDimensionsText(text), dimensions);
-    EXPECT_EQ(ParseDimensionsText("Width=20;Length=5"),
+    // One vector for every text, as a list reads its rows: each text's parts replace the last one's.
+    std::vector<std::pair<std::string_view, std::string_view>> views;
+    const auto parsed = [&views](std::string_view text) {
+        ParseDimensionsText(text, views);
+        return std::vector<std::pair<std::string, std::string>>(views.begin(), views.end());
+    };
+    EXPECT_EQ(parsed(text), dimensions);
+    EXPECT_EQ(parsed("Width=20;Length=5"),
               (std::vector<std::pair<std::string, std::string>>{{"Width", "20"}, {"Length", "5"}}));
-    EXPECT_TRUE(ParseDimensionsText(" ").empty());
-    EXPECT_THROW(ParseDimensionsText("Width=20; Length"), std::invalid_argument);
+    EXPECT_TRUE(parsed(" ").empty());
+    EXPECT_THROW(parsed("Width=20; Length"), std::invalid_argument);
 }
 
 // The import finds a column by its name and reads it to its input: two columns of one name, or two read to one
