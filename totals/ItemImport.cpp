@@ -726,13 +726,20 @@ std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSett
 }
 
 void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
-                   std::string_view volumeUnit, WeighOutput output, const std::function<void(std::string_view)>& line)
+                   std::string_view volumeUnit, WeighOutput output, std::string_view lineEnd,
+                   const std::function<void(std::string_view)>& text)
 {
     const DisplayUnits units = WeighUnits(massUnit, volumeUnit);
     const Accumulator::BookingCheck showable = ShowableIn(units);
     double totalVolume = 0;
     double totalMass = 0;
     std::size_t index = 0;
+    // A row's lines are put together here and handed over at once.
+    std::string lines;
+    const auto line = [&lines, lineEnd](std::string_view one) {
+        lines += one;
+        lines += lineEnd;
+    };
     if (output == WeighOutput::ItemsCsv)
         line(ItemsCsvHeader());
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
@@ -751,29 +758,32 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         item.inputs.density = item.material.density;
         if (output == WeighOutput::ItemsCsv) {
             line(ItemsCsvLineText({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}));
-            return;
+        } else {
+            line(SignLine(sign));
+            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units, line);
         }
-        line(SignLine(sign));
-        BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units, line);
+        text(lines);
+        lines.clear();
     });
 
     if (output == WeighOutput::ItemsCsv) {
         line(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
-        return;
+    } else {
+        for (const std::string& footer :
+             BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))
+            line(footer);
     }
-    for (const std::string& text :
-         BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))
-        line(text);
+    text(lines);
 }
 
-std::vector<std::string> WeighItemList(std::string_view csvText, const ImportSettings& settings,
-                                       std::string_view massUnit, std::string_view volumeUnit, WeighOutput output)
+std::string WeighItemList(std::string_view csvText, const ImportSettings& settings, std::string_view massUnit,
+                          std::string_view volumeUnit, WeighOutput output)
 {
     ItemList list(csvText);
-    std::vector<std::string> lines;
-    WeighItemList(list, settings, massUnit, volumeUnit, output,
-                  [&lines](std::string_view text) { lines.emplace_back(text); });
-    return lines;
+    std::string weighed;
+    WeighItemList(list, settings, massUnit, volumeUnit, output, kReportFileLineEnd,
+                  [&weighed](std::string_view text) { weighed += text; });
+    return weighed;
 }
 
 }  // namespace quillet

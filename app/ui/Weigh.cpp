@@ -44,10 +44,7 @@ int RunWeigh(const WeighRequest& request)
         // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
         HeldOutput output;
         WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), request.output,
-                      [&](std::string_view line) {
-                          output.Append(line);
-                          output.Append(lineEnd);
-                      });
+                      lineEnd, [&output](std::string_view text) { output.Append(text); });
         if (toFile) {
             WriteWholeTextFile(QFile::encodeName(request.outputFile).toStdString(),
                                [&output](int fd) { return output.WriteTo(fd); });

@@ -373,9 +373,8 @@ TEST(ItemImport, FilesThatAreNoItemList)
 
 TEST(ItemImport, WeighsTheFixtureToTheGoldenReport)
 {
-    const std::vector<std::string> report =
-        WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter");
-    EXPECT_EQ(ReportFileText(report), TestData("report_import.txt"));
+    EXPECT_EQ(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter"),
+              TestData("report_import.txt"));
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
 }
@@ -394,11 +393,11 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
     Accumulator booked;
     Import(booked, csv, units);
     EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot"),
-              BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
-                          booked.TotalVolume() / units.volumeFactor, "cubic foot"));
+              ReportFileText(BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
+                                         booked.TotalVolume() / units.volumeFactor, "cubic foot")));
     EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv),
-              ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(), booked.TotalMass(),
-                           booked.TotalVolume(), units));
+              ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
+                                          booked.TotalMass(), booked.TotalVolume(), units)));
 }
 
 // All or nothing while reading row by row: a bad last row leaves the totals as they were, though every row before it
