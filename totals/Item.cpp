@@ -200,7 +200,8 @@ std::vector<std::string> BookedItemBlock(const ItemInputs& record, const Compute
 }
 
 void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
-                     double itemVolume, const DisplayUnits& units, const std::function<void(std::string_view)>& line)
+                     double itemVolume, const DisplayUnits& units,
+                     const std::function<void(std::initializer_list<std::string_view>)>& line)
 {
     ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units), line);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,9 +99,10 @@ std::vector<std::string> BookedItemBlock(const ItemInputs& record, const Compute
                                          const ItemMaterial& material, double itemMass, double itemVolume,
                                          const DisplayUnits& units);
 
-// The same lines handed to `line` one by one, each valid for the call only.
+// The same lines handed to `line` one by one as their pieces (see ItemBlock), each valid for the call only.
 void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
-                     double itemVolume, const DisplayUnits& units, const std::function<void(std::string_view)>& line);
+                     double itemVolume, const DisplayUnits& units,
+                     const std::function<void(std::initializer_list<std::string_view>)>& line);
 
 // One line naming the item for the result lists' tool tips, e.g. "I-Beam: 200 x 100 x 5.6 x 8.5 mm, 6000 mm, ×1" or
 // "BAR(Round): Diameter = 10, Length = 1000 mm, ×2".

@@ -740,6 +740,11 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         lines += one;
         lines += lineEnd;
     };
+    const auto pieces = [&lines, lineEnd](std::initializer_list<std::string_view> of) {
+        for (const std::string_view piece : of)
+            lines += piece;
+        lines += lineEnd;
+    };
     if (output == WeighOutput::ItemsCsv)
         line(ItemsCsvHeader());
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
@@ -760,7 +765,8 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
             line(ItemsCsvLineText({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}));
         } else {
             line(SignLine(sign));
-            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units, line);
+            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units,
+                            pieces);
         }
         text(lines);
         lines.clear();

@@ -96,31 +96,27 @@ std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_v
     return lines;
 }
 
-void ItemBlock(const ItemBlockParts& parts, const std::function<void(std::string_view)>& line)
+void ItemBlock(const ItemBlockParts& parts, const std::function<void(LinePieces)>& line)
 {
-    // One buffer for the lines that are put together.
-    std::string joined;
-    const auto join = [&joined](std::initializer_list<std::string_view> pieces) -> std::string_view {
-        joined.clear();
-        for (const std::string_view piece : pieces)
-            joined += piece;
-        return joined;
-    };
     if (parts.densityUnit >= 0 && parts.densityUnit < static_cast<int>(DensityUnits().size()))
-        line(join({"Material: ", parts.materialName, "; Density: ", parts.densityLabel,
-                   DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix}));
+        line({"Material: ", parts.materialName, "; Density: ", parts.densityLabel,
+              DensityUnits()[static_cast<size_t>(parts.densityUnit)].suffix});
     for (const std::string& shapeLine : parts.shapeLines)
-        line(shapeLine);
-    line(join({"Quantity: ", parts.quantityText}));
-    line(join({"Weight: ", FormatGeneral(parts.massInUnit), " (", parts.massUnit, ")"}));
-    line(join({"Volume: ", FormatGeneral(parts.volumeInUnit), " (", parts.volumeUnit, ")"}));
+        line({shapeLine});
+    line({"Quantity: ", parts.quantityText});
+    line({"Weight: ", FormatGeneral(parts.massInUnit), " (", parts.massUnit, ")"});
+    line({"Volume: ", FormatGeneral(parts.volumeInUnit), " (", parts.volumeUnit, ")"});
 }
 
 std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
 {
     std::vector<std::string> lines;
     lines.reserve(parts.shapeLines.size() + 4);
-    ItemBlock(parts, [&lines](std::string_view text) { lines.emplace_back(text); });
+    ItemBlock(parts, [&lines](LinePieces pieces) {
+        std::string& text = lines.emplace_back();
+        for (const std::string_view piece : pieces)
+            text += piece;
+    });
     return lines;
 }
 

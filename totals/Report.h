@@ -5,6 +5,7 @@
 #include "totals/Accumulator.h"
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,9 +55,12 @@ struct ItemBlockParts {
 // The lines that follow the item's sign line: material, shape lines, quantity, weight and volume.
 std::vector<std::string> ItemBlock(const ItemBlockParts& parts);
 
-// The same lines handed to `line` one by one, each valid for the call only: weighing a list writes a block a row and
-// keeps none.
-void ItemBlock(const ItemBlockParts& parts, const std::function<void(std::string_view)>& line);
+// A line given as the pieces it is made of, in order.
+using LinePieces = std::initializer_list<std::string_view>;
+
+// The same lines handed to `line` one by one as their pieces, valid for the call only: weighing a list writes a block
+// a row and keeps none, and puts no line together on its own.
+void ItemBlock(const ItemBlockParts& parts, const std::function<void(LinePieces)>& line);
 
 // ---- The whole report ----
 
