@@ -42,7 +42,7 @@ std::string Quoted(std::string_view text)
 }
 
 // A column named in a message, e.g. 'sign'.
-std::string Quoted(std::string ItemsCsvInputs::*input)
+std::string Quoted(std::string_view ItemsCsvInputs::*input)
 {
     return Quoted(ItemsCsvColumnName(input));
 }
@@ -125,29 +125,28 @@ public:
         }
     }
 
-    bool Has(std::string ItemsCsvInputs::*input) const
+    bool Has(std::string_view ItemsCsvInputs::*input) const
     {
         return std::any_of(read_.begin(), read_.end(), [input](const Read& r) { return r.input == input; });
     }
 
-    // The cells of a row the import reads; a column the row is too short for reads as empty. cells keeps its
-    // storage from row to row.
+    // The cells of a row the import reads, views into it; a column the row is too short for reads as empty.
     void Cells(std::span<const std::string_view> row, ItemsCsvInputs& cells) const
     {
         for (const Read& r : read_) {
-            std::string& cell = cells.*r.input;
+            std::string_view& cell = cells.*r.input;
             if (r.position >= row.size())
-                cell.clear();
+                cell = {};
             else if (r.text)
-                cell.assign(FromSpreadsheetText(row[r.position]));
+                cell = FromSpreadsheetText(row[r.position]);
             else
-                cell.assign(row[r.position]);
+                cell = row[r.position];
         }
     }
 
 private:
     struct Read {
-        std::string ItemsCsvInputs::*input;
+        std::string_view ItemsCsvInputs::*input;
         std::size_t position;
         bool text;
     };
@@ -180,7 +179,7 @@ public:
     };
 
     // The first entry named `name` in the category, -1 when there is none.
-    std::optional<Entry> Find(int category, const std::string& name)
+    std::optional<Entry> Find(int category, std::string_view name)
     {
         const MaterialList& list = List(category);
         const int entry = list.Find(name);
@@ -403,12 +402,12 @@ private:
         return static_cast<int32_t>(negative ? -value : value);
     }
 
-    void ReadMaterial(const std::string& categoryText, const std::string& material, const std::string& densityText,
+    void ReadMaterial(std::string_view categoryText, std::string_view material, std::string_view densityText,
                       ImportedItem& item)
     {
         item.material.densityUnit = settings_.densityUnit;
-        item.inputs.category = categoryText;
-        item.inputs.material = material;
+        item.inputs.category.assign(categoryText);
+        item.inputs.material.assign(material);
         if (!material.empty()) {
             const auto take = [&item](const KnownMaterial& known) {
                 item.inputs.category = MaterialCategories()[static_cast<std::size_t>(known.category)].text;
@@ -466,7 +465,7 @@ private:
 
     // The refusal of a material that no category (or not the named one) lists, with the names nearest to it among
     // the materials it was looked for in.
-    std::string UnknownMaterial(const std::string& categoryText, const std::string& material)
+    std::string UnknownMaterial(std::string_view categoryText, std::string_view material)
     {
         const int named = CategoryIndex(categoryText);
         std::vector<std::string> names;

@@ -275,7 +275,7 @@ std::span<const ItemsCsvColumn> ItemsCsvColumns()
     return kColumns;
 }
 
-std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input)
+std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input)
 {
     for (const ItemsCsvColumn& column : kColumns)
         if (column.input == input)

@@ -51,19 +51,20 @@ struct ItemsCsvLine {
     const DisplayUnits* units = nullptr;
 };
 
-// The cells of a line that the import reads, as text: what a row of a list says before it is checked.
+// The cells of a line that the import reads, as text: what a row of a list says before it is checked. Views into
+// the row being read, valid until the next row is.
 struct ItemsCsvInputs {
-    std::string index;
-    std::string sign;
-    std::string category;
-    std::string material;
-    std::string density;
-    std::string shape;
-    std::string family;
-    std::string size;
-    std::string dimensions;
-    std::string unit;
-    std::string quantity;
+    std::string_view index;
+    std::string_view sign;
+    std::string_view category;
+    std::string_view material;
+    std::string_view density;
+    std::string_view shape;
+    std::string_view family;
+    std::string_view size;
+    std::string_view dimensions;
+    std::string_view unit;
+    std::string_view quantity;
 };
 
 // One column of the item list; the list has them in table order.
@@ -71,7 +72,7 @@ struct ItemsCsvColumn {
     std::string_view name;                                // in the header line
     void (*cell)(const ItemsCsvLine&, std::string& out);  // appends its text in a line (unquoted) to an empty out
     bool inTotals;                                        // written in the totals line as well; else empty there
-    std::string ItemsCsvInputs::*input;                   // where the import reads it to; nullptr: a result, not read
+    std::string_view ItemsCsvInputs::*input;              // where the import reads it to; nullptr: a result, not read
     // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
     std::string_view meaning;
     // A text cell (a name, not a number): written through SpreadsheetText and read back through FromSpreadsheetText.
@@ -82,7 +83,7 @@ struct ItemsCsvColumn {
 std::span<const ItemsCsvColumn> ItemsCsvColumns();
 
 // The name of the column the import reads to `input`.
-std::string_view ItemsCsvColumnName(std::string ItemsCsvInputs::*input);
+std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input);
 
 // The header line of the item list, without its line end.
 std::string ItemsCsvHeader();

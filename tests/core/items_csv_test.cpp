@@ -199,7 +199,7 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
 TEST(ItemsCsv, ColumnsAreNamedApartAndReadToInputsApart)
 {
     std::set<std::string_view> names;
-    std::vector<std::string ItemsCsvInputs::*> inputs;
+    std::vector<std::string_view ItemsCsvInputs::*> inputs;
     for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
         EXPECT_TRUE(names.insert(column.name).second) << column.name;
         if (!column.input)
