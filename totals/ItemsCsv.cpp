@@ -428,11 +428,15 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string_view>& row, std::siz
     rowLine_ = line_;
     std::size_t line = line_;
     std::size_t unescaped = 0;
+    // Only a row with more fields than the last one grows row, and only there can it reach the bound.
+    if (row.size() > kCsvMaxColumns)
+        row.resize(kCsvMaxColumns);
     for (;;) {
-        if (fields >= kCsvMaxColumns)
-            Fail(rowLine_, "more than " + std::to_string(kCsvMaxColumns) + " columns");
-        if (fields == row.size())
+        if (fields == row.size()) {
+            if (fields >= kCsvMaxColumns)
+                Fail(rowLine_, "more than " + std::to_string(kCsvMaxColumns) + " columns");
             row.emplace_back();
+        }
         std::string_view& field = row[fields];
         if (i < n && text[i] == '"') {
             // A quoted field: up to the closing quote, "" standing for one quote. Without "" the field is the text
@@ -480,9 +484,21 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string_view>& row, std::siz
             if (i < n && text[i] != separator_ && text[i] != '\r' && text[i] != '\n')
                 Fail(rowLine_, "text after a closing quote");
         } else {
+            // Four characters looked up at a time, then the rest one by one.
+            const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
             std::size_t j = i;
-            while (j < n && !stops_[static_cast<unsigned char>(text[j])])
+            while (j + 4 <= n &&
+                   !(stops_[bytes[j]] | stops_[bytes[j + 1]] | stops_[bytes[j + 2]] | stops_[bytes[j + 3]]))
+                j += 4;
+            while (j < n && !stops_[bytes[j]])
                 ++j;
+            if (j < n && text[j] == separator_) {
+                // Most fields: unquoted and followed by another.
+                field = text.substr(i, j - i);
+                ++fields;
+                i = j + 1;
+                continue;
+            }
             if (j == n && !atEnd_)
                 return Step::NeedMore;
             if (j < n && text[j] == '\0')
