@@ -299,9 +299,16 @@ public:
         std::array<std::string_view, 10> texts;
         std::string_view lengthText;
         const std::string_view lengthName = DimensionName(kStandardSizeLengthCaption);
+        // The names of the shape's dimensions by field, taken from their captions once a row.
+        std::array<std::string_view, 10> names;
+        const auto nameOf = [&names](const PanelRow& r) -> std::string_view& {
+            return names[static_cast<std::size_t>(r.field)];
+        };
+        for (const PanelRow& r : shape->rows)
+            nameOf(r) = DimensionName(r.caption);
         const auto field = [&](std::string_view name) -> const PanelRow* {
             for (const PanelRow& r : shape->rows)
-                if (DimensionName(r.caption) == name)
+                if (nameOf(r) == name)
                     return &r;
             return nullptr;
         };
@@ -343,8 +350,8 @@ public:
             for (const PanelRow& r : shape->rows) {
                 const std::string_view text = texts[static_cast<std::size_t>(r.field)];
                 if (text.empty())
-                    throw Reason(Quoted(DimensionName(r.caption)) + " is missing");
-                give(DimensionName(r.caption), text);
+                    throw Reason(Quoted(nameOf(r)) + " is missing");
+                give(nameOf(r), text);
             }
         }
         inputs.dimensions.resize(given);
