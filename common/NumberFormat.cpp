@@ -30,16 +30,18 @@ struct Digits {
 // through here, so the text is taken apart in one pass: a digit, maybe a point and more digits, 'e', a sign, digits.
 std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    std::size_t count = 0;
-    digits[count++] = *p++;
-    if (p < end && *p == '.')
-        for (++p; p < end && *p != 'e'; ++p)
-            digits[count++] = *p;
-    ++p;  // 'e'
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+'))
+    const std::size_t e = text.find('e');
+    std::size_t count = 1;
+    digits[0] = text[0];
+    if (e > 2) {
+        // "d.ddd": the digits after the point copied in one go.
+        std::memcpy(digits + 1, text.data() + 2, e - 2);
+        count += e - 2;
+    }
+    const char* p = text.data() + e + 1;
+    const char* const end = text.data() + text.size();
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
         ++p;
     int power = 0;
     for (; p < end; ++p)
