@@ -119,19 +119,20 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     list->setGeometry(62, y, 404, 24);
     list->setMaxVisibleItems(16);
     list->setModel(names);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
     // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.
     // The completer offers them best first ("liter" before "centiliter"): its model is rewritten with the ranked
-    // matches on every keystroke, before the completer filters it with the same text. It is the completer the list
-    // made when it became editable, set up for that: making a second one cost as much as the first at every start.
+    // matches on every keystroke, before the completer filters it with the same text. The field is given to the list
+    // with its completer already set, so the list keeps it instead of making one over its own model, and the list's
+    // popup is made when it first opens rather than when the list becomes editable (setEditable makes both): each
+    // of them cost as much again at every start, four lists over.
     auto* matches = new QStringListModel(list);
-    QCompleter* completer = list->completer();
-    if (!completer) {
-        completer = new QCompleter(list);
-        list->setCompleter(completer);
-    }
-    completer->setModel(matches);
+    auto* field = new QLineEdit(list);
+    auto* completer = new QCompleter(matches, field);
+    field->setCompleter(completer);
+    list->setAttribute(Qt::WA_InputMethodEnabled);
+    list->setLineEdit(field);
+    list->setCompleter(completer);  // the list's side of it: a row picked in the offer becomes the list's row
+    list->setInsertPolicy(QComboBox::NoInsert);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
