@@ -123,11 +123,11 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     // The completer offers them best first ("liter" before "centiliter"): its model is rewritten with the ranked
     // matches on every keystroke, before the completer filters it with the same text. The field is given to the list
     // with its completer already set, so the list keeps it instead of making one over its own model, and the list's
-    // popup is made when it first opens rather than when the list becomes editable (setEditable makes both): each
-    // of them cost as much again at every start, four lists over.
-    auto* matches = new QStringListModel(list);
+    // popup is made when it first opens rather than when the list becomes editable (setEditable makes both); the
+    // completer gets its model when the user first types (see OfferMatches). Each of the three cost about as much
+    // as the list itself at every start, four lists over.
     auto* field = new QLineEdit(list);
-    auto* completer = new QCompleter(matches, field);
+    auto* completer = new QCompleter(field);
     field->setCompleter(completer);
     list->setAttribute(Qt::WA_InputMethodEnabled);
     list->setLineEdit(field);
@@ -137,8 +137,8 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setMaxVisibleItems(16);
-    connect(list->lineEdit(), &QLineEdit::textEdited, matches,
-            [this, matches](const QString& text) { matches->setStringList(RankedUnitNames(text)); });
+    connect(list->lineEdit(), &QLineEdit::textEdited, completer,
+            [this, completer](const QString& text) { OfferMatches(completer, text); });
     // Return reaches the list, its field or, while the offer is open, the offer's popup first; each of them may be
     // where the user presses it.
     auto* takeOffer = new ReturnFilter(list, [this, list] { return TakeOnlyOfferedUnit(list); });
@@ -165,6 +165,16 @@ QStringList ConversionDialog::RankedUnitNames(const QString& text) const
     return ranked;
 }
 
+void ConversionDialog::OfferMatches(QCompleter* completer, const QString& text) const
+{
+    auto* matches = qobject_cast<QStringListModel*>(completer->model());
+    if (!matches) {
+        matches = new QStringListModel(completer);
+        completer->setModel(matches);
+    }
+    matches->setStringList(RankedUnitNames(text));
+}
+
 bool ConversionDialog::TakeOnlyOfferedUnit(QComboBox* list)
 {
     // A row the user went to in the open offer is the completer's to take.
@@ -176,8 +186,7 @@ bool ConversionDialog::TakeOnlyOfferedUnit(QComboBox* list)
     // (a row chosen in the list) has not been searched for yet.
     const QString text = list->currentText();
     if (completer->completionPrefix() != text) {
-        if (auto* matches = qobject_cast<QStringListModel*>(completer->model()))
-            matches->setStringList(RankedUnitNames(text));
+        OfferMatches(completer, text);
         completer->setCompletionPrefix(text);
     }
     if (text.isEmpty() || completer->completionCount() != 1)
