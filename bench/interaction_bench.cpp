@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <string>
+
 namespace {
 
 using namespace quillet::ui;
@@ -122,30 +124,53 @@ void MaterialCategoryChange(benchmark::State& state)
 struct Opening {
     const char* name;  // a dialog's or a list's objectName
     bool isList;
+    const char* dialog;  // the dialog that holds the list; nullptr: the main window
 };
 constexpr Opening kOpenings[] = {
-    {"AboutBox", false},   {"Form2", false},       {"frmVolumeConv", false}, {"frmMassConv", false},
-    {"frmShape", false},   {"MaterialType", true}, {"ComboBox1", true},      {"ComboBox3", true},
-    {"ComboBox4", true},   {"ComboBox6", true},    {"ComboBox11", true},     {"CommonUnitMass", true},
-    {"AllUnitMass", true}, {"ComboBox16", true},   {"ComboBox2", true},      {"ComboBox5", true},
-    {"ComboBox7", true},
+    {"AboutBox", false, nullptr},
+    {"Form2", false, nullptr},
+    {"frmVolumeConv", false, nullptr},
+    {"frmMassConv", false, nullptr},
+    {"frmShape", false, nullptr},
+    {"MaterialType", true, nullptr},
+    {"ComboBox1", true, nullptr},
+    {"ComboBox3", true, nullptr},
+    {"ComboBox4", true, nullptr},
+    {"ComboBox6", true, nullptr},
+    {"ComboBox11", true, nullptr},
+    {"CommonUnitMass", true, nullptr},
+    {"AllUnitMass", true, nullptr},
+    {"ComboBox16", true, nullptr},
+    {"ComboBox2", true, nullptr},
+    {"ComboBox5", true, nullptr},
+    {"ComboBox7", true, nullptr},
+    // The conversion dialogs' unit lists make their popup when first opened.
+    {"ComboBox1", true, "frmVolumeConv"},
+    {"ComboBox1", true, "frmMassConv"},
 };
 
 void FirstOpening(benchmark::State& state)
 {
     const Opening& opening = kOpenings[state.range(0)];
-    state.SetLabel(opening.name);
+    state.SetLabel(opening.dialog ? std::string(opening.dialog) + "." + opening.name : std::string(opening.name));
     for (auto _ : state) {
         TForm1* form = OpenMainWindow(kCubeShape);
+        // The main window's own lists: a dialog has a ComboBox6 of its own.
+        QWidget* holder = form->centralWidget();
+        if (opening.dialog) {
+            holder = form->findChild<QWidget*>(QLatin1String(opening.dialog));
+            holder->show();  // untimed: the dialog's own first opening is timed on its own
+        }
         QElapsedTimer timer;
         timer.start();
         if (opening.isList) {
-            // The main window's own lists: a dialog has a ComboBox6 of its own.
-            auto* list = form->centralWidget()->findChild<QComboBox*>(QLatin1String(opening.name));
+            auto* list = holder->findChild<QComboBox*>(QLatin1String(opening.name));
             list->showPopup();
             list->view()->repaint();
             state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
             list->hidePopup();
+            if (opening.dialog)
+                holder->hide();
         } else {
             auto* window = form->findChild<QWidget*>(QLatin1String(opening.name));
             window->show();

@@ -119,25 +119,26 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     list->setGeometry(62, y, 404, 24);
     list->setMaxVisibleItems(16);
     list->setModel(names);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
     // 168 names are too many to scroll through: any part of a name ("troy", "gallon") finds the units that carry it.
     // The completer offers them best first ("liter" before "centiliter"): its model is rewritten with the ranked
-    // matches on every keystroke, before the completer filters it with the same text. It is the completer the list
-    // made when it became editable, set up for that: making a second one cost as much as the first at every start.
-    auto* matches = new QStringListModel(list);
-    QCompleter* completer = list->completer();
-    if (!completer) {
-        completer = new QCompleter(list);
-        list->setCompleter(completer);
-    }
-    completer->setModel(matches);
+    // matches on every keystroke, before the completer filters it with the same text. The field is given to the list
+    // with its completer already set, so the list keeps it instead of making one over its own model, and the list's
+    // popup is made when it first opens rather than when the list becomes editable (setEditable makes both); the
+    // completer gets its model when the user first types (see OfferMatches). Each of the three cost about as much
+    // as the list itself at every start, four lists over.
+    auto* field = new QLineEdit(list);
+    auto* completer = new QCompleter(field);
+    field->setCompleter(completer);
+    list->setAttribute(Qt::WA_InputMethodEnabled);
+    list->setLineEdit(field);
+    list->setCompleter(completer);  // the list's side of it: a row picked in the offer becomes the list's row
+    list->setInsertPolicy(QComboBox::NoInsert);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setMaxVisibleItems(16);
-    connect(list->lineEdit(), &QLineEdit::textEdited, matches,
-            [this, matches](const QString& text) { matches->setStringList(RankedUnitNames(text)); });
+    connect(list->lineEdit(), &QLineEdit::textEdited, completer,
+            [this, completer](const QString& text) { OfferMatches(completer, text); });
     // Return reaches the list, its field or, while the offer is open, the offer's popup first; each of them may be
     // where the user presses it.
     auto* takeOffer = new ReturnFilter(list, [this, list] { return TakeOnlyOfferedUnit(list); });
@@ -164,6 +165,16 @@ QStringList ConversionDialog::RankedUnitNames(const QString& text) const
     return ranked;
 }
 
+void ConversionDialog::OfferMatches(QCompleter* completer, const QString& text) const
+{
+    auto* matches = qobject_cast<QStringListModel*>(completer->model());
+    if (!matches) {
+        matches = new QStringListModel(completer);
+        completer->setModel(matches);
+    }
+    matches->setStringList(RankedUnitNames(text));
+}
+
 bool ConversionDialog::TakeOnlyOfferedUnit(QComboBox* list)
 {
     // A row the user went to in the open offer is the completer's to take.
@@ -175,8 +186,7 @@ bool ConversionDialog::TakeOnlyOfferedUnit(QComboBox* list)
     // (a row chosen in the list) has not been searched for yet.
     const QString text = list->currentText();
     if (completer->completionPrefix() != text) {
-        if (auto* matches = qobject_cast<QStringListModel*>(completer->model()))
-            matches->setStringList(RankedUnitNames(text));
+        OfferMatches(completer, text);
         completer->setCompletionPrefix(text);
     }
     if (text.isEmpty() || completer->completionCount() != 1)

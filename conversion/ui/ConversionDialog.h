@@ -9,6 +9,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -58,6 +59,9 @@ private:
     QComboBox* MakeUnitList(const char* name, int y, int initialRow, QAbstractItemModel* names);
     // The names of the table that contain the text, exact and prefix matches first: what the list's search offers.
     QStringList RankedUnitNames(const QString& text) const;
+    // Makes the list's completer offer the units that match `text`, best first. The completer's model is made here,
+    // on the first keystroke or Return, not with the list: setting a completer's model costs as much as the list.
+    void OfferMatches(QCompleter* completer, const QString& text) const;
     // Return in a list whose text the search narrows to one unit takes that unit, as picking it in the offer would
     // ("troy o" and Return). False, and the key goes on as usual, when the offer holds more or fewer units or the user
     // went to one of its rows.
