@@ -469,13 +469,17 @@ bool HeldOutput::Spill()
 
 void HeldOutput::Append(std::string_view text)
 {
+    // The memory is taken once and never outgrown: what would not fit goes to the file first, so the string is not
+    // copied into one twice its size (a peak of three times the bound).
+    if (held_.capacity() < memoryBytes_)
+        held_.reserve(memoryBytes_);
+    if (held_.size() + text.size() > memoryBytes_ && !held_.empty()) {
+        if ((spill_ < 0 && !Spill()) || !WriteAll(spill_, held_))
+            throw Fault(FaultKind::FileWrite,
+                        "Cannot write the output to a temporary file: " + std::string(std::strerror(errno)) + ".");
+        held_.clear();
+    }
     held_.append(text);
-    if (held_.size() < memoryBytes_)
-        return;
-    if ((spill_ < 0 && !Spill()) || !WriteAll(spill_, held_))
-        throw Fault(FaultKind::FileWrite,
-                    "Cannot write the output to a temporary file: " + std::string(std::strerror(errno)) + ".");
-    held_.clear();
 }
 
 bool HeldOutput::WriteTo(int fd)

@@ -400,7 +400,8 @@ TEST(HeldOutput, SpillsToAnUnnamedFileAndWritesEverythingInOrder)
     {
         HeldOutput held(64);
         for (int i = 0; i < 1000; ++i) {
-            const std::string piece = "line " + std::to_string(i) + "\n";
+            // Now and then a piece longer than the memory held.
+            const std::string piece = (i % 100 == 0 ? std::string(150, 'x') : "") + "line " + std::to_string(i) + "\n";
             held.Append(piece);
             expected += piece;
         }
