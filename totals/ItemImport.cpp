@@ -768,7 +768,8 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         // The record as the totals would keep it: booked with the material's working density.
         item.inputs.density = item.material.density;
         if (output == WeighOutput::ItemsCsv) {
-            line(ItemsCsvLineText({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}));
+            AppendItemsCsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}, lines);
+            lines += lineEnd;
         } else {
             line(SignLine(sign));
             BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units,

@@ -20,8 +20,8 @@ bool StartsLikeFormula(std::string_view text)
     return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
 }
 
-// Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
-void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
+// Whether a field, after an apostrophe when `apostrophe`, is written between quotes.
+bool NeedsQuotes(std::string_view text, bool apostrophe)
 {
     // One pass over the cell, a table lookup a character (find_first_of would search the four characters once per
     // character of the cell): a weighed list writes some twenty cells a row.
@@ -34,7 +34,13 @@ void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
     bool quote = !text.empty() && ((!apostrophe && text.front() == ' ') || text.back() == ' ');
     for (std::size_t i = 0; i < text.size() && !quote; ++i)
         quote = kQuoted[static_cast<unsigned char>(text[i])];
-    if (!quote) {
+    return quote;
+}
+
+// Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
+{
+    if (!NeedsQuotes(text, apostrophe)) {
         if (apostrophe)
             out += '\'';
         out += text;
@@ -74,7 +80,7 @@ std::string ShortestText(T value)
     return text;
 }
 
-// The cells of an item's line, and of the totals line where the column says so, each appended to an empty out.
+// The cells of an item's line, and of the totals line where the column says so, each appended to out.
 // Results are divided as the result lists divide, so the two show the same value.
 void IndexCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -122,7 +128,7 @@ void DesignationCell(const ItemsCsvLine& line, std::string& out)
 }
 void DimensionsCell(const ItemsCsvLine& line, std::string& out)
 {
-    out += DimensionsText(line.item->dimensions);
+    AppendDimensionsText(line.item->dimensions, out);
 }
 void UnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -190,33 +196,48 @@ constexpr ItemsCsvColumn kColumns[] = {
 
 }  // namespace
 
-std::string ItemsCsvLineText(const ItemsCsvLine& line)
+void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text)
 {
-    std::string text;
-    text.reserve(256);
-    std::string cell;  // one buffer for the cells of the line
     for (const ItemsCsvColumn& column : kColumns) {
         if (&column != kColumns)
             text += ',';
         if (line.item || column.inTotals) {
-            cell.clear();
-            column.cell(line, cell);
-            AppendCsvField(text, cell, column.text && StartsLikeFormula(cell));
+            // The cell is written in place; the few that need quotes or an apostrophe are written again.
+            const std::size_t start = text.size();
+            column.cell(line, text);
+            const std::string_view cell(text.data() + start, text.size() - start);
+            const bool apostrophe = column.text && StartsLikeFormula(cell);
+            if (apostrophe || NeedsQuotes(cell, false)) {
+                const std::string plain(cell);
+                text.resize(start);
+                AppendCsvField(text, plain, apostrophe);
+            }
         }
     }
+}
+
+std::string ItemsCsvLineText(const ItemsCsvLine& line)
+{
+    std::string text;
+    AppendItemsCsvLine(line, text);
     return text;
+}
+
+void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text)
+{
+    for (std::size_t i = 0; i < dimensions.size(); ++i) {
+        if (i)
+            text += "; ";
+        text += dimensions[i].first;
+        text += '=';
+        text += dimensions[i].second;
+    }
 }
 
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
 {
     std::string text;
-    for (const auto& [name, value] : dimensions) {
-        if (!text.empty())
-            text += "; ";
-        text += name;
-        text += '=';
-        text += value;
-    }
+    AppendDimensionsText(dimensions, text);
     return text;
 }
 

@@ -17,6 +17,8 @@ namespace quillet {
 
 // "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
 std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
+// The same appended to text.
+void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text);
 
 // The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly, as views into text
 // (dimensions keeps its storage from row to row of a list). Throws std::invalid_argument naming a part without "=".
@@ -70,7 +72,7 @@ struct ItemsCsvInputs {
 // One column of the item list; the list has them in table order.
 struct ItemsCsvColumn {
     std::string_view name;                                // in the header line
-    void (*cell)(const ItemsCsvLine&, std::string& out);  // appends its text in a line (unquoted) to an empty out
+    void (*cell)(const ItemsCsvLine&, std::string& out);  // appends its text in a line (unquoted) to out
     bool inTotals;                                        // written in the totals line as well; else empty there
     std::string_view ItemsCsvInputs::*input;              // where the import reads it to; nullptr: a result, not read
     // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
@@ -90,6 +92,8 @@ std::string ItemsCsvHeader();
 
 // One line of the item list, without its line end: an item's, or the totals line when line.item is nullptr.
 std::string ItemsCsvLineText(const ItemsCsvLine& line);
+// The same appended to text: weighing a list writes a line a row into one buffer.
+void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
