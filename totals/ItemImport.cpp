@@ -41,6 +41,12 @@ std::string Quoted(std::string_view text)
     return QuotedText(text);
 }
 
+// A refusal naming the row of the list (1 = the header), as every row's refusal reads.
+ImportError RowRefusal(std::size_t row, std::string_view reason)
+{
+    return ImportError("Row " + std::to_string(row) + ": " + std::string(reason));
+}
+
 // A column named in a message, e.g. 'sign'.
 std::string Quoted(std::string_view ItemsCsvInputs::*input)
 {
@@ -613,7 +619,7 @@ public:
                 try {
                     reader_->Read(cells_, item);
                 } catch (const RowReader::RowProblem& problem) {
-                    throw RowError(r, problem);
+                    throw RowRefusal(r, problem.reason);
                 }
                 item.row = r;
                 ++items_;
@@ -633,11 +639,6 @@ public:
     }
 
 private:
-    static ImportError RowError(std::size_t row, const RowReader::RowProblem& problem)
-    {
-        return ImportError("Row " + std::to_string(row) + ": " + problem.reason);
-    }
-
     ItemList& list_;
     CsvReader& csv_;
     const ImportSettings& settings_;
@@ -686,7 +687,7 @@ Accumulator::BookingCheck ShowableIn(const DisplayUnits& units)
 
 ImportError RowFault(const ImportedItem& item, const Fault& fault)
 {
-    return ImportError("Row " + std::to_string(item.row) + ": " + OneLine(fault.what()));
+    return RowRefusal(item.row, OneLine(fault.what()));
 }
 
 DisplayUnits WeighUnits(std::string_view massUnit, std::string_view volumeUnit)
@@ -701,30 +702,26 @@ DisplayUnits WeighUnits(std::string_view massUnit, std::string_view volumeUnit)
             VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
 }
 
-// Books one row as ADD books it, values that the selected units could not show refused as ADD refuses them.
-void BookListItem(Accumulator& totals, ImportedItem& item, const DisplayUnits& units)
-{
-    try {
-        BookItem(
-            totals, std::move(item.inputs), item.computed, [&item] { return item.material; }, units, ShowableIn(units));
-    } catch (const Fault& fault) {
-        throw RowFault(item, fault);
-    }
-}
-
 }  // namespace
 
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
                            const DisplayUnits& units, std::size_t maxRows)
 {
     Accumulator trial = totals;
+    const Accumulator::BookingCheck showable = ShowableIn(units);
     std::size_t booked = 0;
     ReadItemList(list, settings, [&](ImportedItem& item) {
         if (booked == maxRows)
-            throw ImportError("Row " + std::to_string(item.row) + ": more than " + std::to_string(maxRows) +
-                              " items; the window keeps every item it books, and weighs lists up to that length "
-                              "(quillet --weigh weighs longer ones)");
-        BookListItem(trial, item, units);
+            throw RowRefusal(item.row, "more than " + std::to_string(maxRows) +
+                                           " items; the window keeps every item it books, and weighs lists up to "
+                                           "that length (quillet --weigh weighs longer ones)");
+        // Booked as ADD books it, values that the selected units could not show refused as ADD refuses them.
+        try {
+            BookItem(
+                trial, std::move(item.inputs), item.computed, [&item] { return item.material; }, units, showable);
+        } catch (const Fault& fault) {
+            throw RowFault(item, fault);
+        }
         ++booked;
     });
     totals = std::move(trial);
@@ -742,15 +739,12 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     std::size_t index = 0;
     // A row's lines are put together here and handed over at once.
     std::string lines;
-    const auto line = [&lines, lineEnd](std::string_view one) {
-        lines += one;
-        lines += lineEnd;
-    };
     const auto pieces = [&lines, lineEnd](std::initializer_list<std::string_view> of) {
         for (const std::string_view piece : of)
             lines += piece;
         lines += lineEnd;
     };
+    const auto line = [&pieces](std::string_view one) { pieces({one}); };
     if (output == WeighOutput::ItemsCsv)
         line(ItemsCsvHeader());
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
@@ -780,7 +774,8 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     });
 
     if (output == WeighOutput::ItemsCsv) {
-        line(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
+        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, &units}, lines);
+        lines += lineEnd;
     } else {
         for (const std::string& footer :
              BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))

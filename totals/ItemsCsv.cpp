@@ -272,11 +272,6 @@ std::string CsvNumber(float value)
     return ShortestText(value);
 }
 
-std::string SpreadsheetText(std::string_view text)
-{
-    return StartsLikeFormula(text) ? "'" + std::string(text) : std::string(text);
-}
-
 std::string_view FromSpreadsheetText(std::string_view cell)
 {
     if (!cell.empty() && cell.front() == '\'' && StartsLikeFormula(cell))

@@ -29,13 +29,11 @@ void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::strin
 std::string CsvNumber(double value);
 std::string CsvNumber(float value);
 
-// A text cell as a spreadsheet will not run it: a text starting with "=", "+", "-", "@", tab or CR (after any
-// apostrophes) gets an apostrophe in front, the mark spreadsheets take for "this is text". A user material may be
-// named "=cmd|' /C calc'!A0"; exported as it is, opening the list would run it.
-std::string SpreadsheetText(std::string_view text);
-
-// The reverse, for the import: one leading apostrophe taken off a cell that SpreadsheetText would have marked, so an
-// exported list reads back to the same names. Any other cell is returned as it is.
+// A text cell is written as a spreadsheet will not run it: a text starting with "=", "+", "-", "@", tab or CR (after
+// any apostrophes) gets an apostrophe in front, the mark spreadsheets take for "this is text". A user material may be
+// named "=cmd|' /C calc'!A0"; exported as it is, opening the list would run it. This is the reverse, for the import:
+// one leading apostrophe taken off a cell that export would have marked, so an exported list reads back to the same
+// names. Any other cell is returned as it is.
 std::string_view FromSpreadsheetText(std::string_view cell);
 
 // A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
@@ -77,7 +75,8 @@ struct ItemsCsvColumn {
     std::string_view ItemsCsvInputs::*input;              // where the import reads it to; nullptr: a result, not read
     // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
     std::string_view meaning;
-    // A text cell (a name, not a number): written through SpreadsheetText and read back through FromSpreadsheetText.
+    // A text cell (a name, not a number): written with an apostrophe where it starts like a formula, read back through
+    // FromSpreadsheetText.
     bool text = false;
 };
 
@@ -147,8 +146,6 @@ public:
     // The next row's fields, read in place: each is valid until the next call. False after the last row.
     bool Next(std::vector<std::string_view>& row);
 
-    // The line the row last read started on (1 = the first line).
-    std::size_t RowLine() const { return rowLine_; }
     // Bytes of the text or the source read into rows so far.
     std::size_t BytesRead() const { return bytesRead_ - (text_.size() - start_); }
 
@@ -163,7 +160,7 @@ private:
     // The fields that held "" put together, one string a field at most; sized once, so a field's view of its string
     // stays valid while the row is read.
     std::vector<std::string> unescaped_;
-    std::string buffer_;     // read but not yet parsed: buffer_[start_, end_)
+    std::string buffer_;     // the source's bytes; the unparsed ones are text_[start_, ...)
     std::string_view text_;  // what is parsed: the whole text, or the buffer's filled part
     std::size_t start_ = 0;
     bool atEnd_ = false;  // text_ holds everything there is
