@@ -255,6 +255,11 @@ Parsed Parse(const QStringList& arguments)
                 fail("option " + QuotedText(spelled) + " needs a value");
                 break;
             }
+            // An empty output name reads as no --output at all: the lines would go to standard output instead.
+            if (value.isEmpty() && row->option == Option::Output) {
+                fail("option " + QuotedText(spelled) + " needs a file name, not an empty text");
+                break;
+            }
             auto& slot = parsed.values[static_cast<std::size_t>(row->option)];
             if (slot)
                 fail("option " + QuotedText(spelled) + " is given twice");

@@ -88,6 +88,9 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh"},
         {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh"},
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
+        // An empty output name is no file: it must not mean standard output.
+        {{"quillet", "--weigh", "a.csv", "--output", ""}, "option '--output' needs a file name, not an empty text"},
+        {{"quillet", "--weigh", "a.csv", "--output="}, "option '--output' needs a file name, not an empty text"},
         {{"quillet", "--list-units", "weight"}, "unknown unit list 'weight'; valid: 'mass', 'volume'"},
         {{"quillet", "--weigh", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
         {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metre"},
