@@ -16,8 +16,6 @@ namespace quillet {
 
 namespace {
 
-constexpr size_t kMaxValueLength = 2047;
-
 // FNV-1a over the lower-case bytes, folded to 32 bits.
 uint32_t HashIgnoringCase(std::string_view s)
 {
@@ -51,12 +49,13 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     return !key.empty() && key.front() != ';';
 }
 
-// A value as read: matching quotes around it are not part of it, and it is read up to kMaxValueLength characters.
+// A value as read: matching quotes around it are not part of it, and it is read up to kMaxKeyFileValueLength
+// characters.
 std::string_view ValueText(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return value.substr(0, kMaxValueLength);
+    return value.substr(0, kMaxKeyFileValueLength);
 }
 
 void RefuseLineBreaks(std::string_view text)
@@ -591,6 +590,18 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     } else {
         Reindex();
     }
+}
+
+void KeyFile::WriteText(std::string_view section, std::string_view key, std::string_view text)
+{
+    if (text.size() > kMaxKeyFileValueLength)
+        throw Fault(FaultKind::FileWrite,
+                    "A text of more than " + std::to_string(kMaxKeyFileValueLength) +
+                        " bytes cannot be written into a key file: it would read back cut short.");
+    if (ValueText(Trim(text)) == text)
+        Write(section, key, text);
+    else
+        Write(section, key, "\"" + std::string(text) + "\"");
 }
 
 void KeyFile::DeleteKey(std::string_view section, std::string_view key)

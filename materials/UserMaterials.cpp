@@ -36,12 +36,16 @@ bool IsShownEntry(const KeyFile& file, const UserMaterialList& list, size_t i,
 
 }  // namespace
 
-bool IsStorableMaterialName(std::string_view name)
+std::string MaterialNameRefusal(std::string_view name)
 {
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return false;
-    return true;
+            return "A material name cannot contain line breaks or other control characters.";
+    if (name.size() > kMaxKeyFileValueLength)
+        return "A material name cannot be longer than " + std::to_string(kMaxKeyFileValueLength) +
+               " bytes (this one takes " + std::to_string(name.size()) +
+               "): user.ini would give back only its beginning.";
+    return {};
 }
 
 UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
@@ -60,7 +64,7 @@ UserMaterialList AddUserMaterial(const std::string& path, std::string_view name,
     file.Write(kCountSection, kCountKey, std::to_string(n));
     for (size_t i = 0; i < n; ++i) {
         const std::string key = std::to_string(i);
-        file.Write(kNameSection, key, list.names[i]);
+        file.WriteText(kNameSection, key, list.names[i]);
         file.Write(kDensitySection, key, FormatGeneral(list.densities[i]));
     }
     file.Save(path, options);
@@ -96,7 +100,7 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::funct
     file.Write(kCountSection, kCountKey, std::to_string(n - 1));
     for (size_t j = k; j + 2 <= n; ++j) {
         const std::string next = std::to_string(j + 1);
-        file.Write(kNameSection, std::to_string(j), file.ReadString(kNameSection, next, ""));
+        file.WriteText(kNameSection, std::to_string(j), file.ReadString(kNameSection, next, ""));
         file.Write(kDensitySection, std::to_string(j), FormatGeneral(file.ReadFloat(kDensitySection, next, 0)));
     }
     file.DeleteKey(kNameSection, std::to_string(n - 1));

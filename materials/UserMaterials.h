@@ -20,9 +20,10 @@ struct UserMaterialList {
     std::vector<double> densities;
 };
 
-// False for a name with a control character (CR, LF, tab, ...): written into the file it would make lines of its
-// own, a second [Density] section for one.
-bool IsStorableMaterialName(std::string_view name);
+// Why a name cannot be stored, or an empty text when it can. A control character (CR, LF, tab, ...) written into
+// the file would make lines of its own, a second [Density] section for one; a name longer than the key file's
+// values are read would come back cut short. Any other name reads back as it was typed.
+std::string MaterialNameRefusal(std::string_view name);
 
 // Appends an entry to user.ini and returns the file's list afterwards, the new entry last. Every entry is written
 // back (names and densities as the file holds them now, a missing key filled in). A missing folder is made. Throws

@@ -289,12 +289,65 @@ TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
     EXPECT_NO_THROW(UpdateLock(path, 50));
 }
 
-TEST(UserMaterialName, ControlCharactersCannotBeStored)
+// A name is kept as typed: whatever user.ini holds for it reads back as that name, after the Add that stored it and
+// after later changes that write every entry back (another Add, a Remove that moves it up one).
+TEST_F(UserMaterialsFile, EveryStorableNameReadsBackAsTyped)
+{
+    const std::string longest(kMaxKeyFileValueLength, 'x');
+    for (const std::string& name : {std::string(),
+                                    std::string("''"),
+                                    std::string("\"\""),
+                                    std::string("'Foam'"),
+                                    std::string("\"Foam\""),
+                                    std::string("' Foam '"),
+                                    std::string(" Foam"),
+                                    std::string("Foam "),
+                                    std::string("  "),
+                                    std::string("'"),
+                                    std::string("\"Foam"),
+                                    std::string("Foam'"),
+                                    std::string("\"a\" and \"b\""),
+                                    std::string("'a\""),
+                                    std::string(";Foam"),
+                                    std::string("#Foam"),
+                                    std::string("[Density]"),
+                                    std::string("0=Foam"),
+                                    std::string("="),
+                                    std::string("Mousse \xC3\xA0 raser"),
+                                    std::string("\xC2\xA0"
+                                                "Foam\xC2\xA0"),
+                                    longest}) {
+        SCOPED_TRACE("name \"" + name.substr(0, 40) + "\"");
+        WriteFile(kThree);
+        EXPECT_EQ(AddUserMaterial(path, name, 5).names.back(), name);
+        EXPECT_EQ(Listed().names.back(), name);
+        AddUserMaterial(path, "After", 6);
+        ASSERT_TRUE(RemoveUserMaterial(path, "Cork", 240, 0).removed);
+        const UserMaterialList list = Listed();
+        EXPECT_EQ(list.names, (std::vector<std::string>{"Felt", "Foam", name, "After"}));
+        EXPECT_EQ(list.densities, (std::vector<double>{130.5, 30, 5, 6}));
+    }
+}
+
+TEST(UserMaterialName, ControlCharactersAndOverlongNamesCannotBeStored)
 {
     for (const char* name : {"Foam", "", "Stahl 1.4301 (V2A)", "Mousse \xC3\xA0 raser"})
-        EXPECT_TRUE(IsStorableMaterialName(name)) << name;
+        EXPECT_EQ(MaterialNameRefusal(name), "") << name;
     for (const char* name : {"Foam\r\n[Density]\r\n0=99999", "Foam\n", "\rFoam", "Fo\tam", "Foam\x7F", "\x1B[31m"})
-        EXPECT_FALSE(IsStorableMaterialName(name)) << name;
+        EXPECT_EQ(MaterialNameRefusal(name), "A material name cannot contain line breaks or other control characters.")
+            << name;
+    EXPECT_EQ(MaterialNameRefusal(std::string(kMaxKeyFileValueLength + 1, 'x')),
+              "A material name cannot be longer than " + std::to_string(kMaxKeyFileValueLength) +
+                  " bytes (this one takes " + std::to_string(kMaxKeyFileValueLength + 1) +
+                  "): user.ini would give back only its beginning.");
+}
+
+// Should a caller skip the check, the file is not written with a name that would come back cut short.
+TEST_F(UserMaterialsFile, AnOverlongNameLeavesTheFileAsItWas)
+{
+    WriteFile(kThree);
+    EXPECT_THROW(AddUserMaterial(path, std::string(kMaxKeyFileValueLength + 1, 'x'), 5), Fault);
+    EXPECT_EQ(FileText(), kThree);
 }
 
 }  // namespace

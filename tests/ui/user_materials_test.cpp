@@ -1,3 +1,4 @@
+#include "common/KeyFile.h"
 #include "materials/UserMaterials.h"
 #include "materials/ui/Unit2.h"
 #include "tests/core/ChildProcess.h"
@@ -577,15 +578,19 @@ TEST_F(UserMaterialsTest, AnotherUsersLinkInPlaceOfUserIniIsNotWrittenThrough)
     EXPECT_EQ(ReadProgramFile(QStringLiteral("own.txt")), QByteArray("own bytes"));
 }
 
-// A name pasted with line breaks would write a [Density] section of its own; the dialog refuses it and stays open.
+// A name pasted with line breaks would write a [Density] section of its own, one longer than user.ini's values are
+// read would come back cut short; the dialog refuses them and stays open.
 TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
 {
     WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
     bool stayedOpen = false;
+    // "\xC3\xA0" is two bytes: the bound is on the bytes user.ini holds.
+    const QString overlong(static_cast<qsizetype>(kMaxKeyFileValueLength / 2 + 1), QChar(0xE0));
     dialogAnswer = [&](QDialog* dialog) {
         dialog->setResult(0);
         dialog->show();
-        for (const QString& name : {QStringLiteral("Foam\r\n[Density]\r\n0=99999"), QStringLiteral("Fo\tam")}) {
+        for (const QString& name :
+             {QStringLiteral("Foam\r\n[Density]\r\n0=99999"), QStringLiteral("Fo\tam"), overlong}) {
             Dialog()->Edit1->setText(name);
             Dialog()->Edit2->setText(QStringLiteral("30"));
             answers.push_back(PromptButton::Ok);
@@ -600,9 +605,10 @@ TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
     Click("btAdd");
 
     EXPECT_TRUE(stayedOpen);
-    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].icon, PromptIcon::Error);
     EXPECT_TRUE(asked[0].text.contains(QStringLiteral("line break"))) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[2].text.contains(QStringLiteral("longer than"))) << asked[2].text.toStdString();
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
     EXPECT_EQ(ItemsOf(form->ComboBox1),
               QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));
