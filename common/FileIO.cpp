@@ -11,7 +11,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -528,15 +527,107 @@ bool MakeFolders(const std::string& folder)
 
 namespace {
 
-// Waits for the exclusive lock on fd; 0 when taken, otherwise the reason (ETIMEDOUT when the deadline passed).
-int TakeLock(int fd, std::chrono::steady_clock::time_point deadline)
+// The mode of a lock file: read and write for each class of users that may write the file it guards, nothing for
+// the others. A descriptor open for reading alone takes a read lock, which holds up every writer as well; so only who
+// may change the file may open its lock file at all.
+mode_t LockFileMode(mode_t guarded)
 {
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    mode_t mode = S_IRUSR | S_IWUSR;
+    if (guarded & S_IWGRP)
+        mode |= S_IRGRP | S_IWGRP;
+    if (guarded & S_IWOTH)
+        mode |= S_IROTH | S_IWOTH;
+    return mode;
+}
+
+// Gives the lock file the mode (and, where the process may, the owner and group) that LockFileMode derives from the
+// guarded file; without one, what creating the file gave, less reading where there is no writing.
+void MatchLockFile(int fd, const std::string& guarded)
+{
+    struct stat st {};
+    struct stat own {};
+    if (::fstat(fd, &own) != 0 || own.st_uid != ::geteuid())
+        return;
+    if (::stat(guarded.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
+            if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+                (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        }
+    } else {
+        st.st_mode = own.st_mode;
+    }
+    const mode_t mode = LockFileMode(st.st_mode);
+    if ((own.st_mode & 07777) != mode)
+        (void)::fchmod(fd, mode);
+}
+
+// Opens the lock file for writing, making it when there is none: aside first, with its mode and group, then linked
+// into place, so that whoever opens it finds it as it is to stay. Returns the descriptor, or -1 with errno set.
+int OpenLockFile(const std::string& lockFile, const std::string& guarded)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(lockFile.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                errno = EINVAL;
+                return -1;
+            }
+            MatchLockFile(fd, guarded);
+            return fd;
+        }
+        if (errno != ENOENT)
+            return -1;
+        std::string temporary;
+        Descriptor made(CreateTemporary(lockFile, 0600, temporary));
+        if (made.fd < 0)
+            return -1;
+        MatchLockFile(made.fd, guarded);
+        int error = ::link(temporary.c_str(), lockFile.c_str()) == 0 ? 0 : errno;
+        if (error == EPERM || error == EOPNOTSUPP) {
+            // No hard links here (FAT, some FUSE file systems): created in place instead.
+            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            error = fd >= 0 ? 0 : errno;
+            if (fd >= 0) {
+                ::unlink(temporary.c_str());
+                MatchLockFile(fd, guarded);
+                return fd;
+            }
+        }
+        ::unlink(temporary.c_str());
+        if (error == 0)
+            return made.Release();
+        if (error != EEXIST) {
+            errno = error;
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Waits for the write lock on the whole of fd; 0 when taken, otherwise the reason (ETIMEDOUT when the deadline
+// passed). A lock of the open file description, not of the process: it goes with the descriptor, and a second one in
+// the same process waits as another process would.
+int TakeLock(int fd, std::chrono::steady_clock::time_point deadline, const UpdateLock::Waiting& whileWaiting)
+{
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    int command = F_OFD_SETLK;
+    while (::fcntl(fd, command, &whole) != 0) {
         const int error = errno;
-        if (error != EWOULDBLOCK && error != EINTR)
+        if (error == EINVAL && command == F_OFD_SETLK) {
+            command = F_SETLK;  // a kernel older than 3.15: the process's lock, the program has one user of it
+            continue;
+        }
+        if (error != EAGAIN && error != EACCES && error != EINTR)
             return error;
         if (std::chrono::steady_clock::now() >= deadline)
             return ETIMEDOUT;
+        if (whileWaiting)
+            whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return 0;
@@ -555,23 +646,19 @@ std::string LockMessage(const std::string& file, const std::string& locked, int 
 
 }  // namespace
 
-UpdateLock::UpdateLock(const std::string& file, int timeoutMs)
+std::string LockFileOf(const std::string& file)
+{
+    const auto slash = file.rfind('/');
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    return FolderOf(file) + "/." + name + ".lock";
+}
+
+UpdateLock::UpdateLock(const std::string& file, int timeoutMs, const Waiting& whileWaiting)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::string locked = FolderOf(file);
-    fd_ = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int error = fd_ < 0 ? errno : TakeLock(fd_, deadline);
-    if (fd_ >= 0 && (error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)) {
-        // Locks emulated by byte ranges (NFS) take an exclusive lock only on a descriptor open for writing, which a
-        // folder cannot have. The lock file there is the user's own in practice (a home folder); read-only is
-        // enough where the file system lets it be.
-        ::close(fd_);
-        locked = file + ".lock";
-        fd_ = ::open(locked.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-        if (fd_ < 0 && (errno == EACCES || errno == EPERM))
-            fd_ = ::open(locked.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        error = fd_ < 0 ? errno : TakeLock(fd_, deadline);
-    }
+    const std::string locked = LockFileOf(file);
+    fd_ = OpenLockFile(locked, file);
+    const int error = fd_ < 0 ? errno : TakeLock(fd_, deadline, whileWaiting);
     if (error != 0) {
         if (fd_ >= 0)
             ::close(fd_);

@@ -143,14 +143,18 @@ private:
 // Creates the folder and any missing folders above it (0700: the user's own data); true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 
-// Runs the read-modify-writes of one file one after the other across processes and users: an exclusive advisory
-// lock, held for the lifetime of the object, on the folder that holds the file. A folder lock needs only a read-only
-// descriptor, so whoever may read the folder takes it, whoever else took it before, and nothing can be planted in
-// its place. File systems that lock only descriptors open for writing (NFS) get "<file>.lock" instead. Waits up to
-// timeoutMs for another holder; throws Fault(FaultKind::FileWrite) saying why when the lock cannot be taken.
+// Runs the read-modify-writes of one file one after the other across processes and users: a write lock, held for
+// the lifetime of the object, on the lock file beside the file (LockFileOf), which the first change makes. Only who
+// may change the file may open the lock file, and so hold up the others: it is open for writing, and it has the
+// file's group and, for each class of users, reading and writing only where the file may be written. A byte-range
+// lock on a descriptor open for writing is what NFS clients lock too, and the folder is never read, so a folder its
+// user may write but not list (0333) works as well. Waits up to timeoutMs for another holder, calling whileWaiting
+// (when given) every few milliseconds meanwhile; throws Fault(FaultKind::FileWrite) saying why when the lock cannot
+// be taken.
 class UpdateLock {
 public:
-    explicit UpdateLock(const std::string& file, int timeoutMs = 10000);
+    using Waiting = std::function<void()>;
+    explicit UpdateLock(const std::string& file, int timeoutMs = 10000, const Waiting& whileWaiting = {});
     ~UpdateLock();
     UpdateLock(const UpdateLock&) = delete;
     UpdateLock& operator=(const UpdateLock&) = delete;
@@ -158,5 +162,8 @@ public:
 private:
     int fd_ = -1;
 };
+
+// "<folder>/.<name>.lock": the lock file UpdateLock takes for the file at path. It stays once made.
+std::string LockFileOf(const std::string& path);
 
 }  // namespace quillet

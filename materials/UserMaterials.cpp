@@ -51,7 +51,7 @@ std::string MaterialNameRefusal(std::string_view name)
 UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
                                  const ReplaceOptions& options)
 {
-    // The user's data folder of an installed program may not exist yet; the lock is taken on it.
+    // The user's data folder of an installed program may not exist yet; the lock file goes into it.
     const auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0)
         MakeFolders(path.substr(0, slash));

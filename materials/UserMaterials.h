@@ -10,7 +10,7 @@
 namespace quillet {
 
 // user.ini shared by several running instances: every change is a read-modify-write of the file as it stands, done
-// under an advisory lock on its folder (UpdateLock), so one instance never writes back a list it loaded before
+// under a lock of the file (UpdateLock), so one instance never writes back a list it loaded before
 // another instance changed the file.
 
 // The list of user.ini as the handlers show it: names (a missing one reads as its entry number) and densities in

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,6 +235,103 @@ TEST_F(UserMaterialsFile, GroupMembersChangeTheFileWhoeverChangedItBefore)
     EXPECT_EQ(as(a, [&] { RemoveUserMaterial(path, "Felt", 130.5f, 1); }), 0);
 
     EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Tin"}));
+}
+
+// Any local user may read a folder of 0755: such a user takes every lock that can be taken on the folder and on what
+// it holds, and holds them. The owner's changes still go through at once.
+TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
+{
+    const std::optional<test_support::Account> intruder = test_support::UnprivilegedAccount();
+    if (!intruder)
+        GTEST_SKIP() << "needs to run as root to become \"nobody\" and the folder's owner";
+    const test_support::Account owner{64001, 64001};
+    WriteFile(kThree);
+    ASSERT_EQ(::chown(dir.c_str(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(path.c_str(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const auto change = [&](const std::function<void()>& body) {
+        return test_support::RunInChild(
+            [&] {
+                try {
+                    body();
+                    return 0;
+                } catch (const Fault& fault) {
+                    std::fprintf(stderr, "%s\n", fault.what());
+                    return 1;
+                }
+            },
+            owner);
+    };
+    // The first change leaves in the folder whatever taking the lock needs there.
+    ASSERT_EQ(change([&] { AddUserMaterial(path, "Slate", 2800); }), 0);
+
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    test_support::Child holder([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(intruder->gid) != 0 || ::setuid(intruder->uid) != 0)
+            return 121;
+        std::vector<std::string> names{dir.string()};
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().string());
+        for (const std::string& name : names) {
+            const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+            if (fd < 0)
+                continue;
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+            struct flock shared {};
+            shared.l_type = F_RDLCK;
+            (void)::fcntl(fd, F_OFD_SETLK, &shared);
+        }
+        char c = 0;
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(release[0], &c, 1);
+        return 0;
+    });
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the intruder did not start";
+
+    EXPECT_EQ(change([&] { UpdateLock(path, 100); }), 0) << "the intruder holds the lock";
+    EXPECT_EQ(change([&] { AddUserMaterial(path, "Tin", 7310); }), 0);
+    EXPECT_EQ(change([&] { RemoveUserMaterial(path, "Felt", 130.5f, 1); }), 0);
+
+    (void)!::write(release[1], &c, 1);
+    EXPECT_EQ(holder.Wait(), 0);
+    for (const int fd : {ready[0], release[0], release[1]})
+        ::close(fd);
+    EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Slate", "Tin"}));
+}
+
+// A folder its user may write into but not list (0333) holds user.ini as any other: nothing needs to read the folder.
+TEST_F(UserMaterialsFile, AFolderTheUserMayWriteButNotListHoldsUserIni)
+{
+    const std::optional<test_support::Account> user = test_support::UnprivilegedAccount();
+    if (!user)
+        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
+    WriteFile(kThree);
+    ASSERT_EQ(::chown(dir.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chown(path.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0333), 0);
+
+    const int code = test_support::RunInChild(
+        [&] {
+            try {
+                AddUserMaterial(path, "Slate", 2800);
+                RemoveUserMaterial(path, "Felt", 130.5f, 1);
+                return 0;
+            } catch (const Fault& fault) {
+                std::fprintf(stderr, "%s\n", fault.what());
+                return 1;
+            }
+        },
+        user);
+
+    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Slate"}));
 }
 
 // Where earlier versions kept their lock file, another user may have put a link or a folder: it holds nothing up.
