@@ -22,7 +22,7 @@ namespace {
 // Closes a descriptor on every way out of a scope.
 struct Descriptor {
     int fd = -1;
-    explicit Descriptor(int f) : fd(f) {}
+    explicit Descriptor(int f = -1) : fd(f) {}
     ~Descriptor()
     {
         if (fd >= 0)
@@ -30,6 +30,16 @@ struct Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = other.Release();
+        }
+        return *this;
+    }
     int Release()
     {
         const int f = fd;
@@ -79,21 +89,208 @@ std::string NotPlainFileMessage(const std::string& path, mode_t mode)
 }
 
 // A link the user could have made: their own, or root's where no one else could have put it, that is not in a
-// sticky folder (/tmp) of somebody else. A link of another user in a shared folder would turn the user's save into a
-// write of whatever file that user chose; the kernel's own protection for such links does not apply here, as the
-// chain is resolved by hand to keep the user's links in place.
-bool MayFollowLink(const std::string& link, const struct stat& st)
+// sticky folder (/tmp) of somebody else. A link of another user in a shared folder, in place of the file or of a
+// folder on the way to it, would turn the user's save into a write of whatever file that user chose; the kernel's own
+// protection for such links covers only some of them, so the path is resolved by hand, name by name.
+bool MayFollowLink(const struct stat& link, int folder)
 {
     const uid_t user = ::geteuid();
-    if (st.st_uid == user)
+    if (link.st_uid == user)
         return true;
-    if (st.st_uid != 0)
+    if (link.st_uid != 0)
         return false;
-    struct stat folder {};
-    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+    struct stat st {};
+    if (::fstat(folder, &st) != 0)
         return false;
-    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & (S_IWGRP | S_IWOTH));
-    return !sharedSticky || folder.st_uid == 0 || folder.st_uid == user;
+    const bool sharedSticky = (st.st_mode & S_ISVTX) && (st.st_mode & (S_IWGRP | S_IWOTH));
+    return !sharedSticky || st.st_uid == 0 || st.st_uid == user;
+}
+
+std::string JoinPath(const std::string& folder, std::string_view name)
+{
+    if (folder.empty())
+        return std::string(name);
+    return folder.back() == '/' ? folder + std::string(name) : folder + "/" + std::string(name);
+}
+
+// A folder the resolution stands in, opened without reading it (O_PATH: a folder of 0333 will do), and the path it
+// was reached by, for messages.
+struct Place {
+    Descriptor fd;
+    std::string path;
+};
+
+bool OpenStart(Place& at, bool absolute, int& error)
+{
+    at.fd = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    at.path = absolute ? "/" : "";
+    error = at.fd.fd < 0 ? errno : 0;
+    return at.fd.fd >= 0;
+}
+
+// The text of the link `name` in the folder fd; false with errno set.
+bool ReadLinkAt(int folder, const std::string& name, const struct stat& st, std::string& text)
+{
+    text.assign(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlinkat(folder, name.c_str(), text.data(), text.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= text.size()) {
+        if (n >= 0)
+            errno = EIO;
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(n));
+    return true;
+}
+
+// How a walk ended when it did not reach its folder: the system's reason, or the link it would not follow.
+struct WalkStop {
+    int error = 0;
+    std::string refusedLink;
+};
+
+// Moves `at` into `folder` (absolute, or relative to at) name by name. A folder is opened only as what it is
+// (O_NOFOLLOW): a link met on the way is followed only under MayFollowLink, its text taken in place of its name. A
+// name swapped for a link after it was looked at fails to open, and is looked at again. hops counts the links
+// followed, across the calls of one resolution.
+bool WalkTo(Place& at, std::string_view folder, int& hops, WalkStop& stop)
+{
+    std::vector<std::string> pending;  // the names still to go, the next one last
+    const auto push = [&pending](std::string_view path) {
+        std::vector<std::string> names;
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::size_t slash = std::min(path.find('/', start), path.size());
+            const std::string_view name = path.substr(start, slash - start);
+            if (!name.empty() && name != ".")
+                names.emplace_back(name);
+            start = slash + 1;
+        }
+        pending.insert(pending.end(), names.rbegin(), names.rend());
+    };
+    if (!folder.empty() && folder.front() == '/' && !OpenStart(at, true, stop.error))
+        return false;
+    push(folder);
+    while (!pending.empty()) {
+        const std::string name = std::move(pending.back());
+        pending.pop_back();
+        const int fd = ::openat(at.fd.fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            at.fd = Descriptor(fd);
+            at.path = JoinPath(at.path, name);
+            continue;
+        }
+        struct stat st {};
+        if (errno != ENOTDIR && errno != ELOOP) {
+            stop.error = errno;
+            return false;
+        }
+        if (::fstatat(at.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            stop.error = errno;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            stop.error = ENOTDIR;
+            return false;
+        }
+        if (!MayFollowLink(st, at.fd.fd)) {
+            stop.refusedLink = JoinPath(at.path, name);
+            return false;
+        }
+        std::string text;
+        if (++hops > 40 || !ReadLinkAt(at.fd.fd, name, st, text)) {
+            stop.error = hops > 40 ? ELOOP : errno;
+            return false;
+        }
+        if (text.front() == '/' && !OpenStart(at, true, stop.error))
+            return false;
+        push(text);
+    }
+    return true;
+}
+
+std::string RefusedLinkMessage(const std::string& path, const std::string& link)
+{
+    return "Cannot write the file \"" + path + "\": the link \"" + link +
+           "\" belongs to another user and is not followed.";
+}
+
+// Where writing a path leads (InspectWriteTarget), with the folder that holds the file open, so that the file is
+// created and renamed in the folder that was checked, whatever is done to the path's names meanwhile.
+struct Resolved {
+    WriteTarget where;
+    Place folder;  // fd -1 when the folder could not be reached: error says why
+    int error = 0;
+    std::string name;  // the file's name in the folder
+};
+
+void SplitPath(std::string_view path, std::string& folder, std::string& name)
+{
+    const auto slash = path.rfind('/');
+    folder = slash == std::string_view::npos ? "" : std::string(path.substr(0, slash == 0 ? 1 : slash));
+    name = slash == std::string_view::npos ? std::string(path) : std::string(path.substr(slash + 1));
+    if (name.empty())
+        name = ".";  // "folder/": the folder itself, which is never replaced
+}
+
+Resolved Resolve(const std::string& path)
+{
+    Resolved r;
+    WriteTarget& result = r.where;
+    std::string current = path;  // the path the file is reached by, for messages and the user's agreement
+    std::string folder;
+    SplitPath(path, folder, r.name);
+    bool throughLink = false;
+    int hops = 0;
+    if (!OpenStart(r.folder, !path.empty() && path.front() == '/', r.error))
+        return r;
+    // The file's own links are followed, so replacing the file keeps them (a user.ini linked into a synced folder
+    // stays linked); so are the folders' links on the way, under the same rule.
+    for (;;) {
+        WalkStop stop;
+        if (!WalkTo(r.folder, folder, hops, stop)) {
+            r.folder.fd = Descriptor();
+            result.target = current;
+            if (!stop.refusedLink.empty()) {
+                result.kind = WriteTarget::Kind::Refused;
+                result.message = RefusedLinkMessage(path, stop.refusedLink);
+            } else {
+                // A folder that is not there, or cannot be looked into: the write says why it fails.
+                r.error = stop.error;
+                result.kind =
+                    throughLink && stop.error == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
+            }
+            return r;
+        }
+        struct stat st {};
+        if (::fstatat(r.folder.fd.fd, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            result.kind = throughLink && errno == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
+            result.target = current;
+            return r;
+        }
+        result.target = current;
+        if (!S_ISLNK(st.st_mode)) {
+            if (S_ISREG(st.st_mode)) {
+                result.kind = WriteTarget::Kind::ExistingFile;
+            } else {
+                result.kind = WriteTarget::Kind::Refused;
+                result.message = NotPlainFileMessage(path, st.st_mode);
+            }
+            return r;
+        }
+        if (!MayFollowLink(st, r.folder.fd.fd)) {
+            result.kind = WriteTarget::Kind::Refused;
+            result.message = RefusedLinkMessage(path, current);
+            return r;
+        }
+        std::string link;
+        if (++hops > 40 || !ReadLinkAt(r.folder.fd.fd, r.name, st, link)) {
+            result.kind = WriteTarget::Kind::Refused;
+            result.message = FileWriteMessage(path, hops > 40 ? ELOOP : errno);
+            return r;
+        }
+        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+        SplitPath(link, folder, r.name);
+        throughLink = true;
+    }
 }
 
 std::string RandomSuffix()
@@ -111,16 +308,13 @@ std::string RandomSuffix()
     return suffix;
 }
 
-// Creates "<folder>/.<name>.<random>.tmp" exclusively: an existing file or symlink of that name makes the open fail,
-// and the next random name is tried. Returns the descriptor, or -1 with errno set.
-int CreateTemporary(const std::string& target, mode_t mode, std::string& temporary)
+// Creates ".<name>.<random>.tmp" in the folder exclusively: an existing file or symlink of that name makes the open
+// fail, and the next random name is tried. Returns the descriptor, or -1 with errno set; temporary receives the name.
+int CreateTemporary(int folder, const std::string& name, mode_t mode, std::string& temporary)
 {
-    const std::string folder = FolderOf(target);
-    const auto slash = target.rfind('/');
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder + "/." + name + "." + RandomSuffix() + ".tmp";
-        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        temporary = "." + name + "." + RandomSuffix() + ".tmp";
+        const int fd = ::openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -128,20 +322,20 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempora
     return -1;
 }
 
-void SyncFolder(const std::string& target)
+void SyncFolder(int folder)
 {
-    // Makes the rename itself durable. A folder that cannot be opened or flushed changes nothing about the file,
-    // which is in place already, so this is not reported.
-    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Makes the rename itself durable. A folder that cannot be opened or flushed (one that may not be read) changes
+    // nothing about the file, which is in place already, so this is not reported.
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-void WriteInPlace(const std::string& path, const std::string& target, const ContentWriter& write)
+void WriteInPlace(const std::string& path, int folder, const std::string& name, const ContentWriter& write)
 {
-    Descriptor out(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    Descriptor out(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (out.fd < 0)
         ThrowWriteFault(path, errno);
     struct stat st {};
@@ -305,52 +499,7 @@ std::string FileWriteMessage(const std::string& path, int error)
 
 WriteTarget InspectWriteTarget(const std::string& path)
 {
-    WriteTarget result;
-    std::string current = path;
-    bool throughLink = false;
-    // The last component's links are followed, so replacing the file keeps them (a user.ini linked into a synced
-    // folder stays linked). The folders on the way are followed by the system, under its own protection.
-    for (int hop = 0; hop <= 40; ++hop) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0) {
-            // Nothing there, or a path that cannot be looked into: the write itself says why it fails.
-            result.kind = throughLink && errno == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
-            result.target = current;
-            return result;
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            result.target = current;
-            if (S_ISREG(st.st_mode)) {
-                result.kind = WriteTarget::Kind::ExistingFile;
-            } else {
-                result.kind = WriteTarget::Kind::Refused;
-                result.message = NotPlainFileMessage(path, st.st_mode);
-            }
-            return result;
-        }
-        if (!MayFollowLink(current, st)) {
-            result.kind = WriteTarget::Kind::Refused;
-            result.target = current;
-            result.message = "Cannot write the file \"" + path + "\": the link \"" + current +
-                             "\" belongs to another user and is not followed.";
-            return result;
-        }
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-        if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) {
-            result.kind = WriteTarget::Kind::Refused;
-            result.target = current;
-            result.message = FileWriteMessage(path, n < 0 ? errno : EIO);
-            return result;
-        }
-        link.resize(static_cast<std::size_t>(n));
-        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
-        throughLink = true;
-    }
-    result.kind = WriteTarget::Kind::Refused;
-    result.target = current;
-    result.message = FileWriteMessage(path, ELOOP);
-    return result;
+    return Resolve(path).where;
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options)
@@ -361,36 +510,39 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
 
 void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options)
 {
-    const WriteTarget where = InspectWriteTarget(path);
+    const Resolved resolved = Resolve(path);
+    const WriteTarget& where = resolved.where;
     if (where.kind == WriteTarget::Kind::Refused)
         throw Fault(FaultKind::FileWrite, where.message);
     if (where.kind == WriteTarget::Kind::DanglingLink && where.target != options.confirmedNewTarget)
         throw Fault(FaultKind::FileWrite, "Cannot write the file \"" + path + "\": it is a link to \"" + where.target +
                                               "\", which does not exist.");
-    const std::string& target = where.target;
+    const int folder = resolved.folder.fd.fd;
+    if (folder < 0)
+        ThrowWriteFault(path, resolved.error);
+    const std::string& name = resolved.name;
 
     struct stat existing {};
     const bool exists = where.kind == WriteTarget::Kind::ExistingFile;
     if (exists) {
-        if (::stat(target.c_str(), &existing) != 0)
+        if (::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
             ThrowWriteFault(path, errno);
         if (!S_ISREG(existing.st_mode))
             throw Fault(FaultKind::FileWrite, NotPlainFileMessage(path, existing.st_mode));
         // A rename replaces the folder entry, so it would go through over a write-protected file; honour the
         // protection as writing in place would.
-        if (::access(target.c_str(), W_OK) != 0)
+        if (::faccessat(folder, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
             ThrowWriteFault(path, errno);
     }
 
     // Private until it has the old file's mode: the text may be the content of a 0600 file. A new file gets what
     // creating it directly would have given (0666 less the umask).
     std::string temporary;
-    Descriptor out(CreateTemporary(target, exists ? 0600 : 0666, temporary));
+    Descriptor out(CreateTemporary(folder, name, exists ? 0600 : 0666, temporary));
     if (out.fd < 0) {
         const int error = errno;
-        if (options.inPlaceWhenFolderIsReadOnly && exists && S_ISREG(existing.st_mode) &&
-            (error == EACCES || error == EPERM)) {
-            WriteInPlace(path, target, write);
+        if (options.inPlaceWhenFolderIsReadOnly && exists && (error == EACCES || error == EPERM)) {
+            WriteInPlace(path, folder, name, write);
             return;
         }
         ThrowWriteFault(path, error);
@@ -399,7 +551,7 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, co
     const auto fail = [&](int error) {
         // Only what this call created goes; whatever else is in the folder stays as it was.
         ::close(out.Release());
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         ThrowWriteFault(path, error);
     };
     if (!write(out.fd))
@@ -417,15 +569,15 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, co
         fail(errno);
     if (::close(out.Release()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         ThrowWriteFault(path, error);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         ThrowWriteFault(path, error);
     }
-    SyncFolder(target);
+    SyncFolder(folder);
 }
 
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options)
@@ -456,11 +608,12 @@ bool HeldOutput::Spill()
     const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0) {
+        const Descriptor in(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         std::string name;
-        fd = CreateTemporary(folder + "/quillet-output", 0600, name);
+        fd = in.fd < 0 ? -1 : CreateTemporary(in.fd, "quillet-output", 0600, name);
         if (fd < 0)
             return false;
-        ::unlink(name.c_str());
+        ::unlinkat(in.fd, name.c_str(), 0);
     }
     spill_ = fd;
     return true;
@@ -542,13 +695,13 @@ mode_t LockFileMode(mode_t guarded)
 
 // Gives the lock file the mode (and, where the process may, the owner and group) that LockFileMode derives from the
 // guarded file; without one, what creating the file gave, less reading where there is no writing.
-void MatchLockFile(int fd, const std::string& guarded)
+void MatchLockFile(int fd, int folder, const std::string& guarded)
 {
     struct stat st {};
     struct stat own {};
     if (::fstat(fd, &own) != 0 || own.st_uid != ::geteuid())
         return;
-    if (::stat(guarded.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::fstatat(folder, guarded.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
         if (own.st_uid != st.st_uid || own.st_gid != st.st_gid) {
             if (::fchown(fd, st.st_uid, st.st_gid) != 0)
                 (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
@@ -563,10 +716,10 @@ void MatchLockFile(int fd, const std::string& guarded)
 
 // Opens the lock file for writing, making it when there is none: aside first, with its mode and group, then linked
 // into place, so that whoever opens it finds it as it is to stay. Returns the descriptor, or -1 with errno set.
-int OpenLockFile(const std::string& lockFile, const std::string& guarded)
+int OpenLockFile(int folder, const std::string& lockFile, const std::string& guarded)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ::open(lockFile.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        const int fd = ::openat(folder, lockFile.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd >= 0) {
             struct stat st {};
             if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -574,28 +727,28 @@ int OpenLockFile(const std::string& lockFile, const std::string& guarded)
                 errno = EINVAL;
                 return -1;
             }
-            MatchLockFile(fd, guarded);
+            MatchLockFile(fd, folder, guarded);
             return fd;
         }
         if (errno != ENOENT)
             return -1;
         std::string temporary;
-        Descriptor made(CreateTemporary(lockFile, 0600, temporary));
+        Descriptor made(CreateTemporary(folder, lockFile, 0600, temporary));
         if (made.fd < 0)
             return -1;
-        MatchLockFile(made.fd, guarded);
-        int error = ::link(temporary.c_str(), lockFile.c_str()) == 0 ? 0 : errno;
+        MatchLockFile(made.fd, folder, guarded);
+        int error = ::linkat(folder, temporary.c_str(), folder, lockFile.c_str(), 0) == 0 ? 0 : errno;
         if (error == EPERM || error == EOPNOTSUPP) {
             // No hard links here (FAT, some FUSE file systems): created in place instead.
-            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            const int fd = ::openat(folder, lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             error = fd >= 0 ? 0 : errno;
             if (fd >= 0) {
-                ::unlink(temporary.c_str());
-                MatchLockFile(fd, guarded);
+                ::unlinkat(folder, temporary.c_str(), 0);
+                MatchLockFile(fd, folder, guarded);
                 return fd;
             }
         }
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         if (error == 0)
             return made.Release();
         if (error != EEXIST) {
@@ -657,8 +810,20 @@ UpdateLock::UpdateLock(const std::string& file, int timeoutMs, const Waiting& wh
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     const std::string locked = LockFileOf(file);
-    fd_ = OpenLockFile(locked, file);
-    const int error = fd_ < 0 ? errno : TakeLock(fd_, deadline, whileWaiting);
+    // The folder is reached as a written file's is: another user's link on the way is not followed.
+    std::string folder;
+    std::string name;
+    SplitPath(file, folder, name);
+    Place at;
+    WalkStop stop;
+    int hops = 0;
+    if (OpenStart(at, !file.empty() && file.front() == '/', stop.error) && WalkTo(at, folder, hops, stop)) {
+        fd_ = OpenLockFile(at.fd.fd, "." + name + ".lock", name);
+        stop.error = fd_ < 0 ? errno : 0;
+    } else if (!stop.refusedLink.empty()) {
+        throw Fault(FaultKind::FileWrite, RefusedLinkMessage(file, stop.refusedLink));
+    }
+    const int error = stop.error != 0 ? stop.error : TakeLock(fd_, deadline, whileWaiting);
     if (error != 0) {
         if (fd_ >= 0)
             ::close(fd_);

@@ -217,8 +217,10 @@ TEST_P(Replace, FailureMessageNamesTheFileAndTheReason)
 INSTANTIATE_TEST_SUITE_P(Files, Replace, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A link at the chosen path is followed only where the user could have made it. Another user's report.txt link in a
-// shared folder would otherwise turn the victim's save into a write of the victim's own private file.
+// A link on the way to the file is followed only where the user could have made it, whether it is the file's own
+// name or a folder on the way. Another user's report.txt link in a shared folder would otherwise turn the victim's
+// save into a write of the victim's own private file; another user's link to the victim's home in a sticky folder
+// would plant a new file there, and so would one in place of a folder that the victim's own link goes through.
 TEST(ReplaceThroughLinks, FollowedOnlyWhereTheUserCouldHaveMadeThem)
 {
     const std::optional<Account> victim = UnprivilegedAccount();
@@ -239,41 +241,82 @@ TEST(ReplaceThroughLinks, FollowedOnlyWhereTheUserCouldHaveMadeThem)
         {"another user's link in a group folder without the sticky bit", kOther, 0, 0777, false},
         {"root's link in somebody else's sticky folder", 0, kOther, 01777, false},
     };
+    enum class Place { File, Folder, FolderForANewFile, FolderBehindTheUsersOwnLink };
+    const struct {
+        const char* name;
+        Place place;
+    } places[] = {
+        {"the file's name", Place::File},
+        {"a folder on the way", Place::Folder},
+        {"a folder on the way to a new file", Place::FolderForANewFile},
+        {"a folder the user's own link goes through", Place::FolderBehindTheUsersOwnLink},
+    };
     const fs::path dir = fs::temp_directory_path() / ("quillet-links-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "home");
     ::chmod(dir.c_str(), 0755);
     ASSERT_EQ(::chown((dir / "home").c_str(), victim->uid, victim->gid), 0);
     const fs::path secret = dir / "home" / "private.txt";
+    const fs::path planted = dir / "home" / "planted.csv";
     const auto owner = [&](uid_t who) { return who == 1 ? victim->uid : who; };
+    int n = 0;
     for (const Writer& writer : kWriters) {
-        int n = 0;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(writer.name) + ": " + c.name);
-            WriteBytes(secret, "the victim's own bytes");
-            ASSERT_EQ(::chown(secret.c_str(), victim->uid, victim->gid), 0);
-            const fs::path shared = dir / ("shared" + std::to_string(n++));
-            fs::create_directory(shared);
-            ASSERT_EQ(::chown(shared.c_str(), owner(c.folderOwner), victim->gid), 0);
-            ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
-            const fs::path link = shared / writer.file;
-            fs::create_symlink(secret, link);
-            ASSERT_EQ(::lchown(link.c_str(), owner(c.linkOwner), victim->gid), 0);
-
-            const int code = RunInChild(
-                [&] {
-                    try {
-                        writer.write(link.string(), "new");
-                        return 0;
-                    } catch (const Fault& fault) {
-                        return std::string(fault.what()).find("\"" + link.string() + "\"") != std::string::npos ? 1 : 2;
+        for (const auto& place : places) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(writer.name) + ", at " + place.name + ": " + c.name);
+                WriteBytes(secret, "the victim's own bytes");
+                ASSERT_EQ(::chown(secret.c_str(), victim->uid, victim->gid), 0);
+                fs::remove(planted);
+                const std::string number = std::to_string(n++);
+                const fs::path shared = dir / ("shared" + number);
+                fs::create_directory(shared);
+                ASSERT_EQ(::chown(shared.c_str(), owner(c.folderOwner), victim->gid), 0);
+                ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+                // The link under test, and the path the victim writes.
+                fs::path link = shared / writer.file;
+                fs::path path = link;
+                const fs::path* written = &secret;
+                if (place.place == Place::File) {
+                    fs::create_symlink(secret, link);
+                } else {
+                    link = shared / "folder";
+                    fs::create_symlink(dir / "home", link);
+                    path = link / "private.txt";
+                    if (place.place == Place::FolderForANewFile) {
+                        path = link / "planted.csv";
+                        written = &planted;
                     }
-                },
-                victim);
+                }
+                ASSERT_EQ(::lchown(link.c_str(), owner(c.linkOwner), victim->gid), 0);
+                if (place.place == Place::FolderBehindTheUsersOwnLink) {
+                    const fs::path own = dir / ("own" + number);
+                    fs::create_directory(own);
+                    ASSERT_EQ(::chown(own.c_str(), victim->uid, victim->gid), 0);
+                    path = own / writer.file;
+                    fs::create_symlink(fs::path("..") / ("shared" + number) / "folder" / "private.txt", path);
+                    ASSERT_EQ(::lchown(path.c_str(), victim->uid, victim->gid), 0);
+                }
 
-            EXPECT_EQ(code, c.followed ? 0 : 1) << "0: written through, 1: refused naming the link, 2: another fault";
-            EXPECT_EQ(ReadBytes(secret), c.followed ? writer.bytes("new") : "the victim's own bytes");
-            EXPECT_TRUE(fs::is_symlink(link));
+                const int code = RunInChild(
+                    [&] {
+                        try {
+                            writer.write(path.string(), "new");
+                            return 0;
+                        } catch (const Fault& fault) {
+                            return std::string(fault.what()).find("\"" + path.string() + "\"") != std::string::npos ? 1
+                                                                                                                    : 2;
+                        }
+                    },
+                    victim);
+
+                EXPECT_EQ(code, c.followed ? 0 : 1)
+                    << "0: written through, 1: refused naming the path, 2: another fault";
+                if (written == &planted)
+                    EXPECT_EQ(fs::exists(planted), c.followed);
+                else
+                    EXPECT_EQ(ReadBytes(secret), c.followed ? writer.bytes("new") : "the victim's own bytes");
+                EXPECT_TRUE(fs::is_symlink(link));
+            }
         }
     }
     fs::remove_all(dir);
