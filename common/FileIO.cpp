@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
@@ -322,6 +323,48 @@ int CreateTemporary(int folder, const std::string& name, mode_t mode, std::strin
     return -1;
 }
 
+// Whether a name is one CreateTemporary makes: ".<name>.<ten letters or digits>.tmp".
+bool IsTemporaryName(std::string_view name)
+{
+    constexpr std::size_t kRandom = 10;
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 2 + 1 + kRandom + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd))
+        return false;
+    const std::string_view random = name.substr(name.size() - kEnd.size() - kRandom, kRandom);
+    return name[name.size() - kEnd.size() - kRandom - 1] == '.' &&
+           std::all_of(random.begin(), random.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// A writer killed half-way (SIGKILL, a crash, a power cut) leaves its temporary file behind. The next write into the
+// folder removes those of this user that have not changed for a minute: a writer at work changes its file all the
+// time, and takes a second or two from creating it to renaming it. Another user's are theirs to remove. A folder
+// that may not be listed (0333) is passed over.
+void RemoveStaleTemporaries(int folder)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* entries = ::fdopendir(fd);
+    if (!entries) {
+        ::close(fd);
+        return;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const uid_t user = ::geteuid();
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == user &&
+            st.st_mtim.tv_sec + 60 < now.tv_sec)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 void SyncFolder(int folder)
 {
     // Makes the rename itself durable. A folder that cannot be opened or flushed (one that may not be read) changes
@@ -537,6 +580,7 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, co
 
     // Private until it has the old file's mode: the text may be the content of a 0600 file. A new file gets what
     // creating it directly would have given (0666 less the umask).
+    RemoveStaleTemporaries(folder);
     std::string temporary;
     Descriptor out(CreateTemporary(folder, name, exists ? 0600 : 0666, temporary));
     if (out.fd < 0) {

@@ -83,6 +83,12 @@ public:
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Sends the child a signal (a process killed half-way, as a user or the system kills it); Wait() then gives -1.
+    void Signal(int signal)
+    {
+        if (pid_ > 0)
+            ::kill(pid_, signal);
+    }
     ~Child()
     {
         if (pid_ > 0)

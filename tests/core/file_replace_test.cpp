@@ -200,6 +200,81 @@ TEST_P(Replace, FailureHalfWayLeavesTheOldBytesAndNoTemporaryFile)
     EXPECT_EQ(Entries(), std::vector<std::string>{target.filename().string()});
 }
 
+// A writer killed half-way leaves its temporary file beside the target. The next write into that folder removes such
+// files of the user's own that have not changed for a minute, and nothing else.
+TEST_P(Replace, StaleTemporaryFilesOfOurOwnGoWithTheNextWrite)
+{
+    WriteBytes(target, "old");
+    int writing[2];
+    ASSERT_EQ(::pipe(writing), 0);
+    test_support::Child killed([&] {
+        ReplaceFileContents(target.string(), [&](int fd) {
+            char c = 0;
+            (void)!::write(fd, "half", 4);
+            (void)!::write(writing[1], &c, 1);
+            for (;;)
+                ::pause();
+            return true;
+        });
+        return 0;
+    });
+    ::close(writing[1]);
+    char c = 0;
+    ASSERT_EQ(::read(writing[0], &c, 1), 1);
+    ::close(writing[0]);
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait(), -1);
+    std::vector<std::string> left = Entries();
+    ASSERT_EQ(left.size(), 2u) << "the killed writer left no temporary file";
+    const std::string leftover = left[0] == target.filename().string() ? left[1] : left[0];
+
+    const std::string name = target.filename().string();
+    const struct {
+        std::string name;
+        bool stale;  // untouched for two minutes, else a few seconds ago
+        bool stays;
+    } files[] = {
+        {leftover, true, false},
+        {".other.ini.Ab3dEfGh9j.tmp", true, false},     // another file's, of the same program
+        {"." + name + ".Ab3dEfGh9j.tmp", false, true},  // a writer at work
+        {"." + name + ".tmp", true, true},
+        {name + ".Ab3dEfGh9j.tmp", true, true},
+        {"." + name + ".Ab3dEfGh9.tmp", true, true},
+        {"." + name + ".Ab3dEf-h9j.tmp", true, true},
+        {".Ab3dEfGh9j.tmp", true, true},
+    };
+    for (const auto& f : files) {
+        if (f.name != leftover)
+            WriteBytes(dir / f.name, "x");
+        timespec times[2];
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= f.stale ? 120 : 5;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / f.name).c_str(), times, 0), 0) << f.name;
+    }
+    // Only the user's own: another user's file of that name in a shared folder is theirs to remove.
+    const std::string othersName = "." + name + ".0therUser0.tmp";
+    const std::optional<Account> other = UnprivilegedAccount();
+    if (other) {
+        WriteBytes(dir / othersName, "x");
+        ASSERT_EQ(::chown((dir / othersName).c_str(), other->uid, other->gid), 0);
+        timespec times[2];
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= 120;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / othersName).c_str(), times, 0), 0);
+    }
+
+    const std::string bytes = Write("new");
+
+    EXPECT_EQ(ReadBytes(target), bytes);
+    for (const auto& f : files)
+        EXPECT_EQ(fs::exists(dir / f.name), f.stays) << f.name;
+    if (other) {
+        EXPECT_TRUE(fs::exists(dir / othersName));
+    }
+}
+
 // One implementation, one message, whichever file it is.
 TEST_P(Replace, FailureMessageNamesTheFileAndTheReason)
 {
