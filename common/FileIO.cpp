@@ -644,23 +644,10 @@ HeldOutput::~HeldOutput()
         ::close(spill_);
 }
 
-// Opens the unnamed temporary file that takes what memory will not: O_TMPFILE where the file system has it, else a
-// file of an unpredictable name created exclusively and unlinked at once.
 bool HeldOutput::Spill()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const Descriptor in(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        std::string name;
-        fd = in.fd < 0 ? -1 : CreateTemporary(in.fd, "quillet-output", 0600, name);
-        if (fd < 0)
-            return false;
-        ::unlinkat(in.fd, name.c_str(), 0);
-    }
-    spill_ = fd;
-    return true;
+    spill_ = OpenUnnamedTemporaryFile();
+    return spill_ >= 0;
 }
 
 void HeldOutput::Append(std::string_view text)
@@ -680,33 +667,51 @@ void HeldOutput::Append(std::string_view text)
 
 bool HeldOutput::WriteTo(int fd)
 {
-    if (spill_ >= 0) {
-        // The kernel copies file to file (or to a pipe or terminal) itself; where it cannot, piece by piece.
-        struct stat st {};
-        if (::fstat(spill_, &st) != 0)
-            return false;
-        off_t offset = 0;
-        while (offset < st.st_size) {
-            const ssize_t sent = ::sendfile(fd, spill_, &offset, static_cast<std::size_t>(st.st_size - offset));
-            if (sent <= 0)
-                break;
-        }
-        if (offset == st.st_size)
-            return WriteAll(fd, held_);
-        if (::lseek(spill_, offset, SEEK_SET) != offset)
-            return false;
-        std::string piece(std::size_t{1} << 20, '\0');
-        for (;;) {
-            const long n = ReadSome(spill_, piece.data(), piece.size());
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            if (!WriteAll(fd, std::string_view(piece.data(), static_cast<std::size_t>(n))))
-                return false;
-        }
+    return (spill_ < 0 || CopyFileContents(spill_, fd)) && WriteAll(fd, held_);
+}
+
+int OpenUnnamedTemporaryFile()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        return fd;
+    // A file system without unnamed files: a name no one can guess, gone again at once.
+    const Descriptor in(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::string name;
+    const int named = in.fd < 0 ? -1 : CreateTemporary(in.fd, "quillet-output", 0600, name);
+    if (named >= 0)
+        ::unlinkat(in.fd, name.c_str(), 0);
+    return named;
+}
+
+bool CopyFileContents(int from, int fd)
+{
+    // The kernel copies file to file (or to a pipe or terminal) itself; where it cannot, piece by piece.
+    struct stat st {};
+    if (::fstat(from, &st) != 0)
+        return false;
+    off_t offset = 0;
+    while (offset < st.st_size) {
+        const ssize_t sent = ::sendfile(fd, from, &offset, static_cast<std::size_t>(st.st_size - offset));
+        if (sent <= 0)
+            break;
     }
-    return WriteAll(fd, held_);
+    if (offset == st.st_size)
+        return true;
+    if (::lseek(from, offset, SEEK_SET) != offset)
+        return false;
+    std::string piece(std::size_t{1} << 20, '\0');
+    for (;;) {
+        const long n = ReadSome(from, piece.data(), piece.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!WriteAll(fd, std::string_view(piece.data(), static_cast<std::size_t>(n))))
+            return false;
+    }
 }
 
 bool MakeFolders(const std::string& folder)

@@ -140,6 +140,15 @@ private:
     int spill_ = -1;
 };
 
+// An unnamed temporary file open for reading and writing (in TMPDIR, else /tmp), gone with its last descriptor
+// however the program ends: O_TMPFILE where the file system has it, else a file of an unpredictable name created
+// exclusively and unlinked at once. -1 with errno set when none can be made.
+int OpenUnnamedTemporaryFile();
+
+// Writes the whole content of the regular file open at `from`, from its start, to fd; false with errno set when it
+// cannot.
+bool CopyFileContents(int from, int fd);
+
 // Creates the folder and any missing folders above it (0700: the user's own data); true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 

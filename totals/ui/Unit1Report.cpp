@@ -17,10 +17,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace quillet::ui {
 
@@ -50,24 +51,15 @@ QString ProposedPath(const QString& lastFile, const QString& name)
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-// Writes bytes through the report file's writer, so every file the program saves is replaced the same safe way.
-// The writer ends each line with CR LF: splitting at CR LF gives the bytes back exactly, plus one CR LF at the end,
-// which a PDF reader ignores after its end marker.
-void SaveBytes(const QString& path, const QByteArray& bytes, const ReplaceOptions& options)
-{
-    std::vector<std::string> parts;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = bytes.indexOf("\r\n", from);
-        if (at < 0) {
-            parts.emplace_back(bytes.constData() + from, static_cast<size_t>(bytes.size() - from));
-            break;
-        }
-        parts.emplace_back(bytes.constData() + from, static_cast<size_t>(at - from));
-        from = at + 2;
+// A descriptor closed however the command ends.
+struct OwnedDescriptor {
+    int fd;
+    ~OwnedDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    SaveReportFile(QFile::encodeName(path).toStdString(), parts, options);
-}
+};
 
 }  // namespace
 
@@ -141,7 +133,7 @@ void TForm1::PrintLines(const QStringList& lines)
     // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
     QString pdfPath;
     std::optional<ReplaceOptions> pdfOptions;
-    std::unique_ptr<QTemporaryDir> pdfFolder;
+    OwnedDescriptor pages{-1};
     if (!printer) {
         const PromptButton answer = Prompts::Ask(
             this, {QStringLiteral("Print"),
@@ -157,14 +149,16 @@ void TForm1::PrintLines(const QStringList& lines)
         pdfOptions = ConfirmWrite(this, pdfPath, true);
         if (!pdfOptions)
             return;
-        // Qt writes the PDF itself; it goes to a private folder first and then replaces the chosen file through
-        // the program's own writer.
-        pdfFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillet-XXXXXX"));
-        if (!pdfFolder->isValid())
-            throw std::runtime_error("Cannot create a temporary folder for the PDF file.");
+        // Qt writes the PDF itself, to a file it opens by name. It is given the name the system has for an unnamed
+        // file (gone with the program however it ends, half-written pages and all), and the pages then replace the
+        // chosen file through the program's own writer.
+        pages.fd = OpenUnnamedTemporaryFile();
+        const QString pagesName = QStringLiteral("/proc/self/fd/%1").arg(pages.fd);
+        if (pages.fd < 0 || !QFileInfo::exists(pagesName))
+            throw std::runtime_error("Cannot create a temporary file for the PDF file.");
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFolder->filePath(QStringLiteral("pages.pdf")));
+        printer->setOutputFileName(pagesName);
     }
     printer->setDocName(QString());
     const auto printingError = [this] {
@@ -223,12 +217,10 @@ void TForm1::PrintLines(const QStringList& lines)
         printingError();
         return;
     }
-    if (!pdfPath.isEmpty()) {
-        QFile pages(printer->outputFileName());
-        if (!pages.open(QIODevice::ReadOnly))
-            throw std::runtime_error("Error Printing text.");
-        SaveBytes(pdfPath, pages.readAll(), *pdfOptions);
-    }
+    if (!pdfPath.isEmpty())
+        WriteWholeTextFile(
+            QFile::encodeName(pdfPath).toStdString(), [&pages](int fd) { return CopyFileContents(pages.fd, fd); },
+            *pdfOptions);
 }
 
 }  // namespace quillet::ui
