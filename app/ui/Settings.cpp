@@ -1,6 +1,7 @@
 #include "app/ui/Settings.h"
 
 #include "common/FileIO.h"
+#include "common/ScratchFolder.h"
 
 #include "app/Addresses.h"
 #include "common/LinkAddress.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace quillet::ui {
 
@@ -109,8 +109,8 @@ std::unique_ptr<QSettings> OpenSettings()
     // program ends.
     const QString file = SettingsFileOverride().isEmpty() ? FromPath(Paths().settingsFile) : SettingsFileOverride();
     if (!IsMissingOrRegularFile(QFile::encodeName(file).toStdString())) {
-        static QTemporaryDir scratch;
-        return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        static const ScratchFolder scratch("quillet");
+        return std::make_unique<QSettings>(FromPath(scratch.Path() + "/settings.ini"), QSettings::IniFormat);
     }
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }

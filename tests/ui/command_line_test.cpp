@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -330,6 +331,38 @@ TEST(CommandLineProgram, QtWindowOptionsStartTheWindow)
     EXPECT_EQ(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
+}
+
+// A settings file that is not a plain file is passed over for a scratch store of the program's own in TMPDIR, which
+// goes with the program: when it is terminated as well (SIGTERM used to leave its folder behind).
+TEST(CommandLineProgram, TerminatedTheWindowLeavesNoScratchFolder)
+{
+    ProgramRun run;
+    const QString tmp = run.Home("tmp");
+    const QString settings = run.Home("config") + QStringLiteral("/Korvel");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings + QStringLiteral("/Calc.ini")).constData(), 0644), 0);
+    run.Environment().insert(QStringLiteral("TMPDIR"), tmp);
+    run.Environment().insert(QStringLiteral("QUILLET_STARTUP_STAMP"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(run.Environment());
+    process.start(ProgramRun::Program(), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    // Bounded against a hang only; the window is ready within a second or two.
+    while (!err.contains("quillet: ready") && process.waitForReadyRead(60000))
+        err += process.readAllStandardError();
+    ASSERT_TRUE(err.contains("quillet: ready")) << err.toStdString();
+    const auto scratch = [&] {
+        return QDir(tmp).entryList({QStringLiteral("[Qq]uillet-*")}, QDir::AllEntries | QDir::Hidden);
+    };
+    EXPECT_EQ(scratch().size(), 1) << "no scratch store was made in TMPDIR";
+
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal, as a terminated program is";
+    EXPECT_EQ(scratch(), QStringList());
 }
 
 TEST(CommandLineProgram, ListsUnitsOneALine)
