@@ -376,7 +376,27 @@ void SyncFolder(int folder)
     }
 }
 
-void WriteInPlace(const std::string& path, int folder, const std::string& name, const ContentWriter& write)
+// Takes the disk room for bytes from..to of fd (beyond its end) without changing a byte before it; 0, or the reason.
+// A file system that cannot reserve room has it written: zeros past the end, which the content then overwrites.
+int ReserveRoom(int fd, off_t from, off_t to)
+{
+    int error = ::fallocate(fd, 0, from, to - from) == 0 ? 0 : errno;
+    if (error != EOPNOTSUPP)
+        return error;
+    const std::string zeros(std::size_t{1} << 16, '\0');
+    for (off_t at = from; at < to;) {
+        const auto piece = static_cast<std::size_t>(std::min<off_t>(to - at, static_cast<off_t>(zeros.size())));
+        const ssize_t written = ::pwrite(fd, zeros.data(), piece, at);
+        if (written < 0 && errno != EINTR)
+            return errno;
+        if (written > 0)
+            at += written;
+    }
+    return 0;
+}
+
+void WriteInPlace(const std::string& path, int folder, const std::string& name, const ContentWriter& write,
+                  std::size_t size)
 {
     Descriptor out(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (out.fd < 0)
@@ -386,6 +406,12 @@ void WriteInPlace(const std::string& path, int folder, const std::string& name, 
         ThrowWriteFault(path, errno);
     if (!S_ISREG(st.st_mode))
         ThrowWriteFault(path, EINVAL);
+    // The old bytes are overwritten from the start: the room for all of the new ones is taken before the first, so a
+    // disk that fills up fails the write while the old file is whole.
+    if (static_cast<unsigned long long>(st.st_size) < size) {
+        if (const int error = ReserveRoom(out.fd, static_cast<off_t>(st.st_size), static_cast<off_t>(size)))
+            ThrowWriteFault(path, error);
+    }
     if (!write(out.fd))
         ThrowWriteFault(path, errno);
     const off_t end = ::lseek(out.fd, 0, SEEK_CUR);
@@ -548,10 +574,11 @@ WriteTarget InspectWriteTarget(const std::string& path)
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options)
 {
     ReplaceFileContents(
-        path, [text](int fd) { return WriteAll(fd, text); }, options);
+        path, [text](int fd) { return WriteAll(fd, text); }, text.size(), options);
 }
 
-void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options)
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::size_t size,
+                         const ReplaceOptions& options)
 {
     const Resolved resolved = Resolve(path);
     const WriteTarget& where = resolved.where;
@@ -586,7 +613,7 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, co
     if (out.fd < 0) {
         const int error = errno;
         if (options.inPlaceWhenFolderIsReadOnly && exists && (error == EACCES || error == EPERM)) {
-            WriteInPlace(path, folder, name, write);
+            WriteInPlace(path, folder, name, write, size);
             return;
         }
         ThrowWriteFault(path, error);
@@ -627,13 +654,13 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, co
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options)
 {
     WriteWholeTextFile(
-        path, [text](int fd) { return WriteAll(fd, text); }, options);
+        path, [text](int fd) { return WriteAll(fd, text); }, text.size(), options);
 }
 
-void WriteWholeTextFile(const std::string& path, const ContentWriter& write, ReplaceOptions options)
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::size_t size, ReplaceOptions options)
 {
     options.inPlaceWhenFolderIsReadOnly = true;
-    ReplaceFileContents(path, write, options);
+    ReplaceFileContents(path, write, size, options);
 }
 
 HeldOutput::HeldOutput(std::size_t memoryBytes) : memoryBytes_(memoryBytes) {}
@@ -660,6 +687,7 @@ void HeldOutput::Append(std::string_view text)
         if ((spill_ < 0 && !Spill()) || !WriteAll(spill_, held_))
             throw Fault(FaultKind::FileWrite,
                         "Cannot write the output to a temporary file: " + std::string(std::strerror(errno)) + ".");
+        spilled_ += held_.size();
         held_.clear();
     }
     held_.append(text);

@@ -91,7 +91,8 @@ WriteTarget InspectWriteTarget(const std::string& path);
 
 struct ReplaceOptions {
     // When the folder does not let a temporary file be created but the existing file can be written, write the file
-    // in place instead. Only for files that can be rebuilt (the report): a failure half-way leaves a torn file.
+    // in place instead. Only for files that can be rebuilt (the report): the room for the whole new content is taken
+    // first, so a full disk leaves the old bytes, but any other failure half-way leaves a torn file.
     bool inPlaceWhenFolderIsReadOnly = false;
     // A dangling link is written through only to the file the user agreed to create (InspectWriteTarget's target,
     // after asking); any other dangling link is refused.
@@ -110,14 +111,16 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
 // Writes a file's whole content to fd, from its start; false with errno set when it cannot.
 using ContentWriter = std::function<bool(int fd)>;
 
-// The same with the content written by `write`: content that is never in memory whole (a weighed list of millions of
-// rows) is replaced as safely as a text.
-void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options = {});
+// The same with the content written by `write`, `size` bytes: content that is never in memory whole (a weighed list
+// of millions of rows) is replaced as safely as a text.
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::size_t size,
+                         const ReplaceOptions& options = {});
 
 // Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that
 // works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage.
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options = {});
-void WriteWholeTextFile(const std::string& path, const ContentWriter& write, ReplaceOptions options = {});
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::size_t size,
+                        ReplaceOptions options = {});
 
 // Output held back until it is known to be whole, so that a command that fails half-way writes nothing: in memory up
 // to memoryBytes, beyond that in an unnamed temporary file (in TMPDIR, else /tmp) that is gone with the object.
@@ -132,11 +135,14 @@ public:
     void Append(std::string_view text);
     // Writes everything held to fd, in order; false with errno set when it cannot.
     bool WriteTo(int fd);
+    // The number of bytes held.
+    std::size_t Size() const { return spilled_ + held_.size(); }
 
 private:
     bool Spill();
     std::size_t memoryBytes_;
     std::string held_;
+    std::size_t spilled_ = 0;
     int spill_ = -1;
 };
 

@@ -46,8 +46,9 @@ int RunWeigh(const WeighRequest& request)
         WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), request.output,
                       lineEnd, [&output](std::string_view text) { output.Append(text); });
         if (toFile) {
-            WriteWholeTextFile(QFile::encodeName(request.outputFile).toStdString(),
-                               [&output](int fd) { return output.WriteTo(fd); });
+            WriteWholeTextFile(
+                QFile::encodeName(request.outputFile).toStdString(), [&output](int fd) { return output.WriteTo(fd); },
+                output.Size());
             return 0;
         }
         if (!output.WriteTo(STDOUT_FILENO))

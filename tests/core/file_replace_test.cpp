@@ -66,7 +66,8 @@ const Writer kWriters[] = {
          HeldOutput held;
          for (std::size_t at = 0; at < text.size(); at += 7)
              held.Append(std::string_view(text).substr(at, 7));
-         WriteWholeTextFile(path, [&held](int fd) { return held.WriteTo(fd); });
+         WriteWholeTextFile(
+             path, [&held](int fd) { return held.WriteTo(fd); }, held.Size());
      },
      [](const std::string& text) { return text; }},
 };
@@ -208,14 +209,17 @@ TEST_P(Replace, StaleTemporaryFilesOfOurOwnGoWithTheNextWrite)
     int writing[2];
     ASSERT_EQ(::pipe(writing), 0);
     test_support::Child killed([&] {
-        ReplaceFileContents(target.string(), [&](int fd) {
-            char c = 0;
-            (void)!::write(fd, "half", 4);
-            (void)!::write(writing[1], &c, 1);
-            for (;;)
-                ::pause();
-            return true;
-        });
+        ReplaceFileContents(
+            target.string(),
+            [&](int fd) {
+                char c = 0;
+                (void)!::write(fd, "half", 4);
+                (void)!::write(writing[1], &c, 1);
+                for (;;)
+                    ::pause();
+                return true;
+            },
+            8);
         return 0;
     });
     ::close(writing[1]);
@@ -504,6 +508,45 @@ TEST(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
     EXPECT_EQ(code, 0) << "120: the report was refused, 1: user.ini was written in place, 2: another message";
     EXPECT_EQ(ReadBytes(dir / "report.txt"), "new report\r\n");
     EXPECT_EQ(ReadBytes(dir / "user.ini"), "old");
+    fs::remove_all(dir);
+}
+
+// Written in place, the old bytes are overwritten from the start: a disk that fills up half-way (here a file size
+// limit, which fails the write the same way for root as well) must stop the write before the first byte, with the
+// room for the whole new text taken first. Reports of every kind go this way: a text, a weighed list held back.
+TEST(ReplaceInReadOnlyFolder, ADiskThatFillsUpLeavesTheOldBytes)
+{
+    const std::optional<Account> user = UnprivilegedAccount();
+    if (!user)
+        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
+    const fs::path dir = fs::temp_directory_path() / ("quillet-readonly-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string old(1000, 'o');
+    for (const Writer& writer : kWriters) {
+        if (std::string(writer.name) == "UserIni")
+            continue;  // never written in place
+        SCOPED_TRACE(writer.name);
+        const fs::path target = dir / writer.file;
+        WriteBytes(target, old);
+        ASSERT_EQ(::chown(target.c_str(), user->uid, user->gid), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);  // root's folder: nobody cannot create a file in it
+
+        const int code = RunInChild(
+            [&] {
+                test_support::FileSizeLimit limit(4096);  // room for the old bytes and a little more
+                try {
+                    writer.write(target.string(), std::string(100000, 'n'));
+                    return 1;
+                } catch (const Fault& fault) {
+                    return fault.what() == FileWriteMessage(target.string(), EFBIG) ? 0 : 2;
+                }
+            },
+            user);
+
+        EXPECT_EQ(code, 0) << "1: written, 2: another message";
+        EXPECT_TRUE(ReadBytes(target) == old) << "the old bytes were overwritten";
+    }
     fs::remove_all(dir);
 }
 

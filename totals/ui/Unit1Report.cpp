@@ -21,6 +21,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet::ui {
@@ -217,10 +218,14 @@ void TForm1::PrintLines(const QStringList& lines)
         printingError();
         return;
     }
-    if (!pdfPath.isEmpty())
+    if (!pdfPath.isEmpty()) {
+        struct stat written {};
+        if (::fstat(pages.fd, &written) != 0)
+            throw std::runtime_error("Error Printing text.");
         WriteWholeTextFile(
             QFile::encodeName(pdfPath).toStdString(), [&pages](int fd) { return CopyFileContents(pages.fd, fd); },
-            *pdfOptions);
+            static_cast<std::size_t>(written.st_size), *pdfOptions);
+    }
 }
 
 }  // namespace quillet::ui
