@@ -166,10 +166,11 @@ bool MakeFolders(const std::string& folder);
 // user may write but not list (0333) works as well. Waits up to timeoutMs for another holder, calling whileWaiting
 // (when given) every few milliseconds meanwhile; throws Fault(FaultKind::FileWrite) saying why when the lock cannot
 // be taken.
+inline constexpr int kUpdateLockWait = 10000;  // milliseconds
 class UpdateLock {
 public:
     using Waiting = std::function<void()>;
-    explicit UpdateLock(const std::string& file, int timeoutMs = 10000, const Waiting& whileWaiting = {});
+    explicit UpdateLock(const std::string& file, int timeoutMs = kUpdateLockWait, const Waiting& whileWaiting = {});
     ~UpdateLock();
     UpdateLock(const UpdateLock&) = delete;
     UpdateLock& operator=(const UpdateLock&) = delete;

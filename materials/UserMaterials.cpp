@@ -49,13 +49,13 @@ std::string MaterialNameRefusal(std::string_view name)
 }
 
 UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
-                                 const ReplaceOptions& options)
+                                 const ReplaceOptions& options, const UpdateLock::Waiting& whileWaiting)
 {
     // The user's data folder of an installed program may not exist yet; the lock file goes into it.
     const auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0)
         MakeFolders(path.substr(0, slash));
-    const UpdateLock lock(path);
+    const UpdateLock lock(path, kUpdateLockWait, whileWaiting);
     KeyFile file = KeyFile::LoadForUpdate(path);
     UserMaterialList list = ListOf(file);
     list.names.emplace_back(name);
@@ -79,9 +79,9 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
 }
 
 UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::function<bool(const std::string&)>& name,
-                                       float shownDensity, int selectedIndex)
+                                       float shownDensity, int selectedIndex, const UpdateLock::Waiting& whileWaiting)
 {
-    const UpdateLock lock(path);
+    const UpdateLock lock(path, kUpdateLockWait, whileWaiting);
     KeyFile file = KeyFile::LoadForUpdate(path);
     const UserMaterialList before = ListOf(file);
     size_t k = before.names.size();

@@ -29,8 +29,9 @@ std::string MaterialNameRefusal(std::string_view name);
 // back (names and densities as the file holds them now, a missing key filled in). A missing folder is made. Throws
 // Fault(FileRead) when the file exists but cannot be read and Fault(FileWrite) when it cannot be written or locked
 // (a dangling link only with options.confirmedNewTarget, see ReplaceFileContents); the file is unchanged then.
+// whileWaiting runs every few milliseconds while another program holds the file's lock (UpdateLock).
 UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
-                                 const ReplaceOptions& options = {});
+                                 const ReplaceOptions& options = {}, const UpdateLock::Waiting& whileWaiting = {});
 
 struct UserMaterialRemoval {
     bool removed = false;   // false: the entry is no longer in the file as it was shown; nothing was changed
@@ -46,6 +47,6 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
 // that does not convert back exactly must still be found.
 UserMaterialRemoval RemoveUserMaterial(const std::string& path,
                                        const std::function<bool(const std::string&)>& isShownName, float shownDensity,
-                                       int selectedIndex);
+                                       int selectedIndex, const UpdateLock::Waiting& whileWaiting = {});
 
 }  // namespace quillet

@@ -4,8 +4,13 @@
 #include "tests/core/ChildProcess.h"
 #include "tests/ui/UiFixture.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include <optional>
 #include <ostream>
@@ -468,6 +473,91 @@ TEST_F(UserMaterialsTest, EntryAddedByAnotherInstanceWhileTheDialogIsOpenStays)
     EXPECT_TRUE(FileLines().contains(QStringLiteral("3=5")));
     EXPECT_EQ(form->UserDensities, (std::vector<double>{240, 130.5, 30, 5, 7}));
     EXPECT_TRUE(asked.empty());
+}
+
+// Another program holds user.ini's lock for a while: Add and Remove wait for it (up to ten seconds) with the busy
+// cursor, and after a second say what they wait for; the window goes on painting meanwhile. What the window shows
+// during the wait is looked at from inside it, by a timer of the test's own, which then lets the lock go.
+TEST_F(UserMaterialsTest, WaitingForTheLockShowsTheBusyCursorAndThenWhatItWaitsFor)
+{
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "Add" : "Remove");
+        WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
+        int ready[2];
+        int release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        quillet::test_support::Child holder([&] {
+            const UpdateLock lock(UserIniPath(folder));
+            char c = 0;
+            (void)!::write(ready[1], &c, 1);
+            (void)!::read(release[0], &c, 1);
+            return 0;
+        });
+        ::close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+
+        struct {
+            bool waited = false;
+            bool busy = false;
+            int delay = 0;
+            bool noticeAtOnce = true;
+            bool noticeAfterTheDelay = false;
+            QString notice;
+        } seen;
+        std::function<void()> look;
+        int looks = 0;
+        look = [&] {
+            auto* timer = form->findChild<QTimer*>(QStringLiteral("LockWaitTimer"));
+            if (!timer || !timer->isActive()) {
+                // Not waiting yet: the click is still on its way to the handler.
+                if (++looks < 10000)
+                    QTimer::singleShot(0, look);
+                else
+                    (void)!::write(release[1], &c, 1);
+                return;
+            }
+            seen.waited = true;
+            seen.busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            seen.delay = timer->interval();
+            const auto shown = [&] {
+                auto* notice = form->findChild<QLabel*>(QStringLiteral("LockWaitNotice"));
+                return notice && notice->isVisible() ? notice->text() : QString();
+            };
+            seen.noticeAtOnce = !shown().isEmpty();
+            QMetaObject::invokeMethod(timer, "timeout");  // the delay is up
+            seen.notice = shown();
+            seen.noticeAfterTheDelay = !seen.notice.isEmpty();
+            (void)!::write(release[1], &c, 1);
+        };
+        QTimer::singleShot(0, look);
+        if (adding) {
+            AddMaterial(QStringLiteral("Slate"), QStringLiteral("2800"), kKgPerCubicMetre);
+        } else {
+            SelectUserMaterial(1);
+            answers.push_back(PromptButton::Yes);
+            Click("btRemove");
+        }
+        (void)!::write(release[1], &c, 1);  // should the handler not have waited: the holder must not wait for ever
+        EXPECT_EQ(holder.Wait(), 0);
+        ::close(release[0]);
+        ::close(release[1]);
+
+        ASSERT_TRUE(seen.waited) << "the handler did not wait for the lock";
+        EXPECT_TRUE(seen.busy);
+        EXPECT_EQ(seen.delay, 1000);
+        EXPECT_FALSE(seen.noticeAtOnce);
+        EXPECT_TRUE(seen.noticeAfterTheDelay);
+        EXPECT_TRUE(seen.notice.contains(folder.filePath(QStringLiteral("user.ini")))) << seen.notice.toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
+        auto* notice = form->findChild<QLabel*>(QStringLiteral("LockWaitNotice"));
+        EXPECT_TRUE(!notice || !notice->isVisible()) << "the notice stayed";
+        EXPECT_EQ(FileLines().contains(QStringLiteral("3=Slate")), adding);
+        EXPECT_EQ(FileLines().contains(QStringLiteral("Count=2")), !adding);
+        asked.clear();
+    }
 }
 
 TEST_F(UserMaterialsTest, RemovingAnEntryAnotherInstanceRemovedChangesNothingAndSaysSo)
