@@ -293,10 +293,12 @@ inline bool HoldableValue(std::string_view v)
 }
 
 // Input: section, key and value separated by NUL bytes, then the file's text (which may hold NULs itself).
-// Properties: the text reads and writes back unchanged; every reading function answers; writing a holdable key and
-// reading it back, from the same object and from the written text, gives the value; the write changes one line or
-// adds one (a new key) or two (a new section), and every other line keeps its bytes and its line end (the last line
-// may gain one when something is added after it).
+// Properties: the text reads and writes back unchanged; every reading function answers; a write with a line break
+// in section, key or value is refused with a FileWrite fault and changes nothing, any other write goes through;
+// writing a holdable key and reading it back, from the same object and from the written text, gives the value; the
+// write changes one line or adds one (a new key) or two (a new section), and every other line keeps its bytes and its
+// line end (the last line may gain one when something is added after it). WriteText gives back any one-line value of
+// at most kMaxKeyFileValueLength bytes exactly, blanks and quotes at its ends included, and refuses a longer one.
 inline std::string CheckKeyFile(std::string_view input)
 {
     std::string_view field[3];
@@ -317,9 +319,21 @@ inline std::string CheckKeyFile(std::string_view input)
     (void)file.HighestNumberedKey(section);
     (void)ParseIniInteger(value);
 
-    file.Write(section, key, value);
+    const bool breaks = !OneLine(section) || !OneLine(key) || !OneLine(value);
+    bool wrote = true;
+    try {
+        file.Write(section, key, value);
+        if (breaks)
+            failure << "a line break was written\n";
+    } catch (const Fault& fault) {
+        wrote = false;
+        if (!breaks || fault.kind() != FaultKind::FileWrite)
+            failure << "a write was refused: " << fault.what() << "\n";
+        if (file.Text() != text)
+            failure << "a refused write changed the text\n";
+    }
     const std::string written = file.Text();
-    if (HoldableSection(section) && HoldableKey(key) && HoldableValue(value)) {
+    if (wrote && HoldableSection(section) && HoldableKey(key) && HoldableValue(value)) {
         const auto direct = file.Read(section, key);
         const auto reread = KeyFile::FromText(written).Read(section, key);
         if (!direct || *direct != value)
@@ -355,6 +369,24 @@ inline std::string CheckKeyFile(std::string_view input)
         if (!ok)
             failure << "the write changed more than the key's line (" << before.size() << " lines before, "
                     << after.size() << " after, first difference at line " << i + 1 << ")\n";
+    }
+
+    if (HoldableSection(section) && HoldableKey(key)) {
+        KeyFile exact = KeyFile::FromText(text);
+        try {
+            exact.WriteText(section, key, value);
+            if (value.size() > kMaxKeyFileValueLength || !OneLine(value))
+                failure << "WriteText wrote a value that cannot read back\n";
+            const auto direct = exact.Read(section, key);
+            const auto reread = KeyFile::FromText(exact.Text()).Read(section, key);
+            if (!direct || *direct != value || !reread || *reread != value)
+                failure << "WriteText's value does not read back as written\n";
+        } catch (const Fault& fault) {
+            if (value.size() <= kMaxKeyFileValueLength && OneLine(value))
+                failure << "WriteText refused a value it can hold: " << fault.what() << "\n";
+            if (exact.Text() != text)
+                failure << "a refused WriteText changed the text\n";
+        }
     }
 
     // Deleting a key takes away its line and nothing else (the line before may end with CRLF instead of a lone CR,
