@@ -6,6 +6,7 @@
 #include "app/Addresses.h"
 #include "common/LinkAddress.h"
 #include "common/ui/QtText.h"
+#include "materials/Materials.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,13 @@ std::unique_ptr<QSettings> OpenSettings()
         return std::make_unique<QSettings>(FromPath(scratch.Path() + "/settings.ini"), QSettings::IniFormat);
     }
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+int StoredDensityUnit()
+{
+    bool ok = false;
+    const int stored = OpenSettings()->value(QLatin1String(kDensityUnitsValue), 0).toInt(&ok);
+    return ok && stored >= 0 && static_cast<std::size_t>(stored) < DensityUnits().size() ? stored : 0;
 }
 
 void SetSettingsFile(const QString& path)
