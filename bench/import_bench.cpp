@@ -8,7 +8,7 @@
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
 #include "materials/Materials.h"
-#include "totals/ItemImport.h"
+#include "lists/ItemImport.h"
 
 #include <benchmark/benchmark.h>
 

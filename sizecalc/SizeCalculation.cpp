@@ -2,7 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 #include "shapes/VolumeFormulas.h"
 
 #include <array>

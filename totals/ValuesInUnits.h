@@ -1,7 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <span>
 

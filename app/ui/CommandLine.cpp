@@ -4,7 +4,7 @@
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/ui/QtText.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

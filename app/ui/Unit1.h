@@ -1,7 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/Item.h"
+#include "items/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
@@ -83,9 +83,9 @@ public:
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
     void CopyReport1Click();
-    void ExportItems1Click();
-    // ---- import of item lists: totals/ui/Unit1Import.cpp ----
+    // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();
+    void ExportItems1Click();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);

@@ -14,11 +14,11 @@
 #include "materials/Materials.h"
 #include "materials/ui/MaterialListModel.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/PanelFields.h"
 #include "sizecalc/SizeCalculation.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 #include "totals/ui/ResultListModel.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "totals/ItemImport.h"
+#include "lists/ItemImport.h"
 
 #include <QString>
 

@@ -4,11 +4,11 @@
 // the program computes with.
 #include "common/FileIO.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
-#include "totals/UnitTables.h"
+#include "lists/ItemImport.h"
+#include "lists/ItemsCsv.h"
+#include "units/UnitTables.h"
 
 #include <charconv>
 #include <cstdio>

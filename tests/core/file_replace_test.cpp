@@ -6,7 +6,7 @@
 #include "common/KeyFile.h"
 #include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
-#include "totals/Report.h"
+#include "items/Report.h"
 
 #include <gtest/gtest.h>
 

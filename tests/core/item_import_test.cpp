@@ -1,10 +1,11 @@
-#include "totals/ItemImport.h"
+#include "lists/ItemImport.h"
 
 #include "materials/Materials.h"
 #include "tests/TestFiles.h"
 #include "totals/Accumulator.h"
-#include "totals/Report.h"
-#include "totals/UnitTables.h"
+#include "totals/Booking.h"
+#include "items/Report.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 

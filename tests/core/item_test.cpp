@@ -1,9 +1,10 @@
-#include "totals/Item.h"
+#include "items/Item.h"
+#include "totals/Booking.h"
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "totals/Accumulator.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include "tests/core/PanelTexts.h"
 

@@ -10,8 +10,9 @@
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
+#include "lists/ItemImport.h"
+#include "common/Csv.h"
+#include "lists/ItemsCsv.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
 #include "tests/ui/UiFixture.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -2,7 +2,8 @@
 // the lists' tool tips, where the save dialogs start and the PDF route of Print.
 #include "tests/ui/UiFixture.h"
 
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
+#include "lists/ItemsCsv.h"
 
 #include <QClipboard>
 #include <QListView>

@@ -3,7 +3,8 @@
 #include "common/Fault.h"
 #include "common/ui/QtText.h"
 #include "totals/ResultList.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
+#include "totals/Booking.h"
 #include "totals/ValuesInUnits.h"
 #include "totals/ui/ResultListModel.h"
 

@@ -1,4 +1,4 @@
-#include "totals/ItemImport.h"
+#include "lists/ItemImport.h"
 
 #include "common/Fault.h"
 #include "common/FileIO.h"
@@ -10,11 +10,12 @@
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
 #include "totals/Accumulator.h"
-#include "totals/Report.h"
-#include "totals/UnitTables.h"
+#include "totals/Booking.h"
+#include "items/Report.h"
+#include "units/UnitTables.h"
 #include "totals/ValuesInUnits.h"
 
 #include <algorithm>

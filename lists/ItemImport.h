@@ -1,7 +1,9 @@
 #pragma once
 
-#include "totals/Item.h"
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
+#include "items/Item.h"
+#include "lists/ItemsCsv.h"
+#include "totals/Accumulator.h"
 
 #include <cstddef>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "common/FileIO.h"
 #include "shapes/VolumeFormulas.h"
-#include "totals/Accumulator.h"
+#include "items/Sign.h"
 
 #include <functional>
 #include <initializer_list>
