@@ -3,8 +3,8 @@
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
-#include "profiles/ProfileTable.h"
 #include "items/Report.h"
+#include "profiles/ProfileTable.h"
 #include "units/UnitTables.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "units/LengthUnits.h"
 #include "shapes/VolumeFormulas.h"
+#include "units/LengthUnits.h"
 
 #include <cstdint>
 #include <functional>

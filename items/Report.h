@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/FileIO.h"
-#include "shapes/VolumeFormulas.h"
 #include "items/Sign.h"
+#include "shapes/VolumeFormulas.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,88 +1,12 @@
 #pragma once
 
-#include "common/Csv.h"
-#include "items/Item.h"
-#include "lists/ItemsCsv.h"
+#include "lists/ItemList.h"
 #include "totals/Accumulator.h"
+#include "units/UnitTables.h"
 
 #include <cstddef>
-#include <functional>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace quillet {
-
-// One row of an item list, computed and ready to be booked with BookItem.
-struct ImportedItem {
-    ItemInputs inputs;
-    ComputedItem computed;
-    ItemMaterial material;  // as the material display would show it, in the settings' density unit
-    std::size_t row = 0;    // the line of the list it was read from (1 = the header), for messages
-};
-
-// A list that cannot be booked: the message names the row (1 = the header) and the reason, e.g.
-// "Row 17: 'Width' is not a valid number ('2O')".
-class ImportError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Thrown when the progress callback asks to stop.
-class ImportCancelled : public std::runtime_error {
-public:
-    ImportCancelled() : std::runtime_error("The import was cancelled.") {}
-};
-
-struct ImportSettings {
-    // Path of the key file of a material category (0 .. 10), as the material lists read it.
-    std::function<std::string(int category)> categoryFile;
-    int densityUnit = 0;  // of the density label in the item blocks
-    // Called now and then with the bytes read and the bytes in all (0 when not known); false stops the import
-    // (ImportCancelled).
-    std::function<bool(std::size_t done, std::size_t total)> progress;
-};
-
-// Where the bytes of an item list come from: text in memory, a list file or standard input. Rows are read from it
-// piece by piece (CsvReader), so a list costs the memory of a row, not of the file.
-class ItemList {
-public:
-    // The text is read where it is, and must outlive the list; a temporary string would not.
-    explicit ItemList(std::string_view text);
-    explicit ItemList(std::string&&) = delete;
-    // Only a regular file is read, opened without blocking: a FIFO or a device at the path is refused at once instead
-    // of holding the window or the command line until someone writes to it. Throws ImportError: "Cannot read the
-    // file "<path>": <reason>." or, for a file beyond kCsvMaxBytes, "The file is larger than 1 GB.".
-    static ItemList OpenFile(const std::string& path);
-    // Standard input ("-" on the command line), read to its end.
-    static ItemList StandardInput();
-    ~ItemList();
-    ItemList(ItemList&& other) noexcept;
-    ItemList& operator=(ItemList&&) = delete;
-
-    CsvReader& Rows() { return *rows_; }
-    // The bytes in all, for the progress; 0 when not known (standard input).
-    std::size_t Size() const { return size_; }
-
-private:
-    ItemList(int fd, bool owned, std::string name, std::size_t size);
-    int fd_ = -1;
-    bool owned_ = false;
-    std::size_t size_ = 0;
-    std::unique_ptr<CsvReader> rows_;
-};
-
-// Reads an item list in the export format (the header decides the columns, in any order; unknown columns are
-// ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT,
-// handing each row to `each` as soon as it is computed. Throws ImportError for the first bad row (CSV that cannot be
-// read included), after the rows before it were handed over: all or nothing is the caller's, who books or writes
-// nothing for good before the last row is read.
-void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each);
-
-// The same, every row at once.
-std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
 
 // The most rows the window books from one list. The window keeps every item it books (for Undo, the report and
 // Export), some hundreds of bytes each, so its bound stays where lists were bounded before they were read row by
@@ -96,22 +20,5 @@ inline constexpr std::size_t kImportMaxRows = 1000000;
 // items is refused at the first row beyond them.
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
                            const DisplayUnits& units, std::size_t maxRows = kImportMaxRows);
-
-// What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
-// its volume and mass filled in.
-enum class WeighOutput { Report, ItemsCsv };
-
-// The whole list booked from empty totals, its output handed to `text` as soon as it is known, a row's lines at a
-// time, each line followed by lineEnd: totals and the CSV's unit columns in the named units (mass units from the full
-// list, volume units from the volume list). Only the totals are kept from row to row, so a list of millions of rows
-// weighs in the memory of one. Throws ImportError for an unknown unit or a bad row; the text handed over before it is
-// then no output, and the caller throws it away.
-void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
-                   std::string_view volumeUnit, WeighOutput output, std::string_view lineEnd,
-                   const std::function<void(std::string_view)>& text);
-
-// The same for a list in memory, the text returned with CR LF line ends, as a report file has them.
-std::string WeighItemList(std::string_view csvText, const ImportSettings& settings, std::string_view massUnit,
-                          std::string_view volumeUnit, WeighOutput output = WeighOutput::Report);
 
 }  // namespace quillet

@@ -14,7 +14,6 @@ namespace quillet {
 
 namespace {
 
-
 // The cells of an item's line, and of the totals line where the column says so, each appended to out.
 // Results are divided as the result lists divide, so the two show the same value.
 void IndexCell(const ItemsCsvLine& line, std::string& out)

@@ -1,6 +1,6 @@
 #include "shapes/ShapeCatalogue.h"
 
-#include "shapes/VolumeFormulas.h"
+#include "common/Messages.h"
 
 #include <cctype>
 #include <cmath>

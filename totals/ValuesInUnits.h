@@ -30,4 +30,7 @@ AmountInUnit VolumeInUnit(const Accumulator& totals, double factor);
 // The window and the import of item lists book through the same check.
 void CheckShowable(const DisplayUnits& units, double itemMass, double totalMass, double itemVolume, double totalVolume);
 
+// The same as a booking check; units must outlive it.
+Accumulator::BookingCheck ShowableIn(const DisplayUnits& units);
+
 }  // namespace quillet

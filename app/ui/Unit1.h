@@ -1,7 +1,7 @@
 #pragma once
 
-#include "totals/Accumulator.h"
 #include "items/Item.h"
+#include "totals/Accumulator.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>

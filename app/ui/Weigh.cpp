@@ -3,8 +3,8 @@
 #include "app/ui/Settings.h"
 #include "common/FileIO.h"
 #include "common/MessageText.h"
-#include "lists/ItemImport.h"
 #include "items/Report.h"
+#include "lists/Weighing.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/ItemImport.h"
+#include "lists/Weighing.h"
 
 #include <QString>
 

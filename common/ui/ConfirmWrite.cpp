@@ -51,8 +51,8 @@ QString ProposedPath(const QString& lastFile, const QString& name)
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name,
-                                         const QString& filter, const QString& suffix)
+std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name, const QString& filter,
+                                         const QString& suffix)
 {
     const QString path = Prompts::AskSaveFileName(parent, {ProposedPath(lastFile, name), filter, suffix});
     if (path.isEmpty())

@@ -29,7 +29,7 @@ struct SaveTarget {
 // The steps before every save: the save dialog (filter and suffix as Prompts::AskSaveFileName takes them) proposing
 // `name` beside lastFile, the chosen path remembered in lastFile (even when the user then declines to replace the
 // file, so the next dialog opens there again), then ConfirmWrite. Nothing when the user cancels or says No.
-std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name,
-                                         const QString& filter, const QString& suffix);
+std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name, const QString& filter,
+                                         const QString& suffix);
 
 }  // namespace quillet::ui

@@ -3,11 +3,11 @@
 // list, the columns of the item list) as JSON for build_manual.py, so that the manual is written from the very tables
 // the program computes with.
 #include "common/FileIO.h"
-#include "profiles/ProfileTable.h"
-#include "units/LengthUnits.h"
-#include "shapes/ShapeCatalogue.h"
 #include "lists/ItemImport.h"
 #include "lists/ItemsCsv.h"
+#include "profiles/ProfileTable.h"
+#include "shapes/ShapeCatalogue.h"
+#include "units/LengthUnits.h"
 #include "units/UnitTables.h"
 
 #include <charconv>

@@ -3,8 +3,8 @@
 #include "app/ui/Unit1.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
-#include "units/LengthUnits.h"
 #include "shapes/ui/PanelFields.h"
+#include "units/LengthUnits.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,11 @@
 #include "lists/ItemImport.h"
+#include "lists/Weighing.h"
 
+#include "items/Report.h"
 #include "materials/Materials.h"
 #include "tests/TestFiles.h"
 #include "totals/Accumulator.h"
 #include "totals/Booking.h"
-#include "items/Report.h"
 #include "units/UnitTables.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "common/KeyFile.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "units/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
+#include "units/LengthUnits.h"
 #include "units/UnitTables.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "items/Report.h"
 #include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
-#include "items/Report.h"
 
 #include "common/Fault.h"
 #include "totals/Accumulator.h"

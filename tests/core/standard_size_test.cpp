@@ -1,8 +1,8 @@
 #include "common/Fault.h"
-#include "profiles/ProfileTable.h"
-#include "units/LengthUnits.h"
-#include "totals/Accumulator.h"
 #include "items/Report.h"
+#include "profiles/ProfileTable.h"
+#include "totals/Accumulator.h"
+#include "units/LengthUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 // Inputs are decoded by hand (no FuzzedDataProvider) so that the regression test, built by the normal compiler,
 // reads a stored finding exactly as the fuzzer did.
 
+#include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
-#include "lists/ItemImport.h"
-#include "common/Csv.h"
+#include "lists/ItemList.h"
 #include "lists/ItemsCsv.h"
 
 #include <algorithm>

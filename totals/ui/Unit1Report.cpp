@@ -80,8 +80,9 @@ void TForm1::btnSaveClick()
 {
     ClearOnExit clear{ListBox};
     BuildReport();
-    const std::optional<SaveTarget> target = AskWhereToSave(this, LastReportFile, QStringLiteral("report.txt"),
-                                                            QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
+    const std::optional<SaveTarget> target =
+        AskWhereToSave(this, LastReportFile, QStringLiteral("report.txt"), QStringLiteral("Text files (*.txt)"),
+                       QStringLiteral("txt"));
     if (!target)
         return;
     SaveReportFile(QFile::encodeName(target->path).toStdString(), BufferLines(ListBox), target->options);
