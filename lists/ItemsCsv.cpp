@@ -201,6 +201,15 @@ std::span<const ItemsCsvColumn> ItemsCsvColumns()
     return kColumns;
 }
 
+std::vector<std::string_view> ItemsCsvInputColumnNames()
+{
+    std::vector<std::string_view> names;
+    for (const ItemsCsvColumn& column : kColumns)
+        if (column.input)
+            names.push_back(column.name);
+    return names;
+}
+
 std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input)
 {
     for (const ItemsCsvColumn& column : kColumns)

@@ -68,6 +68,9 @@ struct ItemsCsvColumn {
 // The columns of the item list, in order: what export writes, what the import reads and what the manual lists.
 std::span<const ItemsCsvColumn> ItemsCsvColumns();
 
+// The names of the columns the import reads, in table order.
+std::vector<std::string_view> ItemsCsvInputColumnNames();
+
 // The name of the column the import reads to `input`.
 std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input);
 

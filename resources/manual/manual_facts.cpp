@@ -157,6 +157,14 @@ std::string Facts()
     out += ",\n\"unitWeightNote\": " + Quoted(UnitWeightNote());
     out += ",\n\"csvColumns\": ";
     List(out, ItemsCsvColumns(), "    ", Column);
+    out += ",\n\"inputColumns\": [";
+    for (const std::string_view name : ItemsCsvInputColumnNames())
+        out += (out.back() == '[' ? "" : ", ") + Quoted(name);
+    out += "],\n\"lengthUnits\": [";
+    for (const LengthUnitRow& row : LengthUnitRows())
+        out += (out.back() == '[' ? "" : ", ") + std::string("{\"name\": ") + Quoted(row.name) +
+               ", \"symbol\": " + Quoted(row.symbol) + "}";
+    out += "]";
     out += ",\n\"counts\": {\"shapes\": " + std::to_string(Shapes().size()) +
            ", \"profile-sizes\": " + std::to_string(ProfileRows().size()) +
            ", \"mass-units\": " + std::to_string(MassUnitTable().size()) +
