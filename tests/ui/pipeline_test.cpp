@@ -27,9 +27,16 @@ public:
 TEST_F(PipelineTest, CubeItemBlock)
 {
     BookCube(QStringLiteral("10"), "btnAddObject", QStringLiteral("2"));
-    EXPECT_EQ(Report(),
-              QStringList({"+", "Material: Steel, carbon; Density: 7850 kg/m3", "CUBE:", "A = 10 (millimeter)",
-                           "Quantity: 2", "Weight: 15.7 (gram)", "Volume: 2000 (cubic millimeter)"}));
+    ASSERT_EQ(form->Totals.ItemCount(), 1u);
+    const ItemInputs& record = form->Totals.ItemRecords()[0];
+    EXPECT_EQ(record.sign, '+');
+    EXPECT_EQ(record.material, "Steel, carbon");
+    EXPECT_EQ(record.density, 7850.0f);
+    EXPECT_EQ(record.shape, "Cube");
+    EXPECT_EQ(record.dimensions, (std::vector<std::pair<std::string, std::string>>{{"A", "10"}}));
+    EXPECT_EQ(record.quantity, 2);
+    EXPECT_EQ(form->Totals.ReportLines(), CoreBookedLines(0));
+    EXPECT_EQ(Text("DensityLabel"), QStringLiteral("7850"));
     EXPECT_EQ(form->Totals.ItemVolume(), 2000 / 1000000000.0);
 }
 
