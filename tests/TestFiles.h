@@ -96,6 +96,19 @@ inline testing::AssertionResult SameText(std::string_view actual, std::string_vi
     return result;
 }
 
+// Whether text is the golden file's bytes, as SameText tells. When the look of an output is changed on purpose, run
+// the tests once with QUILLET_UPDATE_GOLDEN=1 in the environment: each golden file is then written from what the
+// program now writes, and the change to commit is the golden files' diff (read it).
+inline testing::AssertionResult MatchesGolden(std::string_view text, std::string_view name)
+{
+    const char* update = std::getenv("QUILLET_UPDATE_GOLDEN");
+    if (update && std::string_view(update) == "1") {
+        WriteBytes(TestDataPath(name), text);
+        return testing::AssertionSuccess() << "wrote " << TestDataPath(name);
+    }
+    return SameText(text, TestData(name));
+}
+
 // A folder of the test's own, made empty under the system's temporary folder and removed with everything in it at
 // the end, its permissions given back first for a test that took them away.
 class TempFolder {

@@ -375,9 +375,8 @@ TEST(ItemImport, FilesThatAreNoItemList)
 
 TEST(ItemImport, WeighsTheFixtureToTheGoldenReport)
 {
-    EXPECT_TRUE(
-        test_support::SameText(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter"),
-                               TestData("report_import.txt")));
+    EXPECT_TRUE(test_support::MatchesGolden(
+        WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter"), "report_import.txt"));
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
 }

@@ -86,15 +86,13 @@ protected:
 
 TEST_F(ReportFile, AddSubtractSessionMatchesGoldenFileByteForByte)
 {
-    const std::string golden = test_support::TestData("report_add_subtract.txt");
-
     const std::vector<std::string> report =
         ReportOf(AddSubtractSession(), kGram, "gram", kCubicMillimetre, "cubic millimeter");
-    EXPECT_TRUE(test_support::SameText(ReportFileText(report), golden));
+    EXPECT_TRUE(test_support::MatchesGolden(ReportFileText(report), "report_add_subtract.txt"));
 
     const fs::path saved = dir_ / "report.txt";
     SaveReportFile(saved.string(), report);
-    EXPECT_EQ(ReadBytes(saved), golden);
+    EXPECT_TRUE(test_support::SameText(ReadBytes(saved), ReportFileText(report)));
     EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
 }
 
@@ -251,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "Level(h)= 1 (meter)"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
-// The one place the tests state what an item's block looks like; every other test takes its block from the code.
+// The one place the tests state what an item's block looks like (the golden file item_block.txt, a line each);
+// every other test takes its block from the code.
 TEST(Report, AnItemBlockIsMaterialShapeQuantityWeightAndVolume)
 {
     const std::vector<std::string> shapeLines = {"CUBE:", "A = 100 (millimeter)"};
@@ -265,12 +264,13 @@ TEST(Report, AnItemBlockIsMaterialShapeQuantityWeightAndVolume)
     parts.massUnit = "gram";
     parts.volumeInUnit = 0.003;
     parts.volumeUnit = "cubic meter";
-    EXPECT_EQ(ItemBlock(parts), (std::vector<std::string>{"Material: Steel, carbon; Density: 490.059 lb/ft3",
-                                                          "CUBE:", "A = 100 (millimeter)", "Quantity: 3",
-                                                          "Weight: 23550 (gram)", "Volume: 0.003 (cubic meter)"}));
+    std::string block;
+    for (const std::string& line : ItemBlock(parts))
+        block += line + "\n";
+    EXPECT_TRUE(test_support::MatchesGolden(block, "item_block.txt"));
     // No material selected: no material line.
     parts.densityUnit = -1;
-    EXPECT_EQ(ItemBlock(parts).front(), "CUBE:");
+    EXPECT_EQ(ItemBlock(parts).front(), shapeLines.front());
 }
 
 TEST(Report, FileTextEndsEveryLineWithCarriageReturnLineFeed)

@@ -55,7 +55,7 @@ TEST_F(ImportTest, FixtureListImportsToTheGoldenReport)
     EXPECT_EQ(asked[0].text, QStringLiteral("5 items added.\r\nUndo takes back the last of them only."));
     EXPECT_EQ(form->Totals.ItemCount(), 5u);
     EXPECT_EQ(Lines("MassListBox").size(), 7);
-    EXPECT_TRUE(test_support::SameText(SavedReport().toStdString(), Golden("report_import.txt").toStdString()));
+    EXPECT_TRUE(test_support::MatchesGolden(SavedReport().toStdString(), "report_import.txt"));
 
     // Undo takes back the tank only.
     Click("btnUndo");

@@ -1,4 +1,5 @@
 #include "tests/ui/UiFixture.h"
+#include "units/LengthUnits.h"
 
 namespace quillet::ui::testing {
 namespace {
@@ -157,8 +158,8 @@ TEST_F(PipelineTest, LengthUnitsConvertTheVolume)
         Choose("ComboBox11", QString::fromUtf8(c.unit));
         BookCube(QStringLiteral("1"));
         EXPECT_EQ(form->Totals.ItemVolume(), c.expected) << c.unit;
+        EXPECT_EQ(LengthUnitInfo(form->Totals.ItemRecords().back().unit).name, c.unit);
     }
-    EXPECT_EQ(Report().at(3), QStringLiteral("A = 1 (inch)"));
 }
 
 TEST_F(PipelineTest, QuantityIsNormalisedOnEveryPress)
@@ -170,7 +171,7 @@ TEST_F(PipelineTest, QuantityIsNormalisedOnEveryPress)
     for (const auto& c : cases) {
         BookCube(QStringLiteral("10"), "btnAddObject", QString::fromUtf8(c.typed));
         EXPECT_EQ(Text("QuantityEdit"), QString::fromUtf8(c.shown)) << c.typed;
-        EXPECT_EQ(Report().at(Report().size() - 3), QStringLiteral("Quantity: ") + QString::fromUtf8(c.shown));
+        EXPECT_EQ(std::to_string(form->Totals.ItemRecords().back().quantity), c.shown) << c.typed;
     }
     // Also when the press then fails.
     Type("EditA1", QString());

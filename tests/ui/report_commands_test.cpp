@@ -33,8 +33,7 @@ TEST_F(ReportCommandsTest, SavedReportMatchesTheGoldenFile)
     ASSERT_EQ(saveRequests.size(), 1u);
     EXPECT_EQ(saveRequests[0].filter, QStringLiteral("Text files (*.txt)"));
     EXPECT_EQ(saveRequests[0].defaultSuffix, QStringLiteral("txt"));
-    EXPECT_TRUE(test_support::SameText(ReadFile(ReportPath()).toStdString(),
-                                       Golden("report_window_session.txt").toStdString()));
+    EXPECT_TRUE(test_support::MatchesGolden(ReadFile(ReportPath()).toStdString(), "report_window_session.txt"));
     EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0) << "the report buffer is emptied";
 }
 
@@ -69,8 +68,7 @@ TEST_F(ReportCommandsTest, OverwriteQuestion)
 
     answers = {PromptButton::Yes};
     Click("btnSave");
-    EXPECT_TRUE(test_support::SameText(ReadFile(ReportPath()).toStdString(),
-                                       Golden("report_window_session.txt").toStdString()));
+    EXPECT_TRUE(test_support::MatchesGolden(ReadFile(ReportPath()).toStdString(), "report_window_session.txt"));
     EXPECT_EQ(saveRequests.back().proposedPath, ReportPath()) << "the last name is proposed again";
 }
 
