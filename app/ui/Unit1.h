@@ -121,7 +121,8 @@ public:
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
-    QString LastImportFile;  // where the open dialog of the import starts
+    // The folder of the last list or report read or written, where the import's open dialog starts.
+    QString LastFileFolder;
 
     // ---- controls ----
     // Group " Material "

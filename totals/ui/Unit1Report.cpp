@@ -95,6 +95,7 @@ void TForm1::btnSaveClick()
     if (path.isEmpty())
         return;
     LastReportFile = path;
+    LastFileFolder = QFileInfo(path).absolutePath();
     const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, true);
     if (!options)
         return;
@@ -115,6 +116,7 @@ void TForm1::ExportItems1Click()
     if (path.isEmpty())
         return;
     LastExportFile = path;
+    LastFileFolder = QFileInfo(path).absolutePath();
     const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, true);
     if (!options)
         return;
@@ -154,6 +156,7 @@ void TForm1::PrintLines(const QStringList& lines)
                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
         if (pdfPath.isEmpty())
             return;
+        LastFileFolder = QFileInfo(pdfPath).absolutePath();
         pdfOptions = ConfirmWrite(this, pdfPath, true);
         if (!pdfOptions)
             return;
