@@ -96,6 +96,8 @@ public:
     void ShapeTypeChange();
     void ComboBox7Change();
     void btnResetClick();
+    // Writes the symbol of ComboBox7's unit after every cross-section field.
+    void ShowCrossSectionUnit();
 
     // ---- menu commands, help and links: app/ui/Unit1Links.cpp ----
     void VolumeConversion1Click();
@@ -201,6 +203,9 @@ public:
     QLabel* RoundTubePicture = nullptr;
     QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
     QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
+    // The length unit of ComboBox7 after each cross-section field, which is typed in that unit.
+    QLabel *Edit2Unit = nullptr, *Edit3Unit = nullptr, *RoundBarDiameterUnit = nullptr,
+           *RoundTubeDiameterUnit = nullptr, *RoundTubeWallUnit = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;

@@ -58,6 +58,13 @@ void TForm1::SetUpKeyboardFlow()
                               ComboBox16, btnUndo,      SpeedButton1,   btnSave,     btnPrint};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The size page as it reads, left to right and top to bottom: the shape and its cross-section on the left, then
+    // the source value with its unit, CALCULATE with the length unit beside it, the result and Reset.
+    QWidget* const sizeOrder[] = {ShapeType,     Edit2,     Edit3,   RoundBarDiameter, RoundTubeDiameter,
+                                  RoundTubeWall, ComboBox2, Edit1,   ComboBox5,        btnCalcL,
+                                  ComboBox7,     Edit4,     btnReset};
+    for (size_t i = 1; i < std::size(sizeOrder); ++i)
+        setTabOrder(sizeOrder[i - 1], sizeOrder[i]);
 
     // Return in the quantity or a dimension field presses ADD, Shift+Return presses SUBTRACT (ShiftReturnSubtracts).
     const auto pressAdd = [this] { btnAddObject->click(); };

@@ -362,12 +362,18 @@ void TForm1::BuildControls()
     CubePicture->setAlignment(Qt::AlignCenter);
     BarPicture = Make<QLabel>(ShapeTypeBar, "BarPicture", 10, 4, 260, 150);
     BarPicture->setAlignment(Qt::AlignCenter);
+    // Each row: caption, field and the field's unit, twice side by side.
+    const auto makeUnit = [](QWidget* page, const char* name, int x) {
+        return MakeLabel(page, name, QString(), x, 160, 26, 24);
+    };
     Label8 =
         MakeLabel(ShapeTypeBar, "Label8", QStringLiteral("A ="), 10, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
-    Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 80, 24);
+    Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 64, 24);
+    Edit2Unit = makeUnit(ShapeTypeBar, "Edit2Unit", 110);
     Label9 =
-        MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
-    Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
+        MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 140, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 174, 160, 64, 24);
+    Edit3Unit = makeUnit(ShapeTypeBar, "Edit3Unit", 240);
     // The round stock's pages follow the bar's layout: the picture above, the dimensions in one row below it.
     ShapeTypeRoundBar = new QWidget;
     ShapeTypeRoundBar->setObjectName(QStringLiteral("ShapeTypeRoundBar"));
@@ -380,15 +386,18 @@ void TForm1::BuildControls()
     RoundBarPicture->setAlignment(Qt::AlignCenter);
     RoundBarDiameterLabel = MakeLabel(ShapeTypeRoundBar, "RoundBarDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
                                       24, Qt::AlignRight | Qt::AlignVCenter);
-    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 80, 24);
+    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 64, 24);
+    RoundBarDiameterUnit = makeUnit(ShapeTypeRoundBar, "RoundBarDiameterUnit", 110);
     RoundTubePicture = Make<QLabel>(ShapeTypeRoundTube, "RoundTubePicture", 10, 4, 260, 150);
     RoundTubePicture->setAlignment(Qt::AlignCenter);
     RoundTubeDiameterLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
                                        24, Qt::AlignRight | Qt::AlignVCenter);
-    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 80, 24);
-    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 134, 160, 30, 24,
+    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 64, 24);
+    RoundTubeDiameterUnit = makeUnit(ShapeTypeRoundTube, "RoundTubeDiameterUnit", 110);
+    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 140, 160, 30, 24,
                                    Qt::AlignRight | Qt::AlignVCenter);
-    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 168, 160, 80, 24);
+    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 174, 160, 64, 24);
+    RoundTubeWallUnit = makeUnit(ShapeTypeRoundTube, "RoundTubeWallUnit", 240);
 
     Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
     ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
@@ -408,6 +417,7 @@ void TForm1::BuildControls()
     Edit4 = MakeResultBox(sizePage, "Edit4", 344, 160, 222, 24);
     btnReset = Make<QPushButton>(sizePage, "btnReset", 310, 200, 120, 26);
     btnReset->setText(QStringLiteral("Reset"));
+    ShowCrossSectionUnit();
 
     // ---- Bottom strip ----
     Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
@@ -445,6 +455,9 @@ void TForm1::BuildControls()
         rules.texts[SizeNoteLabel] << ToQString(SizeNote(row));
     for (const SizeSourceUnit& unit : SizeVolumeUnits())
         rules.texts[ComboBox5] << ToQString(unit.name);
+    for (QLabel* unit : {Edit2Unit, Edit3Unit, RoundBarDiameterUnit, RoundTubeDiameterUnit, RoundTubeWallUnit})
+        for (const LengthUnitRow& row : LengthUnitRows())
+            rules.texts[unit] << ToQString(row.symbol);
     rules.ignoredItems = {ComboBox1};
     auto* fit = new TextFit(
         client,

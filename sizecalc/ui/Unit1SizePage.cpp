@@ -4,6 +4,7 @@
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/TableListModel.h"
+#include "shapes/LengthUnits.h"
 #include "sizecalc/SizeCalculation.h"
 
 #include <QComboBox>
@@ -86,6 +87,14 @@ void TForm1::ShapeTypeChange()
 void TForm1::ComboBox7Change()
 {
     Edit4->clear();
+    ShowCrossSectionUnit();
+}
+
+void TForm1::ShowCrossSectionUnit()
+{
+    const QString symbol = ToQString(LengthUnitInfo(LengthUnitAtRow(ComboBox7->currentIndex())).symbol);
+    for (QLabel* unit : {Edit2Unit, Edit3Unit, RoundBarDiameterUnit, RoundTubeDiameterUnit, RoundTubeWallUnit})
+        unit->setText(symbol);
 }
 
 void TForm1::btnResetClick()
