@@ -219,7 +219,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ShiftReturnSubtracts(watched, event))
+    if (ShiftReturnSubtracts(watched, event) || CtrlZUndoesTheItem(watched, event))
         return true;
     if ((watched == MassListBox || watched == VolumeListBox) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -268,6 +269,11 @@ private:
     void FocusShapeInput();
     // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
     bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
+    // After ADD or SUBTRACT booked an item: the texts of the fields it was booked from.
+    void KeepBookedTexts();
+    // Ctrl+Z in one of those fields while it still holds that text undoes the item (the field has nothing of its own
+    // to undo since); anywhere else it stays the field's own undo.
+    bool CtrlZUndoesTheItem(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
@@ -279,6 +285,9 @@ private:
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 
+    // The quantity and dimension fields with their texts when the last item was booked from them; empty once the
+    // totals changed in any other way (Undo, Reset, an import).
+    std::vector<std::pair<QLineEdit*, QString>> BookedTexts;
     // The category whose key file ComboBox1 lists as it was parsed (MaterialNames->List()); -1 when the list shows
     // names from anywhere else.
     int ListedCategory = -1;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace quillet::ui {
 
 namespace {
@@ -124,6 +126,26 @@ bool TForm1::ShiftReturnSubtracts(QObject* watched, QEvent* event)
     if (!ret || !(key->modifiers() & Qt::ShiftModifier) || !static_cast<QWidget*>(watched)->isEnabled())
         return false;
     btnAddAperture->click();
+    return true;
+}
+
+void TForm1::KeepBookedTexts()
+{
+    BookedTexts.clear();
+    BookedTexts.emplace_back(QuantityEdit, QuantityEdit->text());
+    for (QLineEdit* field : EntryFields())
+        BookedTexts.emplace_back(field, field->text());
+}
+
+bool TForm1::CtrlZUndoesTheItem(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        return false;
+    const auto booked = std::find_if(BookedTexts.begin(), BookedTexts.end(),
+                                     [watched](const auto& field) { return field.first == watched; });
+    if (booked == BookedTexts.end() || booked->first->text() != booked->second || !Undo2->isEnabled())
+        return false;
+    Guarded([this] { Undo(); });
     return true;
 }
 

@@ -159,11 +159,14 @@ void TForm1::BuildControls()
     // ---- Group " Material " ----
     MaterialGroup = Make<QGroupBox>(client, "MaterialGroup", 6, 2, 579, 80);
     MaterialGroup->setTitle(QStringLiteral(" Material "));
-    Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("Type:"), 10, 22, 40, 24);
+    // The two lists are reached with Alt+T and Alt+N, letters that no menu of the window takes.
+    Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("&Type:"), 10, 22, 40, 24);
     MaterialType = MakeList(MaterialGroup, "MaterialType", 52, 22, 170, 24, 15);
     FillList(MaterialType, MaterialCategories(), &MaterialCategory::text);
-    Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
+    Label3->setBuddy(MaterialType);
+    Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("&Name"), 232, 22, 40, 24);
     ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
+    Label2->setBuddy(ComboBox1);
     // A category may hold a million names: the list reads them from the parsed file as it shows them, its rows are
     // one height, and nothing measures every name (the list has its fixed width).
     MaterialNames = new MaterialListModel(this);
