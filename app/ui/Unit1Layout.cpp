@@ -6,6 +6,7 @@
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
 #include "common/ui/ListSearch.h"
+#include "common/ui/ListenerCaption.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
 #include "common/ui/TableListModel.h"
@@ -251,6 +252,7 @@ void TForm1::BuildControls()
             *r.label =
                 MakeLabel(page, r.labelName, QString(), r.x, r.y, r.labelWidth, 24, Qt::AlignRight | Qt::AlignVCenter);
             *r.edit = MakeEdit(page, r.editName, r.editX, r.y, r.editWidth, 24);
+            (*r.label)->setBuddy(*r.edit);
         }
     };
     // One column, a row every 30 pixels.
@@ -430,6 +432,37 @@ void TForm1::BuildControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
+
+    // ---- What a screen reader calls the controls: the caption beside a control as its buddy, where there is one ----
+    // The scroll area only scrolls to the control that has the keyboard; it is no stop of its own.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    Label80->setBuddy(ComboBox6);
+    Label7->setBuddy(QuantityEdit);
+    Label10->setBuddy(ComboBox3);
+    Label18->setBuddy(ComboBox4);
+    Label17->setBuddy(EditLL);
+    Label8->setBuddy(Edit2);
+    Label9->setBuddy(Edit3);
+    RoundBarDiameterLabel->setBuddy(RoundBarDiameter);
+    RoundTubeDiameterLabel->setBuddy(RoundTubeDiameter);
+    RoundTubeWallLabel->setBuddy(RoundTubeWall);
+    Label6->setBuddy(ComboBox2);
+    Label12->setBuddy(Edit4);
+    Edit1->setAccessibleName(QStringLiteral("Source value"));
+    MassListBox->setAccessibleName(QStringLiteral("Mass results"));
+    VolumeListBox->setAccessibleName(QStringLiteral("Volume results"));
+    btAdd->setAccessibleName(QStringLiteral("Add a material"));
+    btRemove->setAccessibleName(QStringLiteral("Remove the material"));
+    // Controls without a caption of their own: inside the titled result boxes the box's title alone would name the
+    // result and the unit list alike (the result lists go by their own names).
+    const std::pair<QWidget*, const char*> captions[] = {
+        {ComboBox11, "Unit of the dimensions"},  {Edit7, "Mass of the last item"},
+        {CommonUnitMass, "Mass unit"},           {AllUnitMass, "Mass unit"},
+        {Edit10, "Volume of the last item"},     {ComboBox16, "Volume unit"},
+        {ComboBox5, "Unit of the source value"}, {ComboBox7, "Length unit"},
+    };
+    for (const auto& [control, caption] : captions)
+        SetListenerCaption(control, QLatin1String(caption));
 
     TextFitRules rules;
     // Boxes drawn one above the other keep one width.

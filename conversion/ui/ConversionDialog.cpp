@@ -99,6 +99,12 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     InfoButton->setAutoRaise(true);
     InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     InfoButton->setGeometry(442, 160, 24, 24);
+    InfoButton->setAccessibleName(QStringLiteral("About the result line"));
+    // A screen reader names each field by the caption before it.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(ComboBox1);
+    Label3->setBuddy(ComboBox2);
+    Label4->setBuddy(Edit2);
 
     new TextFit(
         this, [this](QSize need) { setFixedSize(need); }, {}, TextFit::First::WhenShown);

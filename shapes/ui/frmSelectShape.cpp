@@ -93,6 +93,7 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     MView = new QListWidget(this);
     MView->setObjectName(QStringLiteral("MView"));
     MView->setGeometry(16, 16, 513, 609);
+    MView->setAccessibleName(QStringLiteral("Shapes"));
     MView->setViewMode(QListView::IconMode);
     MView->setFlow(QListView::LeftToRight);
     MView->setWrapping(true);
