@@ -448,6 +448,9 @@ void TForm1::BuildControls()
     RoundTubeWallLabel->setBuddy(RoundTubeWall);
     Label6->setBuddy(ComboBox2);
     Label12->setBuddy(Edit4);
+    // The page controls hand the keyboard to their tab bars, but are listed as stops of their own.
+    MainPages->setAccessibleName(QStringLiteral("Calculation pages"));
+    ShapeType->setAccessibleName(QStringLiteral("Shape of the stock"));
     Edit1->setAccessibleName(QStringLiteral("Source value"));
     MassListBox->setAccessibleName(QStringLiteral("Mass results"));
     VolumeListBox->setAccessibleName(QStringLiteral("Volume results"));

@@ -105,6 +105,9 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     Label2->setBuddy(ComboBox1);
     Label3->setBuddy(ComboBox2);
     Label4->setBuddy(Edit2);
+    // The field of a unit list is where the keyboard is in it, and is named on its own.
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Unit to convert from"));
+    ComboBox2->lineEdit()->setAccessibleName(QStringLiteral("Unit to convert to"));
 
     new TextFit(
         this, [this](QSize need) { setFixedSize(need); }, {}, TextFit::First::WhenShown);

@@ -47,12 +47,13 @@ protected:
             MakeListenerCaptions(window);
     }
 
-    // The controls of the window that the keyboard can reach as it stands (shown, or shown once the window is).
+    // The controls of the window that can take the keyboard as it stands (shown, or shown once the window is), those
+    // that hand it on to another included: the bridge lists them all.
     static QList<QWidget*> Reachable(QWidget* window)
     {
         QList<QWidget*> controls;
         for (QWidget* w : window->findChildren<QWidget*>())
-            if (w->window() == window && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && w->isVisibleTo(window))
+            if (w->window() == window && w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(window))
                 controls << w;
         return controls;
     }
