@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -25,8 +26,15 @@ void MakeCaption(QWidget* control)
     label->setBuddy(control);
 }
 
-class CaptionsWhenListened : public QAccessible::ActivationObserver {
+// Owned by the application, which outlives every window, and gone before the toolkit's list of observers is.
+class CaptionsWhenListened : public QObject, public QAccessible::ActivationObserver {
 public:
+    explicit CaptionsWhenListened(QObject* application) : QObject(application)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~CaptionsWhenListened() override { QAccessible::removeActivationObserver(this); }
+
     void accessibilityActiveChanged(bool active) override
     {
         if (active)
@@ -39,12 +47,9 @@ public:
 
 void SetListenerCaption(QWidget* control, const QString& caption)
 {
-    static CaptionsWhenListened* const observer = [] {
-        auto* made = new CaptionsWhenListened;
-        QAccessible::installActivationObserver(made);
-        return made;
-    }();
-    Q_UNUSED(observer);
+    static QPointer<CaptionsWhenListened> observer;
+    if (!observer)
+        observer = new CaptionsWhenListened(qApp);
     control->setProperty(kCaption, caption);
     if (QAccessible::isActive())
         MakeCaption(control);

@@ -37,6 +37,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
+status=0
 dbus-run-session -- bash -c '
     "$1" >"$2/quillet.log" 2>&1 &
     quillet=$!
@@ -45,4 +46,9 @@ dbus-run-session -- bash -c '
     kill "$quillet" 2>/dev/null
     wait "$quillet" 2>/dev/null
     exit "$status"
-' read-names "$program" "$work" "$here" "$python"
+' read-names "$program" "$work" "$here" "$python" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- what the program said:"
+    cat "$work/quillet.log"
+fi
+exit "$status"
