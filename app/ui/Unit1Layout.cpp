@@ -6,7 +6,7 @@
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
 #include "common/ui/ListSearch.h"
-#include "common/ui/ListenerCaption.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
 #include "common/ui/TableListModel.h"
@@ -449,13 +449,13 @@ void TForm1::BuildControls()
     Label6->setBuddy(ComboBox2);
     Label12->setBuddy(Edit4);
     // The page controls hand the keyboard to their tab bars, but are listed as stops of their own.
-    MainPages->setAccessibleName(QStringLiteral("Calculation pages"));
-    ShapeType->setAccessibleName(QStringLiteral("Shape of the stock"));
-    Edit1->setAccessibleName(QStringLiteral("Source value"));
-    MassListBox->setAccessibleName(QStringLiteral("Mass results"));
-    VolumeListBox->setAccessibleName(QStringLiteral("Volume results"));
-    btAdd->setAccessibleName(QStringLiteral("Add a material"));
-    btRemove->setAccessibleName(QStringLiteral("Remove the material"));
+    SetListenerName(MainPages, QStringLiteral("Calculation pages"));
+    SetListenerName(ShapeType, QStringLiteral("Shape of the stock"));
+    SetListenerName(Edit1, QStringLiteral("Source value"));
+    SetListenerName(MassListBox, QStringLiteral("Mass results"));
+    SetListenerName(VolumeListBox, QStringLiteral("Volume results"));
+    SetListenerName(btAdd, QStringLiteral("Add a material"));
+    SetListenerName(btRemove, QStringLiteral("Remove the material"));
     // Controls without a caption of their own: inside the titled result boxes the box's title alone would name the
     // result and the unit list alike (the result lists go by their own names).
     const std::pair<QWidget*, const char*> captions[] = {

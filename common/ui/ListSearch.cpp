@@ -21,13 +21,8 @@ namespace {
 class TypeToFindFilter : public QObject {
 public:
     TypeToFindFilter(QComboBox* list, const QString& noMatch, ShowSearch show)
-        : QObject(list), list_(list), noMatch_(noMatch), show_(std::move(show)), pause_(new QTimer(this))
-    {
-        pause_->setObjectName(QStringLiteral("TypeToFindPause"));
-        pause_->setSingleShot(true);
-        pause_->setInterval(kSearchPauseMs);
-        connect(pause_, &QTimer::timeout, this, [this] { EndSearch(); });
-    }
+        : QObject(list), list_(list), noMatch_(noMatch), show_(std::move(show))
+    {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -83,6 +78,14 @@ private:
     // Moves to the best match of the text typed so far, or back to where the search began.
     void Search()
     {
+        // Made at the first key, not with the eleven lists at start-up.
+        if (!pause_) {
+            pause_ = new QTimer(this);
+            pause_->setObjectName(QStringLiteral("TypeToFindPause"));
+            pause_->setSingleShot(true);
+            pause_->setInterval(kSearchPauseMs);
+            connect(pause_, &QTimer::timeout, this, [this] { EndSearch(); });
+        }
         pause_->start();
         const int row = Match();
         GoTo(row >= 0 ? row : startRow_);
@@ -134,7 +137,8 @@ private:
 
     void EndSearch()
     {
-        pause_->stop();
+        if (pause_)
+            pause_->stop();
         if (typed_.isEmpty())
             return;
         typed_.clear();
@@ -180,7 +184,7 @@ private:
     QComboBox* list_;
     QString noMatch_;
     ShowSearch show_;
-    QTimer* pause_;
+    QTimer* pause_ = nullptr;
     QString typed_;
     bool inList_ = false;
     int startRow_ = -1;

@@ -38,7 +38,8 @@ using ShowSearch = std::function<void(const QString& typed, int row)>;
 // The search text is shown while it lasts: by `show` when the owner has a place for it (the size list's note line),
 // else in a tool tip at the list. A text that matches nothing moves nothing: the list stays where it stood before the
 // search began (chosen again if the first keys had moved it), and a tool tip at the list says `noMatch` with the typed
-// text for %1 ("No size matches “%1”"). The timer that ends a search is the filter's child "TypeToFindPause".
+// text for %1 ("No size matches “%1”"). The timer that ends a search is the filter's child "TypeToFindPause", made at
+// the first key.
 void EnableTypeToFind(QComboBox* list, const QString& noMatch, ShowSearch show = {});
 
 }  // namespace quillet::ui

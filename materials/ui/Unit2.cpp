@@ -5,7 +5,7 @@
 #include "common/NumberFormat.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/FillList.h"
-#include "common/ui/ListenerCaption.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"

@@ -2,7 +2,7 @@
 // the desktop's bridge reads it: every control the keyboard reaches has a name, and no two in one window share one.
 #include "app/ui/Program.h"
 #include "app/ui/about.h"
-#include "common/ui/ListenerCaption.h"
+#include "common/ui/ListenerNames.h"
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
 #include "materials/ui/Unit2.h"
@@ -44,7 +44,7 @@ protected:
     static void Listen()
     {
         for (QWidget* window : QApplication::topLevelWidgets())
-            MakeListenerCaptions(window);
+            MakeListenerNames(window);
     }
 
     // The controls of the window that can take the keyboard as it stands (shown, or shown once the window is), those
