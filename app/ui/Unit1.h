@@ -1,7 +1,7 @@
 #pragma once
 
+#include "items/Item.h"
 #include "totals/Accumulator.h"
-#include "totals/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -71,6 +72,8 @@ public:
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
     double SelectedVolumeFactor() const;
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
     void CommonMassUnits1Click();
@@ -83,9 +86,9 @@ public:
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
     void CopyReport1Click();
-    void ExportItems1Click();
-    // ---- import of item lists: totals/ui/Unit1Import.cpp ----
+    // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();
+    void ExportItems1Click();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -96,6 +99,8 @@ public:
     void ShapeTypeChange();
     void ComboBox7Change();
     void btnResetClick();
+    // Writes the symbol of ComboBox7's unit after every cross-section field.
+    void ShowCrossSectionUnit();
 
     // ---- menu commands, help and links: app/ui/Unit1Links.cpp ----
     void VolumeConversion1Click();
@@ -121,7 +126,8 @@ public:
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
-    QString LastImportFile;  // where the open dialog of the import starts
+    // The folder of the last list or report read or written, where the import's open dialog starts.
+    QString LastFileFolder;
 
     // ---- controls ----
     // Group " Material "
@@ -200,6 +206,9 @@ public:
     QLabel* RoundTubePicture = nullptr;
     QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
     QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
+    // The length unit of ComboBox7 after each cross-section field, which is typed in that unit.
+    QLabel *Edit2Unit = nullptr, *Edit3Unit = nullptr, *RoundBarDiameterUnit = nullptr,
+           *RoundTubeDiameterUnit = nullptr, *RoundTubeWallUnit = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -262,17 +271,23 @@ private:
     void FocusShapeInput();
     // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
     bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
+    // After ADD or SUBTRACT booked an item: the texts of the fields it was booked from.
+    void KeepBookedTexts();
+    // Ctrl+Z in one of those fields while it still holds that text undoes the item (the field has nothing of its own
+    // to undo since); anywhere else it stays the field's own undo.
+    bool CtrlZUndoesTheItem(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // The selected mass and volume units with their factors.
-    DisplayUnits SelectedUnits() const;
     // The command states and both displays after the totals changed.
     void ShowTotals();
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 
+    // The quantity and dimension fields with their texts when the last item was booked from them; empty once the
+    // totals changed in any other way (Undo, Reset, an import).
+    std::vector<std::pair<QLineEdit*, QString>> BookedTexts;
     // The category whose key file ComboBox1 lists as it was parsed (MaterialNames->List()); -1 when the list shows
     // names from anywhere else.
     int ListedCategory = -1;

@@ -1,11 +1,16 @@
-// Importing an item list: every row booked as ADD or SUBTRACT would book it, or none at all.
+// The item list in and out of the window: Import books every row as ADD or SUBTRACT would book it, or none at all;
+// Export writes every booked item with its inputs and results.
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
+#include "common/ui/ConfirmWrite.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
-#include "totals/ItemImport.h"
+#include "items/Report.h"
+#include "lists/ItemImport.h"
+#include "lists/ItemsCsv.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,14 +28,21 @@ void ImportMessage(QWidget* parent, const QString& text, PromptIcon icon)
 
 void TForm1::ImportItems1Click()
 {
-    const QString folder = LastImportFile.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(LastImportFile).absolutePath();
+    // The dialog opens in a folder that exists: given a missing one, it would type the folder's last part into the
+    // name field as a file name to open.
+    QString folder = LastFileFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (QString up;
+         !folder.isEmpty() && !QFileInfo(folder).isDir() && (up = QFileInfo(folder).absolutePath()) != folder;)
+        folder = up;
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     const QString path = Prompts::AskOpenFileName(
         this, {folder, QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("csv")});
     if (path.isEmpty())
         return;
-    LastImportFile = path;
+    LastFileFolder = QFileInfo(path).absolutePath();
 
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
@@ -60,6 +72,20 @@ void TForm1::ImportItems1Click()
     ShowTotals();
     ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(count),
                   PromptIcon::Information);
+}
+
+void TForm1::ExportItems1Click()
+{
+    const std::optional<SaveTarget> target =
+        AskWhereToSave(this, LastExportFile, QStringLiteral("items.csv"), QStringLiteral("CSV files (*.csv)"),
+                       QStringLiteral("csv"), &LastFileFolder);
+    if (!target)
+        return;
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
+                                                       Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
+    SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 
 }  // namespace quillet::ui
