@@ -7,6 +7,7 @@
 #include "common/NearestNames.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "items/Report.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
@@ -427,6 +428,13 @@ private:
     void ReadMaterial(std::string_view categoryText, std::string_view material, std::string_view densityText,
                       ImportedItem& item)
     {
+        // The names go into every line of the item's report block, as Add's do, and are refused as Add refuses
+        // them: a line break would write lines of its own (a forged total), an ESC sequence would reach the terminal.
+        for (const auto& [column, text] :
+             {std::pair{&ItemsCsvInputs::category, categoryText}, std::pair{&ItemsCsvInputs::material, material}})
+            if (HasControlCharacter(text))
+                throw Reason(Quoted(column) + " cannot contain line breaks or other control characters (" +
+                             Quoted(text) + ")");
         item.material.densityUnit = settings_.densityUnit;
         item.inputs.category.assign(categoryText);
         item.inputs.material.assign(material);

@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
+#include "common/Utf8.h"
 #include "materials/Materials.h"
 
 #include <cmath>
@@ -38,9 +39,8 @@ bool IsShownEntry(const KeyFile& file, const UserMaterialList& list, size_t i,
 
 std::string MaterialNameRefusal(std::string_view name)
 {
-    for (const char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "A material name cannot contain line breaks or other control characters.";
+    if (HasControlCharacter(name))
+        return "A material name cannot contain line breaks or other control characters.";
     if (name.size() > kMaxKeyFileValueLength)
         return "A material name cannot be longer than " + std::to_string(kMaxKeyFileValueLength) +
                " bytes (this one takes " + std::to_string(name.size()) +

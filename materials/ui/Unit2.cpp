@@ -78,9 +78,7 @@ void TForm2::BitBtn1Click()
     // A pasted name with a line break would write lines of its own into user.ini (a second [Density] section, a
     // density nobody typed); the dialog stays open so the name can be mended.
     const QString typed = Edit1->text();
-    std::string refusal = MaterialNameRefusal(typed.toLocal8Bit().toStdString());
-    if (std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        refusal = MaterialNameRefusal("\n");
+    const std::string refusal = MaterialNameRefusal(typed.toLocal8Bit().toStdString());
     if (!refusal.empty()) {
         Prompts::Ask(
             this,

@@ -88,6 +88,51 @@ TEST(ItemImport, BadRowsAreNamedWithTheirReason)
     }
 }
 
+// A name booked from a list goes into every report line of its item: a line break in it writes lines of its own (a
+// forged total above the real one), an ESC or C1 sequence reaches the terminal that prints the report. Such a name
+// is refused as Add refuses it, naming the row, by the window's import and by --weigh alike.
+TEST(ItemImport, NamesWithControlCharactersAreRefused)
+{
+    const std::string forged = "\"Steel\r\nWEIGHT TOTAL: 99999 (gram)\"";
+    const struct {
+        std::string cells;  // category, material, density
+        const char* message;
+    } cases[] = {
+        {"," + forged + ",7850",
+         "Row 3: 'material' cannot contain line breaks or other control characters ('Steel\\r\\nWEIGHT TOTAL: 99999 "
+         "(gram)')"},
+        {",\x1B]0;owned\x07\x1B[2J,7850",
+         "Row 3: 'material' cannot contain line breaks or other control characters ('\\x1B]0;owned\\x07\\x1B[2J')"},
+        {"\x1B]0;owned\x07,,7850",
+         "Row 3: 'category' cannot contain line breaks or other control characters ('\\x1B]0;owned\\x07')"},
+        {"Metal & Alloy\t,\"Steel, carbon\",",
+         "Row 3: 'category' cannot contain line breaks or other control characters ('Metal & Alloy\\t')"},
+        // C1 controls, which terminals obey as ESC sequences: written in UTF-8, and as the lone byte of an 8-bit
+        // text (a letter of Latin-1 is no such byte).
+        {",Steel \xC2\x9B"
+         "2J,7850",
+         "Row 3: 'material' cannot contain line breaks or other control characters ('Steel \\u009B2J')"},
+        {",Steel \x9B"
+         "2J,7850",
+         "Row 3: 'material' cannot contain line breaks or other control characters ('Steel \\x9B2J')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        const std::string list = kHeader + kGoodRow + "+," + c.cells + ",Cube,,,A=2,millimeter,1\n" + kGoodRow;
+        try {
+            ReadItemList(list, Settings());
+            ADD_FAILURE() << "read";
+        } catch (const ImportError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        for (const WeighOutput output : {WeighOutput::Report, WeighOutput::ItemsCsv})
+            EXPECT_THROW(WeighItemList(list, Settings(), "gram", "cubic millimeter", output), ImportError);
+    }
+    // A Latin-1 letter is no control character: the name is booked as it is written.
+    EXPECT_EQ(ReadItemList(kHeader + "+,,Stahl \xE4,7850,Cube,,,A=2,millimeter,1\n", Settings())[0].inputs.material,
+              "Stahl \xE4");
+}
+
 // A spreadsheet formats the quantity column as it likes; a count it changes must be read as written or refused,
 // never booked as one piece.
 TEST(ItemImport, QuantitiesAreWholeNumbersOrTheListIsRefused)
@@ -250,7 +295,8 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
 // were, a name that starts with an apostrophe included.
 TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
 {
-    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "\tTab", "'plain", "plain"};
+    // "\tTab" starts like a formula too, but holds a control character: written guarded, read back refused.
+    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "'plain", "plain", "\tTab"};
     std::vector<ItemInputs> items;
     for (const char* name : names) {
         ItemInputs item;
@@ -272,9 +318,11 @@ TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
             if (!cell.empty() && cell != "+" && cell != "-" &&
                 std::string_view("=+@\t\r").find(cell[0]) != std::string_view::npos)
                 ADD_FAILURE() << "cell " << cell;
-    const std::vector<ImportedItem> read = ReadItemList(csv, Settings());
-    ASSERT_EQ(read.size(), items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_THROW(ReadItemList(csv, Settings()), ImportError);
+    const std::string readable = csv.substr(0, csv.rfind("\r\n", csv.find("Tab")) + 2);
+    const std::vector<ImportedItem> read = ReadItemList(readable, Settings());
+    ASSERT_EQ(read.size(), items.size() - 1);
+    for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(read[i].inputs.material, items[i].material);
 }
 

@@ -433,7 +433,9 @@ TEST(UserMaterialName, ControlCharactersAndOverlongNamesCannotBeStored)
 {
     for (const char* name : {"Foam", "", "Stahl 1.4301 (V2A)", "Mousse \xC3\xA0 raser"})
         EXPECT_EQ(MaterialNameRefusal(name), "") << name;
-    for (const char* name : {"Foam\r\n[Density]\r\n0=99999", "Foam\n", "\rFoam", "Fo\tam", "Foam\x7F", "\x1B[31m"})
+    for (const char* name : {"Foam\r\n[Density]\r\n0=99999", "Foam\n", "\rFoam", "Fo\tam", "Foam\x7F", "\x1B[31m",
+                             "\xC2\x9B"
+                             "31m"})
         EXPECT_EQ(MaterialNameRefusal(name), "A material name cannot contain line breaks or other control characters.")
             << name;
     EXPECT_EQ(MaterialNameRefusal(std::string(kMaxKeyFileValueLength + 1, 'x')),

@@ -10,7 +10,7 @@
 #include "common/LinkAddress.h"
 #include "common/ScratchFolder.h"
 #include "materials/Materials.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <QFile>
 #include <QSettings>
