@@ -396,8 +396,20 @@ int ReserveRoom(int fd, off_t from, off_t to)
 }
 
 void WriteInPlace(const std::string& path, int folder, const std::string& name, const ContentWriter& write,
-                  std::size_t size)
+                  std::optional<std::size_t> size)
 {
+    if (!size) {
+        // The room can be taken only for a known size: the content goes to an unnamed file first, and is copied
+        // over the old bytes once it is whole.
+        const Descriptor held(OpenUnnamedTemporaryFile());
+        struct stat st {};
+        if (held.fd < 0 || !write(held.fd) || ::fstat(held.fd, &st) != 0)
+            ThrowWriteFault(path, errno);
+        WriteInPlace(
+            path, folder, name, [&held](int fd) { return CopyFileContents(held.fd, fd); },
+            static_cast<std::size_t>(st.st_size));
+        return;
+    }
     Descriptor out(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (out.fd < 0)
         ThrowWriteFault(path, errno);
@@ -408,8 +420,8 @@ void WriteInPlace(const std::string& path, int folder, const std::string& name, 
         ThrowWriteFault(path, EINVAL);
     // The old bytes are overwritten from the start: the room for all of the new ones is taken before the first, so a
     // disk that fills up fails the write while the old file is whole.
-    if (static_cast<unsigned long long>(st.st_size) < size) {
-        if (const int error = ReserveRoom(out.fd, static_cast<off_t>(st.st_size), static_cast<off_t>(size)))
+    if (static_cast<unsigned long long>(st.st_size) < *size) {
+        if (const int error = ReserveRoom(out.fd, static_cast<off_t>(st.st_size), static_cast<off_t>(*size)))
             ThrowWriteFault(path, error);
     }
     if (!write(out.fd))
@@ -577,7 +589,7 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
         path, [text](int fd) { return WriteAll(fd, text); }, text.size(), options);
 }
 
-void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::size_t size,
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
                          const ReplaceOptions& options)
 {
     const Resolved resolved = Resolve(path);
@@ -625,7 +637,15 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, st
         ::unlinkat(folder, temporary.c_str(), 0);
         ThrowWriteFault(path, error);
     };
-    if (!write(out.fd))
+    bool written = false;
+    try {
+        written = write(out.fd);
+    } catch (...) {
+        ::close(out.Release());
+        ::unlinkat(folder, temporary.c_str(), 0);
+        throw;
+    }
+    if (!written)
         fail(errno);
     if (exists) {
         // The owner can only be kept by a privileged process, the group by a member of it; what cannot be kept is
@@ -657,10 +677,35 @@ void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceO
         path, [text](int fd) { return WriteAll(fd, text); }, text.size(), options);
 }
 
-void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::size_t size, ReplaceOptions options)
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
+                        ReplaceOptions options)
 {
     options.inPlaceWhenFolderIsReadOnly = true;
     ReplaceFileContents(path, write, size, options);
+}
+
+void WriteWholeTextFile(const std::string& path, const TextWriter& write, ReplaceOptions options)
+{
+    WriteWholeTextFile(
+        path,
+        [&](int fd) {
+            constexpr std::size_t kBuffer = std::size_t{1} << 20;
+            std::string buffer;
+            buffer.reserve(kBuffer);
+            write([&](std::string_view piece) {
+                if (buffer.size() + piece.size() <= kBuffer) {
+                    buffer.append(piece);
+                    return;
+                }
+                if (!WriteAll(fd, buffer) || (piece.size() > kBuffer && !WriteAll(fd, piece)))
+                    ThrowWriteFault(path, errno);
+                buffer.clear();
+                if (piece.size() <= kBuffer)
+                    buffer.append(piece);
+            });
+            return WriteAll(fd, buffer);
+        },
+        std::nullopt, options);
 }
 
 HeldOutput::HeldOutput(std::size_t memoryBytes) : memoryBytes_(memoryBytes) {}

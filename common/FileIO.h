@@ -108,19 +108,30 @@ struct ReplaceOptions {
 // with FileWriteMessage or InspectWriteTarget's message.
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options = {});
 
-// Writes a file's whole content to fd, from its start; false with errno set when it cannot.
+// Writes a file's whole content to fd, from its start; false with errno set when it cannot. It may also throw
+// (a list refused at its last row): the temporary file goes, the old bytes stay and the exception goes on.
 using ContentWriter = std::function<bool(int fd)>;
 
-// The same with the content written by `write`, `size` bytes: content that is never in memory whole (a weighed list
-// of millions of rows) is replaced as safely as a text.
-void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::size_t size,
+// The same with the content written by `write`: `size` bytes, or nullopt when that is known only at the end. Content
+// that is never in memory whole (a weighed list of millions of rows) is replaced as safely as a text.
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
                          const ReplaceOptions& options = {});
 
 // Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that
-// works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage.
+// works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage. Written in place, content of a size not known
+// beforehand goes to an unnamed temporary file (in TMPDIR) first: the room for it is taken before the old bytes are
+// touched, and a writer that fails half-way leaves them as they were.
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options = {});
-void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::size_t size,
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
                         ReplaceOptions options = {});
+
+// Content handed over piece by piece as it is made: `put` takes each piece, and the pieces go through a buffer of a
+// megabyte straight into the file's temporary file, so a report of a million items or a weighed list costs the
+// buffer, not its size. A piece the file cannot take makes put throw Fault(FaultKind::FileWrite) with
+// FileWriteMessage, out of `write`; whatever `write` throws leaves the old file as it was.
+using TextPieces = std::function<void(std::string_view piece)>;
+using TextWriter = std::function<void(const TextPieces& put)>;
+void WriteWholeTextFile(const std::string& path, const TextWriter& write, ReplaceOptions options = {});
 
 // Output held back until it is known to be whole, so that a command that fails half-way writes nothing: in memory up
 // to memoryBytes, beyond that in an unnamed temporary file (in TMPDIR, else /tmp) that is gone with the object.

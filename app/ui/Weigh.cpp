@@ -41,16 +41,19 @@ int RunWeigh(const WeighRequest& request)
         ItemList list = request.file == QLatin1String("-")
                             ? ItemList::StandardInput()
                             : ItemList::OpenFile(QFile::encodeName(request.file).toStdString());
+        const auto weigh = [&](const TextPieces& put) {
+            WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(),
+                          request.output, lineEnd, put);
+        };
         // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
-        HeldOutput output;
-        WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), request.output,
-                      lineEnd, [&output](std::string_view text) { output.Append(text); });
+        // A file gets it in its own temporary file beside it, renamed into place at the end; standard output only
+        // once it is whole, held back meanwhile in memory and, beyond that, in TMPDIR.
         if (toFile) {
-            WriteWholeTextFile(
-                QFile::encodeName(request.outputFile).toStdString(), [&output](int fd) { return output.WriteTo(fd); },
-                output.Size());
+            WriteWholeTextFile(QFile::encodeName(request.outputFile).toStdString(), weigh);
             return 0;
         }
+        HeldOutput output;
+        weigh([&output](std::string_view text) { output.Append(text); });
         if (!output.WriteTo(STDOUT_FILENO))
             return Fail("Cannot write to standard output.");
     } catch (const std::exception& e) {

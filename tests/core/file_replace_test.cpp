@@ -70,6 +70,15 @@ const Writer kWriters[] = {
              path, [&held](int fd) { return held.WriteTo(fd); }, held.Size());
      },
      [](const std::string& text) { return text; }},
+    // quillet --weigh --output and Save: the pieces go straight into the target's temporary file as they are made.
+    {"Streamed", "streamed.txt",
+     [](const std::string& path, const std::string& text) {
+         WriteWholeTextFile(path, [&text](const TextPieces& put) {
+             for (std::size_t at = 0; at < text.size(); at += 7)
+                 put(std::string_view(text).substr(at, 7));
+         });
+     },
+     [](const std::string& text) { return text; }},
 };
 
 class Replace : public ::testing::TestWithParam<Writer> {
@@ -277,6 +286,21 @@ TEST_P(Replace, StaleTemporaryFilesOfOurOwnGoWithTheNextWrite)
     if (other) {
         EXPECT_TRUE(fs::exists(dir / othersName));
     }
+}
+
+// Content made as it is written may stop half-way for a reason of its own (a list refused at its last row): the
+// exception goes on, the old bytes stay and the temporary file goes.
+TEST_P(Replace, ContentThatStopsHalfWayLeavesTheOldBytes)
+{
+    WriteBytes(target, "old bytes");
+    EXPECT_THROW(WriteWholeTextFile(target.string(),
+                                    [](const TextPieces& put) {
+                                        put(std::string(3 << 20, 'x'));
+                                        throw std::runtime_error("Row 100002: 'A' is not a valid number ('ten')");
+                                    }),
+                 std::runtime_error);
+    EXPECT_EQ(ReadBytes(target), "old bytes");
+    EXPECT_EQ(Entries(), std::vector<std::string>{target.filename().string()});
 }
 
 // One implementation, one message, whichever file it is.

@@ -486,6 +486,35 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
 
 // A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named
 // by --output is left as it was.
+// With --output the report goes straight into the output's own temporary file beside it, whatever room the
+// temporary folder has: a small TMPDIR used to refuse a list the target disk had room for. Standard output still
+// holds the report back there until the list is weighed whole.
+TEST(CommandLineProgram, OutputToAFileNeedsNoRoomInTheTemporaryFolder)
+{
+    ProgramRun run;
+    run.Environment().insert(QStringLiteral("TMPDIR"), run.Home("no temporary folder here"));
+    const QString report = run.Home("report.txt");
+    QByteArray longList = "shape,dimensions,unit,density_kg_m3\n";
+    for (int i = 0; i < 100000; ++i)
+        longList += "Cube,A=10,millimeter,7850\n";
+
+    const Outcome toFile =
+        run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--output"), report}, longList);
+    EXPECT_EQ(toFile.status, 0) << toFile.err.toStdString();
+    const QByteArray written = ReadFile(report);
+    EXPECT_GT(written.size(), 8 << 20) << "more than the output held in memory";
+    EXPECT_EQ(written.count("\r\n+\r\n") + 1, 100000);
+    EXPECT_TRUE(written.endsWith(" (cubic millimeter)\r\n\r\n"));
+    EXPECT_EQ(QDir(run.Home("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("report.txt")});
+
+    const Outcome toStandardOutput = run({QStringLiteral("--weigh"), QStringLiteral("-")}, longList);
+    EXPECT_EQ(toStandardOutput.status, kExitFailed);
+    EXPECT_TRUE(toStandardOutput.out.isEmpty());
+    EXPECT_TRUE(toStandardOutput.err.startsWith("quillet: Cannot write the output to a temporary file"))
+        << toStandardOutput.err.toStdString();
+}
+
 TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
 {
     ProgramRun run;
