@@ -123,9 +123,18 @@ std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
                                      std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit)
 {
+    const std::vector<std::string> footer = ReportFooter(totalMassInUnit, massUnit, totalVolumeInUnit, volumeUnit);
     std::vector<std::string> report;
-    report.reserve(reportLines.size() + 7);
+    report.reserve(reportLines.size() + footer.size());
     report.insert(report.end(), reportLines.begin(), reportLines.end());
+    report.insert(report.end(), footer.begin(), footer.end());
+    return report;
+}
+
+std::vector<std::string> ReportFooter(double totalMassInUnit, std::string_view massUnit, double totalVolumeInUnit,
+                                      std::string_view volumeUnit)
+{
+    std::vector<std::string> report;
     report.emplace_back(kFooterSeparator);
     report.emplace_back();
     report.emplace_back("RESULTS");
@@ -138,21 +147,43 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
 
 std::string ReportFileText(const std::vector<std::string>& lines)
 {
+    return ReportFileText(lines, {});
+}
+
+std::string ReportFileText(std::span<const std::string> body, std::span<const std::string> footer)
+{
     std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + kReportFileLineEnd.size();
+    for (const auto part : {body, footer})
+        for (const std::string& line : part)
+            size += line.size() + kReportFileLineEnd.size();
     std::string text;
     text.reserve(size);
-    for (const std::string& line : lines) {
-        text += line;
-        text += kReportFileLineEnd;
-    }
+    for (const auto part : {body, footer})
+        for (const std::string& line : part) {
+            text += line;
+            text += kReportFileLineEnd;
+        }
     return text;
 }
 
 void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options)
 {
-    WriteWholeTextFile(path, ReportFileText(lines), options);
+    SaveReportFile(path, lines, {}, options);
+}
+
+void SaveReportFile(const std::string& path, std::span<const std::string> body, std::span<const std::string> footer,
+                    const ReplaceOptions& options)
+{
+    WriteWholeTextFile(
+        path,
+        [&](const TextPieces& put) {
+            for (const auto part : {body, footer})
+                for (const std::string& line : part) {
+                    put(line);
+                    put(kReportFileLineEnd);
+                }
+        },
+        options);
 }
 
 }  // namespace quillet

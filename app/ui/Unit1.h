@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -82,6 +83,8 @@ public:
     void Reset();
     // ---- report: totals/ui/Unit1Report.cpp ----
     void BuildReport();
+    // The report's footer: the totals in the units selected now.
+    std::vector<std::string> ReportFooterLines();
     void btnSaveClick();
     void btnPrintClick();
     void PrintLines(const QStringList& lines);

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -33,15 +34,6 @@ struct ClearOnExit {
     ~ClearOnExit() { list->clear(); }
 };
 
-std::vector<std::string> BufferLines(const QListWidget* list)
-{
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i)
-        lines.push_back(list->item(i)->text().toStdString());
-    return lines;
-}
-
 // A descriptor closed however the command ends.
 struct OwnedDescriptor {
     int fd;
@@ -54,38 +46,43 @@ struct OwnedDescriptor {
 
 }  // namespace
 
+std::vector<std::string> TForm1::ReportFooterLines()
+{
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    return ReportFooter(TotalMassInUnit, SelectedMassUnitName().toStdString(), TotalVolumeInUnit,
+                        ComboBox16->currentText().toStdString());
+}
+
 void TForm1::BuildReport()
 {
     ListBox->clear();
-    UpdateMassFactor();
-    UpdateVolumeFactor();
-    const std::vector<std::string> lines =
-        quillet::BuildReport(Totals.ReportLines(), TotalMassInUnit, SelectedMassUnitName().toStdString(),
-                             TotalVolumeInUnit, ComboBox16->currentText().toStdString());
+    const std::vector<std::string> footer = ReportFooterLines();
     QStringList items;
-    items.reserve(static_cast<int>(lines.size()));
-    for (const std::string& line : lines)
-        items << ToQString(line);
+    items.reserve(static_cast<qsizetype>(Totals.ReportLines().size() + footer.size()));
+    for (const auto& part : {std::span<const std::string>(Totals.ReportLines()), std::span<const std::string>(footer)})
+        for (const std::string& line : part)
+            items << ToQString(line);
     ListBox->addItems(items);
 }
 
+// Save and Copy Report take the lines from the totals as they were booked, and only the footer is made now: the
+// report of a million items is written line by line, or put together once for the clipboard, without passing
+// through the report buffer (a list widget, which holds a copy of every line in its own form).
 void TForm1::btnSaveClick()
 {
-    ClearOnExit clear{ListBox};
-    BuildReport();
+    const std::vector<std::string> footer = ReportFooterLines();
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, LastReportFile, QStringLiteral("report.txt"), QStringLiteral("Text files (*.txt)"),
                        QStringLiteral("txt"), &LastFileFolder);
     if (!target)
         return;
-    SaveReportFile(QFile::encodeName(target->path).toStdString(), BufferLines(ListBox), target->options);
+    SaveReportFile(QFile::encodeName(target->path).toStdString(), Totals.ReportLines(), footer, target->options);
 }
 
 void TForm1::CopyReport1Click()
 {
-    ClearOnExit clear{ListBox};
-    BuildReport();
-    QGuiApplication::clipboard()->setText(ToQString(ReportFileText(BufferLines(ListBox))));
+    QGuiApplication::clipboard()->setText(ToQString(ReportFileText(Totals.ReportLines(), ReportFooterLines())));
 }
 
 void TForm1::btnPrintClick()
