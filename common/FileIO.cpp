@@ -124,7 +124,7 @@ struct Place {
 bool OpenStart(Place& at, bool absolute, int& error)
 {
     at.fd = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    at.path = absolute ? "/" : "";
+    at.path.assign(absolute ? 1 : 0, '/');
     error = at.fd.fd < 0 ? errno : 0;
     return at.fd.fd >= 0;
 }
@@ -226,10 +226,11 @@ struct Resolved {
 void SplitPath(std::string_view path, std::string& folder, std::string& name)
 {
     const auto slash = path.rfind('/');
-    folder = slash == std::string_view::npos ? "" : std::string(path.substr(0, slash == 0 ? 1 : slash));
-    name = slash == std::string_view::npos ? std::string(path) : std::string(path.substr(slash + 1));
+    const std::size_t cut = slash == std::string_view::npos ? 0 : slash;
+    folder.assign(path.substr(0, slash == 0 ? 1 : cut));
+    name.assign(slash == std::string_view::npos ? path : path.substr(slash + 1));
     if (name.empty())
-        name = ".";  // "folder/": the folder itself, which is never replaced
+        name.assign(1, '.');  // "folder/": the folder itself, which is never replaced
 }
 
 Resolved Resolve(const std::string& path)

@@ -145,24 +145,22 @@ std::vector<std::string> ReportFooter(double totalMassInUnit, std::string_view m
     return report;
 }
 
-std::string ReportFileText(const std::vector<std::string>& lines)
+void ReportFilePieces(std::span<const std::string> body, std::span<const std::string> footer, const TextPieces& put)
 {
-    return ReportFileText(lines, {});
-}
-
-std::string ReportFileText(std::span<const std::string> body, std::span<const std::string> footer)
-{
-    std::size_t size = 0;
-    for (const auto part : {body, footer})
-        for (const std::string& line : part)
-            size += line.size() + kReportFileLineEnd.size();
-    std::string text;
-    text.reserve(size);
     for (const auto part : {body, footer})
         for (const std::string& line : part) {
-            text += line;
-            text += kReportFileLineEnd;
+            put(line);
+            put(kReportFileLineEnd);
         }
+}
+
+std::string ReportFileText(const std::vector<std::string>& lines)
+{
+    std::size_t size = 0;
+    ReportFilePieces(lines, {}, [&size](std::string_view piece) { size += piece.size(); });
+    std::string text;
+    text.reserve(size);
+    ReportFilePieces(lines, {}, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 
@@ -175,15 +173,7 @@ void SaveReportFile(const std::string& path, std::span<const std::string> body, 
                     const ReplaceOptions& options)
 {
     WriteWholeTextFile(
-        path,
-        [&](const TextPieces& put) {
-            for (const auto part : {body, footer})
-                for (const std::string& line : part) {
-                    put(line);
-                    put(kReportFileLineEnd);
-                }
-        },
-        options);
+        path, [&](const TextPieces& put) { ReportFilePieces(body, footer, put); }, options);
 }
 
 }  // namespace quillet

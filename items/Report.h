@@ -79,15 +79,16 @@ inline constexpr std::string_view kReportFileLineEnd = "\r\n";
 
 // The bytes of a report file: every line followed by CR LF, the last (empty) one included.
 std::string ReportFileText(const std::vector<std::string>& lines);
-// The same of the body lines as booked and the footer, put together once without a copy of the lines.
-std::string ReportFileText(std::span<const std::string> body, std::span<const std::string> footer);
+// The bytes of a report file of the body lines as booked and the footer, handed to `put` in order, a piece at a time
+// (a line, then its CR LF), none of them copied: Save writes them to the file, Copy Report to the clipboard's text.
+void ReportFilePieces(std::span<const std::string> body, std::span<const std::string> footer, const TextPieces& put);
 
 // Writes the report file, replacing an existing one with WriteWholeTextFile: in one step, so a failed save leaves an
 // existing file as it was, or in place when only the file and not its folder can be written. Throws
 // Fault(FaultKind::FileWrite) naming the file and the system's reason; no temporary file is left behind then.
 void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options = {});
-// The same of the body lines as booked and the footer, written line by line as they are: the report of a million
-// items goes to the file without being put together or copied in memory.
+// The same of the body lines as booked and the footer, written as ReportFilePieces hands them over: the report of a
+// million items goes to the file without being put together or copied in memory.
 void SaveReportFile(const std::string& path, std::span<const std::string> body, std::span<const std::string> footer,
                     const ReplaceOptions& options = {});
 

@@ -82,7 +82,26 @@ void TForm1::btnSaveClick()
 
 void TForm1::CopyReport1Click()
 {
-    QGuiApplication::clipboard()->setText(ToQString(ReportFileText(Totals.ReportLines(), ReportFooterLines())));
+    // Decoded into the clipboard's text a megabyte at a time, so that the report's bytes are never held whole
+    // beside it.
+    const std::vector<std::string> footer = ReportFooterLines();
+    std::size_t size = 0;
+    ReportFilePieces(Totals.ReportLines(), footer, [&size](std::string_view piece) { size += piece.size(); });
+    QString text;
+    text.reserve(static_cast<qsizetype>(size));  // a UTF-8 byte never makes more than one UTF-16 unit
+    std::string bytes;
+    const auto decode = [&] {
+        text += ToQString(bytes);
+        bytes.clear();
+    };
+    ReportFilePieces(Totals.ReportLines(), footer, [&](std::string_view piece) {
+        // Between two pieces, never inside one: a line's characters are decoded together.
+        if (bytes.size() + piece.size() > (std::size_t{1} << 20))
+            decode();
+        bytes += piece;
+    });
+    decode();
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::btnPrintClick()
