@@ -2,10 +2,10 @@
 # Builds the fuzz targets with clang (libFuzzer + ASan + UBSan) and runs each for a bounded time or number of runs.
 #   tests/fuzz/run-fuzzers.sh [seconds per target, default 60] [target ...]
 #   tests/fuzz/run-fuzzers.sh --runs N [target ...]      (CI: N inputs per target, over the stored cases only)
-# Targets: parse_decimal format_number key_file items_csv command_line settings (all by default). The corpora grow in
-# build-fuzz/corpus/<target>, seeded from the stored regression cases (tests/data/fuzz/<target>) and, for key files
-# and item lists, the shipped category files and the test lists; with --runs the corpus is the seeds alone, made
-# afresh, so that every run starts from the same place. A finding is written to build-fuzz/findings/<target>/ and
+# Targets: parse_decimal format_number key_file items_csv item_list command_line settings (all by default). The
+# corpora grow in build-fuzz/corpus/<target>, seeded from the stored regression cases (tests/data/fuzz/<target>) and,
+# for key files and item lists, the shipped category files and the test lists; with --runs the corpus is made afresh
+# from those seeds alone, so that every run starts from the same place. A finding is written to build-fuzz/findings/<target>/ and
 # makes the script fail: keep it as a regression case by copying it into tests/data/fuzz/<target>/ once fixed (the
 # core tests replay those, and the window tests those of command_line and settings).
 set -euo pipefail
@@ -20,7 +20,7 @@ else
     shift || true
 fi
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file items_csv command_line settings)
+[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file items_csv item_list command_line settings)
 build="${QUILLET_FUZZ_BUILD:-build-fuzz}"
 . scripts/ensure-deps.sh
 quillet_ensure_deps clang libclang-rt-dev
@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
             printf 'Other\0%s\0%s\0' Key Value | cat - "$f" > "$corpus/seed-section-$(basename "$f")"
         done
     fi
-    [ "$target" = items_csv ] && cp tests/data/items_*.csv "$corpus"/
+    case "$target" in items_csv | item_list) cp tests/data/items_*.csv "$corpus"/ ;; esac
     case "$target" in
         key_file) max_len=16384 ;;
         *) max_len=4096 ;;
