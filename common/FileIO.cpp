@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -149,6 +150,49 @@ struct WalkStop {
     std::string refusedLink;
 };
 
+// Puts the names of path (absolute or relative) in front of those still to go, the next one last; "." and empty names
+// (a doubled slash) go nowhere.
+void PushNames(std::vector<std::string>& pending, std::string_view path)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, slash - start);
+        if (!name.empty() && name != ".")
+            names.emplace_back(name);
+        start = slash + 1;
+    }
+    pending.insert(pending.end(), names.rbegin(), names.rend());
+}
+
+// The text of the link `name` in the folder at, which did not open as a folder (errno as the open left it), when it is
+// a link the rule lets the walk follow; otherwise false, with stop saying why.
+bool FollowableLink(const Place& at, const std::string& name, int& hops, WalkStop& stop, std::string& text)
+{
+    struct stat st {};
+    if (errno != ENOTDIR && errno != ELOOP) {
+        stop.error = errno;
+        return false;
+    }
+    if (::fstatat(at.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        stop.error = errno;
+        return false;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+        stop.error = ENOTDIR;
+        return false;
+    }
+    if (!MayFollowLink(st, at.fd.fd)) {
+        stop.refusedLink = JoinPath(at.path, name);
+        return false;
+    }
+    if (++hops > 40 || !ReadLinkAt(at.fd.fd, name, st, text)) {
+        stop.error = hops > 40 ? ELOOP : errno;
+        return false;
+    }
+    return true;
+}
+
 // Moves `at` into `folder` (absolute, or relative to at) name by name. A folder is opened only as what it is
 // (O_NOFOLLOW): a link met on the way is followed only under MayFollowLink, its text taken in place of its name. A
 // name swapped for a link after it was looked at fails to open, and is looked at again. hops counts the links
@@ -156,20 +200,9 @@ struct WalkStop {
 bool WalkTo(Place& at, std::string_view folder, int& hops, WalkStop& stop)
 {
     std::vector<std::string> pending;  // the names still to go, the next one last
-    const auto push = [&pending](std::string_view path) {
-        std::vector<std::string> names;
-        for (std::size_t start = 0; start <= path.size();) {
-            const std::size_t slash = std::min(path.find('/', start), path.size());
-            const std::string_view name = path.substr(start, slash - start);
-            if (!name.empty() && name != ".")
-                names.emplace_back(name);
-            start = slash + 1;
-        }
-        pending.insert(pending.end(), names.rbegin(), names.rend());
-    };
     if (!folder.empty() && folder.front() == '/' && !OpenStart(at, true, stop.error))
         return false;
-    push(folder);
+    PushNames(pending, folder);
     while (!pending.empty()) {
         const std::string name = std::move(pending.back());
         pending.pop_back();
@@ -179,31 +212,12 @@ bool WalkTo(Place& at, std::string_view folder, int& hops, WalkStop& stop)
             at.path = JoinPath(at.path, name);
             continue;
         }
-        struct stat st {};
-        if (errno != ENOTDIR && errno != ELOOP) {
-            stop.error = errno;
-            return false;
-        }
-        if (::fstatat(at.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            stop.error = errno;
-            return false;
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            stop.error = ENOTDIR;
-            return false;
-        }
-        if (!MayFollowLink(st, at.fd.fd)) {
-            stop.refusedLink = JoinPath(at.path, name);
-            return false;
-        }
         std::string text;
-        if (++hops > 40 || !ReadLinkAt(at.fd.fd, name, st, text)) {
-            stop.error = hops > 40 ? ELOOP : errno;
+        if (!FollowableLink(at, name, hops, stop, text))
             return false;
-        }
         if (text.front() == '/' && !OpenStart(at, true, stop.error))
             return false;
-        push(text);
+        PushNames(pending, text);
     }
     return true;
 }
@@ -233,11 +247,52 @@ void SplitPath(std::string_view path, std::string& folder, std::string& name)
         name.assign(1, '.');  // "folder/": the folder itself, which is never replaced
 }
 
+// Ends a resolution whose walk stopped short of the file's folder.
+void StopAtFolder(Resolved& r, const std::string& path, const WalkStop& stop, bool throughLink)
+{
+    WriteTarget& result = r.where;
+    r.folder.fd = Descriptor();
+    if (!stop.refusedLink.empty()) {
+        result.kind = WriteTarget::Kind::Refused;
+        result.message = RefusedLinkMessage(path, stop.refusedLink);
+        return;
+    }
+    // A folder that is not there, or cannot be looked into: the write says why it fails.
+    r.error = stop.error;
+    result.kind = throughLink && stop.error == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
+}
+
+// Looks at the file's name in its folder: true with the link's text when it is a link to follow; otherwise the
+// resolution ends there, r saying what was found.
+bool NextLink(Resolved& r, const std::string& path, bool throughLink, int& hops, std::string& link)
+{
+    WriteTarget& result = r.where;
+    struct stat st {};
+    if (::fstatat(r.folder.fd.fd, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        result.kind = throughLink && errno == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) {
+        result.kind = WriteTarget::Kind::ExistingFile;
+        return false;
+    }
+    result.kind = WriteTarget::Kind::Refused;
+    if (!S_ISLNK(st.st_mode))
+        result.message = NotPlainFileMessage(path, st.st_mode);
+    else if (!MayFollowLink(st, r.folder.fd.fd))
+        result.message = RefusedLinkMessage(path, result.target);
+    else if (++hops > 40 || !ReadLinkAt(r.folder.fd.fd, r.name, st, link))
+        result.message = FileWriteMessage(path, hops > 40 ? ELOOP : errno);
+    else
+        return true;
+    return false;
+}
+
 Resolved Resolve(const std::string& path)
 {
     Resolved r;
-    WriteTarget& result = r.where;
-    std::string current = path;  // the path the file is reached by, for messages and the user's agreement
+    std::string& current = r.where.target;  // the path the file is reached by, for messages and the user's agreement
+    current = path;
     std::string folder;
     SplitPath(path, folder, r.name);
     bool throughLink = false;
@@ -249,47 +304,13 @@ Resolved Resolve(const std::string& path)
     for (;;) {
         WalkStop stop;
         if (!WalkTo(r.folder, folder, hops, stop)) {
-            r.folder.fd = Descriptor();
-            result.target = current;
-            if (!stop.refusedLink.empty()) {
-                result.kind = WriteTarget::Kind::Refused;
-                result.message = RefusedLinkMessage(path, stop.refusedLink);
-            } else {
-                // A folder that is not there, or cannot be looked into: the write says why it fails.
-                r.error = stop.error;
-                result.kind =
-                    throughLink && stop.error == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
-            }
-            return r;
-        }
-        struct stat st {};
-        if (::fstatat(r.folder.fd.fd, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            result.kind = throughLink && errno == ENOENT ? WriteTarget::Kind::DanglingLink : WriteTarget::Kind::NewFile;
-            result.target = current;
-            return r;
-        }
-        result.target = current;
-        if (!S_ISLNK(st.st_mode)) {
-            if (S_ISREG(st.st_mode)) {
-                result.kind = WriteTarget::Kind::ExistingFile;
-            } else {
-                result.kind = WriteTarget::Kind::Refused;
-                result.message = NotPlainFileMessage(path, st.st_mode);
-            }
-            return r;
-        }
-        if (!MayFollowLink(st, r.folder.fd.fd)) {
-            result.kind = WriteTarget::Kind::Refused;
-            result.message = RefusedLinkMessage(path, current);
+            StopAtFolder(r, path, stop, throughLink);
             return r;
         }
         std::string link;
-        if (++hops > 40 || !ReadLinkAt(r.folder.fd.fd, r.name, st, link)) {
-            result.kind = WriteTarget::Kind::Refused;
-            result.message = FileWriteMessage(path, hops > 40 ? ELOOP : errno);
+        if (!NextLink(r, path, throughLink, hops, link))
             return r;
-        }
-        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+        current = link.front() == '/' ? link : JoinPath(FolderOf(current), link);
         SplitPath(link, folder, r.name);
         throughLink = true;
     }
@@ -584,6 +605,24 @@ WriteTarget InspectWriteTarget(const std::string& path)
     return Resolve(path).where;
 }
 
+namespace {
+
+// The file to be replaced, as it is now: a plain file the user may write. A rename replaces the folder entry, so it
+// would go through over a write-protected file; the protection is honoured as writing in place would honour it.
+struct stat ReplaceableFile(const std::string& path, int folder, const std::string& name)
+{
+    struct stat existing {};
+    if (::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
+        ThrowWriteFault(path, errno);
+    if (!S_ISREG(existing.st_mode))
+        throw Fault(FaultKind::FileWrite, NotPlainFileMessage(path, existing.st_mode));
+    if (::faccessat(folder, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
+        ThrowWriteFault(path, errno);
+    return existing;
+}
+
+}  // namespace
+
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options)
 {
     ReplaceFileContents(
@@ -607,16 +646,8 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, st
 
     struct stat existing {};
     const bool exists = where.kind == WriteTarget::Kind::ExistingFile;
-    if (exists) {
-        if (::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
-            ThrowWriteFault(path, errno);
-        if (!S_ISREG(existing.st_mode))
-            throw Fault(FaultKind::FileWrite, NotPlainFileMessage(path, existing.st_mode));
-        // A rename replaces the folder entry, so it would go through over a write-protected file; honour the
-        // protection as writing in place would.
-        if (::faccessat(folder, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
-            ThrowWriteFault(path, errno);
-    }
+    if (exists)
+        existing = ReplaceableFile(path, folder, name);
 
     // Private until it has the old file's mode: the text may be the content of a 0600 file. A new file gets what
     // creating it directly would have given (0666 less the umask).
@@ -675,7 +706,7 @@ void ReplaceFileContents(const std::string& path, const ContentWriter& write, st
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options)
 {
     WriteWholeTextFile(
-        path, [text](int fd) { return WriteAll(fd, text); }, text.size(), options);
+        path, [text](int fd) { return WriteAll(fd, text); }, text.size(), std::move(options));
 }
 
 void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
@@ -706,7 +737,7 @@ void WriteWholeTextFile(const std::string& path, const TextWriter& write, Replac
             });
             return WriteAll(fd, buffer);
         },
-        std::nullopt, options);
+        std::nullopt, std::move(options));
 }
 
 HeldOutput::HeldOutput(std::size_t memoryBytes) : memoryBytes_(memoryBytes) {}
@@ -839,6 +870,29 @@ void MatchLockFile(int fd, int folder, const std::string& guarded)
 
 // Opens the lock file for writing, making it when there is none: aside first, with its mode and group, then linked
 // into place, so that whoever opens it finds it as it is to stay. Returns the descriptor, or -1 with errno set.
+// Makes the lock file aside and links it into place; the descriptor, or -1 with errno set (EEXIST: another process
+// made it meanwhile).
+int CreateLockFile(int folder, const std::string& lockFile, const std::string& guarded)
+{
+    std::string temporary;
+    Descriptor made(CreateTemporary(folder, lockFile, 0600, temporary));
+    if (made.fd < 0)
+        return -1;
+    MatchLockFile(made.fd, folder, guarded);
+    int error = ::linkat(folder, temporary.c_str(), folder, lockFile.c_str(), 0) == 0 ? 0 : errno;
+    int fd = error == 0 ? made.Release() : -1;
+    if (error == EPERM || error == EOPNOTSUPP) {
+        // No hard links here (FAT, some FUSE file systems): created in place instead.
+        fd = ::openat(folder, lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        error = fd >= 0 ? 0 : errno;
+        if (fd >= 0)
+            MatchLockFile(fd, folder, guarded);
+    }
+    ::unlinkat(folder, temporary.c_str(), 0);
+    errno = error;
+    return fd;
+}
+
 int OpenLockFile(int folder, const std::string& lockFile, const std::string& guarded)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -855,29 +909,9 @@ int OpenLockFile(int folder, const std::string& lockFile, const std::string& gua
         }
         if (errno != ENOENT)
             return -1;
-        std::string temporary;
-        Descriptor made(CreateTemporary(folder, lockFile, 0600, temporary));
-        if (made.fd < 0)
-            return -1;
-        MatchLockFile(made.fd, folder, guarded);
-        int error = ::linkat(folder, temporary.c_str(), folder, lockFile.c_str(), 0) == 0 ? 0 : errno;
-        if (error == EPERM || error == EOPNOTSUPP) {
-            // No hard links here (FAT, some FUSE file systems): created in place instead.
-            const int fd = ::openat(folder, lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            error = fd >= 0 ? 0 : errno;
-            if (fd >= 0) {
-                ::unlinkat(folder, temporary.c_str(), 0);
-                MatchLockFile(fd, folder, guarded);
-                return fd;
-            }
-        }
-        ::unlinkat(folder, temporary.c_str(), 0);
-        if (error == 0)
-            return made.Release();
-        if (error != EEXIST) {
-            errno = error;
-            return -1;
-        }
+        const int made = CreateLockFile(folder, lockFile, guarded);
+        if (made >= 0 || errno != EEXIST)
+            return made;
     }
     errno = EEXIST;
     return -1;

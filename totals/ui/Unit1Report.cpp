@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -59,7 +61,7 @@ void TForm1::BuildReport()
     ListBox->clear();
     const std::vector<std::string> footer = ReportFooterLines();
     QStringList items;
-    items.reserve(static_cast<qsizetype>(Totals.ReportLines().size() + footer.size()));
+    items.reserve(static_cast<qsizetype>(Totals.ReportLines().size()) + static_cast<qsizetype>(footer.size()));
     for (const auto& part : {std::span<const std::string>(Totals.ReportLines()), std::span<const std::string>(footer)})
         for (const std::string& line : part)
             items << ToQString(line);
@@ -114,104 +116,142 @@ void TForm1::btnPrintClick()
     PrintLines(lines);
 }
 
+namespace {
+
+// Where the pages go when there is no printer: a PDF file the user chose, laid out by Qt's PDF printer in an unnamed
+// file first. Qt writes the PDF itself, to a file it opens by name; it is given the name the system has for the
+// unnamed file (gone with the program however it ends, half-written pages and all), and the pages then replace the
+// chosen file through the program's own writer.
+struct PdfRoute {
+    QString path;
+    ReplaceOptions options;
+    OwnedDescriptor pages{-1};
+    std::unique_ptr<QPrinter> printer;
+};
+
+// Asks whether and where to save the pages; nothing when the user declines to choose a file or to replace it.
+std::unique_ptr<PdfRoute> AskForPdf(TForm1* form)
+{
+    const PromptButton answer = Prompts::Ask(
+        form, {QStringLiteral("Print"),
+               QStringLiteral("There is no default printer.\r\nDo you want to save the pages as a PDF file?"),
+               PromptIcon::Question,
+               {PromptButton::Yes, PromptButton::No}});
+    if (answer != PromptButton::Yes)
+        throw std::runtime_error("There is no default printer.");
+    auto route = std::make_unique<PdfRoute>();
+    route->path = Prompts::AskSaveFileName(form, {ProposedPath(form->LastReportFile, QStringLiteral("report.pdf")),
+                                                  QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+    if (route->path.isEmpty())
+        return nullptr;
+    form->LastFileFolder = QFileInfo(route->path).absolutePath();
+    const std::optional<ReplaceOptions> options = ConfirmWrite(form, route->path, true);
+    if (!options)
+        return nullptr;
+    route->options = *options;
+    route->pages.fd = OpenUnnamedTemporaryFile();
+    const QString pagesName = QStringLiteral("/proc/self/fd/%1").arg(route->pages.fd);
+    if (route->pages.fd < 0 || !QFileInfo::exists(pagesName))
+        throw std::runtime_error("Cannot create a temporary file for the PDF file.");
+    route->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    route->printer->setOutputFormat(QPrinter::PdfFormat);
+    route->printer->setOutputFileName(pagesName);
+    return route;
+}
+
+// Lines laid out down the pages. A new page is begun only when a line is to go on it; a line wider than the page
+// breaks after the last character that fits.
+class PageLines {
+public:
+    PageLines(QPainter& painter, QPrinter& printer)
+        : painter_(painter), printer_(printer), metrics_(painter.font(), &printer), width_(printer.width()),
+          height_(printer.height())
+    {}
+
+    // False when the printer refuses a new page.
+    bool Print(const QString& line)
+    {
+        if (line.isEmpty()) {
+            if (!StartLine())
+                return false;
+            y_ += metrics_.height();
+            pageFull_ = y_ > height_;
+            return true;
+        }
+        for (QString rest = line; !rest.isEmpty();) {
+            qsizetype fit = rest.size();
+            while (fit > 1 && metrics_.horizontalAdvance(rest.left(fit)) > width_)
+                --fit;
+            if (!StartLine())
+                return false;
+            painter_.drawText(0, y_ + metrics_.ascent(), rest.left(fit));
+            const int advance = metrics_.height() + 2;
+            y_ += advance;
+            pageFull_ = height_ - y_ < 2 * advance;
+            rest = rest.mid(fit);
+        }
+        return true;
+    }
+
+private:
+    bool StartLine()
+    {
+        if (pageFull_) {
+            if (!printer_.newPage())
+                return false;
+            y_ = 0;
+            pageFull_ = false;
+        }
+        return true;
+    }
+
+    QPainter& painter_;
+    QPrinter& printer_;
+    const QFontMetrics metrics_;
+    const int width_;
+    const int height_;
+    int y_ = 0;
+    bool pageFull_ = false;
+};
+
+}  // namespace
+
 void TForm1::PrintLines(const QStringList& lines)
 {
     std::unique_ptr<QPrinter> printer = Prompts::DefaultPrinter();
     // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
-    QString pdfPath;
-    std::optional<ReplaceOptions> pdfOptions;
-    OwnedDescriptor pages{-1};
+    std::unique_ptr<PdfRoute> pdf;
     if (!printer) {
-        const PromptButton answer = Prompts::Ask(
-            this, {QStringLiteral("Print"),
-                   QStringLiteral("There is no default printer.\r\nDo you want to save the pages as a PDF file?"),
-                   PromptIcon::Question,
-                   {PromptButton::Yes, PromptButton::No}});
-        if (answer != PromptButton::Yes)
-            throw std::runtime_error("There is no default printer.");
-        pdfPath = Prompts::AskSaveFileName(this, {ProposedPath(LastReportFile, QStringLiteral("report.pdf")),
-                                                  QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
-        if (pdfPath.isEmpty())
+        pdf = AskForPdf(this);
+        if (!pdf)
             return;
-        LastFileFolder = QFileInfo(pdfPath).absolutePath();
-        pdfOptions = ConfirmWrite(this, pdfPath, true);
-        if (!pdfOptions)
-            return;
-        // Qt writes the PDF itself, to a file it opens by name. It is given the name the system has for an unnamed
-        // file (gone with the program however it ends, half-written pages and all), and the pages then replace the
-        // chosen file through the program's own writer.
-        pages.fd = OpenUnnamedTemporaryFile();
-        const QString pagesName = QStringLiteral("/proc/self/fd/%1").arg(pages.fd);
-        if (pages.fd < 0 || !QFileInfo::exists(pagesName))
-            throw std::runtime_error("Cannot create a temporary file for the PDF file.");
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pagesName);
     }
-    printer->setDocName(QString());
+    QPrinter& output = pdf ? *pdf->printer : *printer;
+    output.setDocName(QString());
     const auto printingError = [this] {
         Prompts::Ask(
             this,
             {QStringLiteral("Error"), QStringLiteral("Error Printing text."), PromptIcon::Error, {PromptButton::Ok}});
     };
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if (!painter.begin(&output)) {
         printingError();
         return;
     }
-    const QFontMetrics metrics(painter.font(), printer.get());
-    const int width = printer->width();
-    const int height = printer->height();
-    int y = 0;
-    bool pageFull = false;
-    // A new page is begun only when a line is to go on it; false when the printer refuses the page.
-    const auto startLine = [&] {
-        if (pageFull) {
-            if (!printer->newPage())
-                return false;
-            y = 0;
-            pageFull = false;
-        }
-        return true;
-    };
-    const auto printAll = [&] {
-        for (const QString& line : lines) {
-            if (line.isEmpty()) {
-                if (!startLine())
-                    return false;
-                y += metrics.height();
-                pageFull = y > height;
-                continue;
-            }
-            // A line wider than the page breaks after the last character that fits.
-            QString rest = line;
-            while (!rest.isEmpty()) {
-                int fit = rest.size();
-                while (fit > 1 && metrics.horizontalAdvance(rest.left(fit)) > width)
-                    --fit;
-                if (!startLine())
-                    return false;
-                painter.drawText(0, y + metrics.ascent(), rest.left(fit));
-                const int advance = metrics.height() + 2;
-                y += advance;
-                pageFull = height - y < 2 * advance;
-                rest = rest.mid(fit);
-            }
-        }
-        return true;
-    };
-    const bool printed = printAll();
+    PageLines pages(painter, output);
+    const bool printed =
+        std::all_of(lines.begin(), lines.end(), [&pages](const QString& line) { return pages.Print(line); });
     if (!painter.end() || !printed) {
         printingError();
         return;
     }
-    if (!pdfPath.isEmpty()) {
+    if (pdf) {
         struct stat written {};
-        if (::fstat(pages.fd, &written) != 0)
+        if (::fstat(pdf->pages.fd, &written) != 0)
             throw std::runtime_error("Error Printing text.");
         WriteWholeTextFile(
-            QFile::encodeName(pdfPath).toStdString(), [&pages](int fd) { return CopyFileContents(pages.fd, fd); },
-            static_cast<std::size_t>(written.st_size), *pdfOptions);
+            QFile::encodeName(pdf->path).toStdString(), [&pdf](int fd) { return CopyFileContents(pdf->pages.fd, fd); },
+            static_cast<std::size_t>(written.st_size), pdf->options);
     }
 }
 
