@@ -4,6 +4,8 @@
 #include "common/NumberFormat.h"
 
 #include <array>
+#include <cfenv>
+#include <cmath>
 #include <cstddef>
 
 namespace quillet {
@@ -32,6 +34,29 @@ double EvaluateWatched(const VolumeFormula& formula, const FormulaValues& read, 
     return volume;
 }
 
+// The surface the same way; a floating-point exception or a result that is not finite leaves it empty, and the
+// flags it raised are cleared, so they cannot be taken for a later calculation's.
+std::optional<double> SurfaceWatched(const SurfaceFormula& formula, const FormulaValues& read)
+{
+    volatile double pinned[kMaxFormulaInputs] = {};
+    for (std::size_t i = 0; i < formula.inputCount; ++i)
+        pinned[i] = read[i];
+    constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+    const FloatingPointWatch watch;
+    FormulaValues values{};
+    for (std::size_t i = 0; i < formula.inputCount; ++i)
+        values[i] = pinned[i];
+    const volatile double surface = formula.evaluate(values);
+    if (std::fetestexcept(kFaults)) {
+        std::feclearexcept(kFaults);
+        return std::nullopt;
+    }
+    const double value = surface;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 // The formula's inputs of a catalogue row, in the order the checks read them.
 std::span<const Field> CheckOrderOf(const ShapeInfo& row)
 {
@@ -40,7 +65,7 @@ std::span<const Field> CheckOrderOf(const ShapeInfo& row)
 
 VolumeOutcome Missing()
 {
-    return VolumeOutcome{Status::Missing, 0, {}};
+    return VolumeOutcome{Status::Missing, 0, {}, {}};
 }
 
 }  // namespace
@@ -86,10 +111,11 @@ VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32
         const double h = values[static_cast<std::size_t>(check.level)];
         const double limit = values[static_cast<std::size_t>(check.limit)];
         if (h > limit || !(h >= 0))
-            return VolumeOutcome{Status::Warning, 0, check.warning};
+            return VolumeOutcome{Status::Warning, 0, check.warning, {}};
     }
 
-    return VolumeOutcome{Status::Computed, EvaluateWatched(formula, values, static_cast<double>(quantity)), {}};
+    const double volume = EvaluateWatched(formula, values, static_cast<double>(quantity));
+    return VolumeOutcome{Status::Computed, volume, {}, SurfaceWatched(row->surface, values)};
 }
 
 }  // namespace quillet
