@@ -4,8 +4,6 @@
 #include "common/NumberFormat.h"
 
 #include <array>
-#include <cfenv>
-#include <cmath>
 #include <cstddef>
 
 namespace quillet {
@@ -34,27 +32,18 @@ double EvaluateWatched(const VolumeFormula& formula, const FormulaValues& read, 
     return volume;
 }
 
-// The surface the same way; a floating-point exception or a result that is not finite leaves it empty, and the
-// flags it raised are cleared, so they cannot be taken for a later calculation's.
+// The surface the same way; it never stops the item, so a fault or a value that is not finite leaves it empty.
 std::optional<double> SurfaceWatched(const SurfaceFormula& formula, const FormulaValues& read)
 {
     volatile double pinned[kMaxFormulaInputs] = {};
     for (std::size_t i = 0; i < formula.inputCount; ++i)
         pinned[i] = read[i];
-    constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
-    const FloatingPointWatch watch;
-    FormulaValues values{};
-    for (std::size_t i = 0; i < formula.inputCount; ++i)
-        values[i] = pinned[i];
-    const volatile double surface = formula.evaluate(values);
-    if (std::fetestexcept(kFaults)) {
-        std::feclearexcept(kFaults);
-        return std::nullopt;
-    }
-    const double value = surface;
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return Unfaulted([&] {
+        FormulaValues values{};
+        for (std::size_t i = 0; i < formula.inputCount; ++i)
+            values[i] = pinned[i];
+        return formula.evaluate(values);
+    });
 }
 
 // The formula's inputs of a catalogue row, in the order the checks read them.

@@ -275,8 +275,9 @@ void TForm1::BuildControls()
     PageControl2->addWidget(TabSheet3);
     Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
-    // The selected size's designation and unit weight, right under the list that shows only its dimensions.
-    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 8, 52, 270, 18);
+    // The selected size's designation, unit weight and surface, right under the list that shows only its
+    // dimensions, as wide as the page lets it be.
+    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 4, 52, 288, 18);
     Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 76, 70, 24,
                         Qt::AlignRight | Qt::AlignVCenter);
     EditLL = MakeEdit(TabSheet3, "EditLL", 80, 76, 90, 24);

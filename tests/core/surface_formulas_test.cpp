@@ -2,6 +2,7 @@
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/VolumeFormulas.h"
 
+#include "tests/core/Outlines.h"
 #include "tests/core/PanelTexts.h"
 
 #include <gtest/gtest.h>
@@ -21,137 +22,13 @@
 
 // The surfaces of the shape table against geometry built here from the shape itself: its section as a polygon, its
 // profile turned about its axis, its faces as polygons in space, or a surface integral. Curved outlines are followed
-// by chords, n of them per curved piece, and the sums for n = 8, 16, … 1024 extrapolated to n → ∞ (Romberg): chord
-// sums of smooth pieces err by a series in 1/n², so the extrapolation reaches the last digits without any formula of
-// the shape.
+// by chords and extrapolated to their exact lengths (Outlines.h).
 
 namespace quillet {
 namespace {
 
 using F = Field;
-using std::numbers::pi;
-using test_support::DotDecimalTest;
-using test_support::ShapeNamed;
-using test_support::Texts;
-using test_support::TextsOf;
-
-struct P {
-    double x, y;
-};
-
-P operator+(P a, P b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-P operator-(P a, P b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-P operator*(double k, P a)
-{
-    return {k * a.x, k * a.y};
-}
-double Length(P a)
-{
-    return std::hypot(a.x, a.y);
-}
-
-// One piece of an outline or a profile, from t = 0 to t = 1. A straight piece is followed by one chord.
-struct Piece {
-    std::function<P(double)> at;
-    bool straight = false;
-};
-using Pieces = std::vector<Piece>;
-
-Piece Line(P from, P to)
-{
-    return {[=](double t) { return from + t * (to - from); }, true};
-}
-
-// Counter-clockwise from the angle `from` to `to` (radians) when to > from.
-Piece Arc(P centre, double radius, double from, double to)
-{
-    return {[=](double t) {
-        const double angle = from + t * (to - from);
-        return P{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
-    }};
-}
-
-Piece Ellipse(double semiX, double semiY)
-{
-    return {[=](double t) { return P{semiX * std::cos(2 * pi * t), semiY * std::sin(2 * pi * t)}; }};
-}
-
-Pieces Circle(P centre, double radius)
-{
-    return {Arc(centre, radius, 0, 2 * pi)};
-}
-
-Pieces Polygon(const std::vector<P>& corners)
-{
-    Pieces pieces;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        pieces.push_back(Line(corners[i], corners[(i + 1) % corners.size()]));
-    return pieces;
-}
-
-// A regular polygon of n corners on the circle of radius `radius`.
-Pieces Regular(int n, double radius)
-{
-    std::vector<P> corners;
-    for (int i = 0; i < n; ++i)
-        corners.push_back({radius * std::cos(2 * pi * i / n), radius * std::sin(2 * pi * i / n)});
-    return Polygon(corners);
-}
-
-Pieces Rectangle(double width, double height, P corner = {0, 0})
-{
-    return Polygon({corner, corner + P{width, 0}, corner + P{width, height}, corner + P{0, height}});
-}
-
-// Romberg: f(n) for n = 8 … 1024, extrapolated in 1/n².
-double Extrapolated(const std::function<double(int)>& f)
-{
-    constexpr int kLevels = 8;
-    std::array<std::array<double, kLevels>, kLevels> table{};
-    for (int k = 0; k < kLevels; ++k) {
-        table[k][0] = f(8 << k);
-        double power = 1;
-        for (int j = 1; j <= k; ++j) {
-            power *= 4;
-            table[k][j] = table[k][j - 1] + (table[k][j - 1] - table[k - 1][j - 1]) / (power - 1);
-        }
-    }
-    return table[kLevels - 1][kLevels - 1];
-}
-
-// The sum of segment(a, b) over the chords of the pieces, n chords to every curved piece.
-double ChordSum(const Pieces& pieces, int n, const std::function<double(P, P)>& segment)
-{
-    double sum = 0;
-    for (const Piece& piece : pieces) {
-        const int chords = piece.straight ? 1 : n;
-        P from = piece.at(0);
-        for (int i = 1; i <= chords; ++i) {
-            const P to = piece.at(static_cast<double>(i) / chords);
-            sum += segment(from, to);
-            from = to;
-        }
-    }
-    return sum;
-}
-
-// The area inside a closed outline (shoelace), and its length.
-double Area(const Pieces& outline)
-{
-    return std::fabs(Extrapolated(
-        [&](int n) { return ChordSum(outline, n, [](P a, P b) { return (a.x * b.y - b.x * a.y) / 2; }); }));
-}
-
-double Perimeter(const Pieces& outline)
-{
-    return Extrapolated([&](int n) { return ChordSum(outline, n, [](P a, P b) { return Length(b - a); }); });
-}
+using namespace test_support;
 
 // A straight solid of length L whose section is the outline less the holes: both ends and every side face.
 double Prism(const Pieces& outline, double L, const std::vector<Pieces>& holes = {})
