@@ -109,6 +109,7 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
     item.status = VolumeOutcome::Status::Missing;
     item.warning = {};
     item.cubicMetres = 0;
+    item.squareMetres.reset();
     std::vector<std::string>& lines = item.shapeLines;
     const ShapeInfo* shape = FindShape(inputs.shape);
     if (!shape) {
@@ -125,6 +126,8 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
         }
         const double length = ParseDecimal(lengthText);
         volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
+        if (const ProfileRow* row = WeighingRow(shape->name, inputs.size))
+            item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
         StandardSizeLines(shape->name, inputs.size, lengthText, unitName, lines);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
@@ -137,6 +140,11 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
             return;
         }
         volume = outcome.volume;
+        if (outcome.surface) {
+            item.squareMetres = Unfaulted([&] {
+                return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
+            });
+        }
         if (lines.empty())
             lines.emplace_back();
         lines[0].assign(shape->heading);
