@@ -1037,9 +1037,7 @@ double FilletCut(double r, double turn)
     return r * (2 * std::tan(turn / 2) - turn);
 }
 
-}  // namespace
-
-double SurfacePerMetre(const ProfileRow& row)
+double OutlinePerMetre(const ProfileRow& row)
 {
     const std::vector<double> n = LabelNumbers(row.label);
     const bool threeNumbers = row.shape == "Angle" || row.shape == "Tee Bar";
@@ -1068,6 +1066,25 @@ double SurfacePerMetre(const ProfileRow& row)
                       corners * (FilletCut(row.rootRadius, turn) + FilletCut(row.toeRadius, turn));
     }
     return millimetres / 1000;
+}
+
+}  // namespace
+
+double SurfacePerMetre(const ProfileRow& row)
+{
+    // Worked out for every row at once when first asked: the size notes ask for them all at start-up anyway, and a
+    // weighed list asks in every row that names a standard size.
+    static const std::vector<double> table = [] {
+        std::vector<double> perMetre;
+        perMetre.reserve(std::size(kRows));
+        for (const ProfileRow& r : kRows)
+            perMetre.push_back(OutlinePerMetre(r));
+        return perMetre;
+    }();
+    const std::less<const ProfileRow*> before;
+    if (!before(&row, std::begin(kRows)) && before(&row, std::end(kRows)))
+        return table[static_cast<std::size_t>(&row - std::begin(kRows))];
+    return OutlinePerMetre(row);
 }
 
 std::optional<double> StandardSizeSurface(const ProfileRow& row, double length, LengthUnit lengthUnit, int32_t quantity)
