@@ -83,6 +83,32 @@ inline Pieces Regular(int n, double radius)
     return Polygon(corners);
 }
 
+// The sections of the profiles with sharp corners, counter-clockwise from the bottom left: angles and tees of height
+// H, width W and thickness T; channels (the web at the left) and I sections of web thickness Ht whose flanges are
+// `tip` thick at their tips and `root` thick at the web, the same for parallel flanges.
+inline std::vector<P> AngleCorners(double H, double W, double T)
+{
+    return {{0, 0}, {W, 0}, {W, T}, {T, T}, {T, H}, {0, H}};
+}
+
+inline std::vector<P> TeeCorners(double H, double W, double T)
+{
+    return {{(W - T) / 2, 0}, {(W + T) / 2, 0}, {(W + T) / 2, H - T}, {W, H - T},
+            {W, H},           {0, H},           {0, H - T},           {(W - T) / 2, H - T}};
+}
+
+inline std::vector<P> ChannelCorners(double H, double W, double Ht, double tip, double root)
+{
+    return {{0, 0}, {W, 0}, {W, tip}, {Ht, root}, {Ht, H - root}, {W, H - tip}, {W, H}, {0, H}};
+}
+
+inline std::vector<P> BeamCorners(double H, double W, double Ht, double tip, double root)
+{
+    const double left = (W - Ht) / 2, right = (W + Ht) / 2;
+    return {{0, 0}, {W, 0}, {W, tip},     {right, root},    {right, H - root}, {W, H - tip},
+            {W, H}, {0, H}, {0, H - tip}, {left, H - root}, {left, root},      {0, tip}};
+}
+
 inline Pieces Rectangle(double width, double height, P corner = {0, 0})
 {
     return Polygon({corner, corner + P{width, 0}, corner + P{width, height}, corner + P{0, height}});

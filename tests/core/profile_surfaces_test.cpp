@@ -151,41 +151,17 @@ Section SectionOf(const ProfileRow& row)
     const std::vector<double> n = LabelNumbers(row.label);
     const double H = n[0], W = n[1], t = n[2];
     if (row.shape == "Angle")
-        return {{{0, 0}, {W, 0}, {W, t}, {t, t}, {t, H}, {0, H}}, {3}, {2, 4}};
-    if (row.shape == "Tee Bar") {
-        return {{{(W - t) / 2, 0},
-                 {(W + t) / 2, 0},
-                 {(W + t) / 2, H - t},
-                 {W, H - t},
-                 {W, H},
-                 {0, H},
-                 {0, H - t},
-                 {(W - t) / 2, H - t}},
-                {},
-                {}};
-    }
+        return {AngleCorners(H, W, t), {3}, {2, 4}};
+    if (row.shape == "Tee Bar")
+        return {TeeCorners(H, W, t), {}, {}};
     const double Ht = t, Wt = n[3];
     const double slope = row.family == "IPN" ? 0.14 : row.family == "UPN" ? (H <= 300 ? 0.08 : 0.05) : 0;
     // The flange as thick as the label says halfway along its inner face.
     const double run = row.shape == "U-Channel" ? W - Ht : (W - Ht) / 2;
     const double tip = Wt - slope * run / 2, root = Wt + slope * run / 2;
     if (row.shape == "U-Channel")
-        return {{{0, 0}, {W, 0}, {W, tip}, {Ht, root}, {Ht, H - root}, {W, H - tip}, {W, H}, {0, H}}, {3, 4}, {2, 5}};
-    const double left = (W - Ht) / 2, right = (W + Ht) / 2;
-    return {{{0, 0},
-             {W, 0},
-             {W, tip},
-             {right, root},
-             {right, H - root},
-             {W, H - tip},
-             {W, H},
-             {0, H},
-             {0, H - tip},
-             {left, H - root},
-             {left, root},
-             {0, tip}},
-            {3, 4, 9, 10},
-            {2, 5, 8, 11}};
+        return {ChannelCorners(H, W, Ht, tip, root), {3, 4}, {2, 5}};
+    return {BeamCorners(H, W, Ht, tip, root), {3, 4, 9, 10}, {2, 5, 8, 11}};
 }
 
 // The outline with a fillet of radius r at each chosen corner: the arc tangent to both sides, its centre on the

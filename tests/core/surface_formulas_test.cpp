@@ -195,46 +195,6 @@ V ValuesOf(const std::vector<std::pair<Field, double>>& inputs)
     return values;
 }
 
-// The sections of the profiles as typed: sharp corners, the web of the channel at the left.
-Pieces AngleSection(double H, double W, double T)
-{
-    return Polygon({{0, 0}, {W, 0}, {W, T}, {T, T}, {T, H}, {0, H}});
-}
-
-Pieces TeeSection(double H, double W, double T)
-{
-    return Polygon({{(W - T) / 2, 0},
-                    {(W + T) / 2, 0},
-                    {(W + T) / 2, H - T},
-                    {W, H - T},
-                    {W, H},
-                    {0, H},
-                    {0, H - T},
-                    {(W - T) / 2, H - T}});
-}
-
-Pieces ChannelSection(double H, double W, double Ht, double Wt)
-{
-    return Polygon({{0, 0}, {W, 0}, {W, Wt}, {Ht, Wt}, {Ht, H - Wt}, {W, H - Wt}, {W, H}, {0, H}});
-}
-
-Pieces BeamSection(double H, double W, double Ht, double Wt)
-{
-    const double left = (W - Ht) / 2, right = (W + Ht) / 2;
-    return Polygon({{0, 0},
-                    {W, 0},
-                    {W, Wt},
-                    {right, Wt},
-                    {right, H - Wt},
-                    {W, H - Wt},
-                    {W, H},
-                    {0, H},
-                    {0, H - Wt},
-                    {left, H - Wt},
-                    {left, Wt},
-                    {0, Wt}});
-}
-
 // A hexagon of width W across flats: its corners lie on the circle of radius W / 2 / cos 30°.
 Pieces HexagonAcrossFlats(double W)
 {
@@ -266,13 +226,13 @@ Piece Meridian(double r, double from, double to = pi / 2)
 // clang-format off
 const SurfaceCase kSurfaceCases[] = {
     {"Angle", {{F::P1, 50}, {F::P2, 30}, {F::P3, 4}, {F::PL, 200}},
-     [](const V& v) { return Prism(AngleSection(v[0], v[1], v[2]), v[3]); }},
+     [](const V& v) { return Prism(Polygon(AngleCorners(v[0], v[1], v[2])), v[3]); }},
     {"Bar_Rectangular", {{F::P1, 20}, {F::P2, 5}, {F::PL, 100}}, [](const V& v) { return Prism(Rectangle(v[0], v[1]), v[2]); }},
     {"Bar_Hexagonal", {{F::P2, 17}, {F::PL, 120}}, [](const V& v) { return Prism(HexagonAcrossFlats(v[0]), v[1]); }},
     {"Bar_Round", {{F::P2, 12}, {F::PL, 80}}, [](const V& v) { return TurnedCylinder(v[0], v[1]); }},
     {"Bar_Square", {{F::P2, 15}, {F::PL, 90}}, [](const V& v) { return Prism(Rectangle(v[0], v[0]), v[1]); }},
     {"Tee Bar", {{F::P1, 40}, {F::P2, 60}, {F::P3, 5}, {F::PL, 150}},
-     [](const V& v) { return Prism(TeeSection(v[0], v[1], v[2]), v[3]); }},
+     [](const V& v) { return Prism(Polygon(TeeCorners(v[0], v[1], v[2])), v[3]); }},
     // Lips turned in: the bottom flange's lip stands up, the top flange's hangs down.
     {"C-Channel", {{F::A1, 100}, {F::B1, 50}, {F::C1, 3}, {F::D1, 15}, {F::L1, 1000}},
      [](const V& v) {
@@ -281,11 +241,11 @@ const SurfaceCase kSurfaceCases[] = {
                                {W - T, H - C}, {W, H - C}, {W, H}, {0, H}}), v[4]);
      }},
     {"U-Channel", {{F::P1, 200}, {F::P2, 80}, {F::P3, 7}, {F::P4, 11}, {F::PL, 500}},
-     [](const V& v) { return Prism(ChannelSection(v[0], v[1], v[2], v[3]), v[4]); }},
+     [](const V& v) { return Prism(Polygon(ChannelCorners(v[0], v[1], v[2], v[3], v[3])), v[4]); }},
     {"H-Beam", {{F::P1, 300}, {F::P2, 300}, {F::P3, 11}, {F::P4, 19}, {F::PL, 2000}},
-     [](const V& v) { return Prism(BeamSection(v[0], v[1], v[2], v[3]), v[4]); }},
+     [](const V& v) { return Prism(Polygon(BeamCorners(v[0], v[1], v[2], v[3], v[3])), v[4]); }},
     {"I-Beam", {{F::P1, 200}, {F::P2, 100}, {F::P3, 5.6}, {F::P4, 8.5}, {F::PL, 6000}},
-     [](const V& v) { return Prism(BeamSection(v[0], v[1], v[2], v[3]), v[4]); }},
+     [](const V& v) { return Prism(Polygon(BeamCorners(v[0], v[1], v[2], v[3], v[3])), v[4]); }},
     {"Pipe_Rectangular", {{F::P1, 60}, {F::P2, 40}, {F::P3, 3}, {F::PL, 600}},
      [](const V& v) {
          const double W = v[0], H = v[1], T = v[2];
