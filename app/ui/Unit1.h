@@ -1,7 +1,7 @@
 #pragma once
 
+#include "items/Item.h"
 #include "totals/Accumulator.h"
-#include "totals/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
@@ -71,6 +71,8 @@ public:
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
     double SelectedVolumeFactor() const;
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
     void CommonMassUnits1Click();
@@ -83,9 +85,9 @@ public:
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
     void CopyReport1Click();
-    void ExportItems1Click();
-    // ---- import of item lists: totals/ui/Unit1Import.cpp ----
+    // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();
+    void ExportItems1Click();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -266,8 +268,6 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // The selected mass and volume units with their factors.
-    DisplayUnits SelectedUnits() const;
     // The command states and both displays after the totals changed.
     void ShowTotals();
     void ReloadUserMaterials();

@@ -7,11 +7,12 @@
 // Inputs are decoded by hand (no FuzzedDataProvider) so that the regression test, built by the normal compiler,
 // reads a stored finding exactly as the fuzzer did.
 
+#include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
+#include "lists/ItemList.h"
+#include "lists/ItemsCsv.h"
 
 #include <algorithm>
 #include <cmath>
