@@ -4,6 +4,7 @@
 #include "common/TextSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -1008,26 +1009,27 @@ const std::vector<const ProfileRow*>& ProfileFamilyRows(std::string_view shape, 
 namespace {
 
 // The numbers of a label, "497 x 200  x 8.4 x 14.5" read as 497, 200, 8.4, 14.5.
-std::vector<double> LabelNumbers(std::string_view label)
+// The numbers of a label, "497 x 200  x 8.4 x 14.5" read as 497, 200, 8.4, 14.5: exactly `count` of them.
+template <std::size_t count>
+std::array<double, count> LabelNumbers(std::string_view label)
 {
-    std::vector<double> numbers;
+    std::array<double, count> numbers{};
     std::size_t start = 0;
-    for (;;) {
+    for (std::size_t i = 0; i < count; ++i) {
         const std::size_t x = label.find('x', start);
+        if ((x == std::string_view::npos) != (i + 1 == count))
+            throw std::logic_error("the profile label \"" + std::string(label) + "\" has the wrong count of numbers");
         std::string_view part = label.substr(start, x == std::string_view::npos ? std::string_view::npos : x - start);
         while (!part.empty() && part.front() == ' ')
             part.remove_prefix(1);
         while (!part.empty() && part.back() == ' ')
             part.remove_suffix(1);
-        double value = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), numbers[i]);
         if (part.empty() || error != std::errc() || end != part.data() + part.size())
             throw std::logic_error("the profile label \"" + std::string(label) + "\" is not a row of numbers");
-        numbers.push_back(value);
-        if (x == std::string_view::npos)
-            return numbers;
         start = x + 1;
     }
+    return numbers;
 }
 
 // What a fillet of radius r takes off an outline that turns by θ (radians) at its corner: the two straight runs of
@@ -1039,18 +1041,14 @@ double FilletCut(double r, double turn)
 
 double OutlinePerMetre(const ProfileRow& row)
 {
-    const std::vector<double> n = LabelNumbers(row.label);
-    const bool threeNumbers = row.shape == "Angle" || row.shape == "Tee Bar";
-    if (n.size() != (threeNumbers ? 3u : 4u))
-        throw std::logic_error("the profile label \"" + std::string(row.label) + "\" has the wrong count of numbers");
-    const double H = n[0], W = n[1];
     constexpr double kRightAngle = std::numbers::pi / 2;
     double millimetres = 0;
-    if (threeNumbers) {
+    if (row.shape == "Angle" || row.shape == "Tee Bar") {
         // Both legs of an angle, and a tee's flange and stem, run all round: 2 (H + W) whatever the thickness.
+        const auto [H, W, T] = LabelNumbers<3>(row.label);
         millimetres = 2 * (H + W) - FilletCut(row.rootRadius, kRightAngle) - 2 * FilletCut(row.toeRadius, kRightAngle);
     } else {
-        const double Ht = n[2];
+        const auto [H, W, Ht, Wt] = LabelNumbers<4>(row.label);
         // The inner faces of tapered flanges slope by tan α = 0.14 (IPN) or 0.08 (UPN up to 300 mm high; 0.05
         // above) against the outer face: each of them runs (W − Ht) / 2 / cos α, and the web's inner face is shorter
         // by the flanges' thickening (W − Ht) / 2 · tan α at each of its ends. Parallel flanges have α = 0.
