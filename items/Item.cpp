@@ -124,8 +124,10 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
             return;
         }
         const double length = ParseDecimal(lengthText);
-        volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
-        if (const ProfileRow* row = WeighingRow(shape->name, inputs.size))
+        // The label's weight and its surface come from one row (ProfileUnitWeight's, found once).
+        const ProfileRow* row = WeighingRow(shape->name, inputs.size);
+        volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
+        if (row)
             item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
         StandardSizeLines(shape->name, inputs.size, lengthText, unitName, lines);
     } else {
