@@ -1,5 +1,6 @@
 #include "common/KeyFile.h"
 
+#include "common/Digits.h"
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"
@@ -106,15 +107,10 @@ constexpr size_t kMaxParsedFiles = 16;
 
 long EntryNumber(std::string_view key)
 {
-    if (key.empty() || key.size() > 10 || (key.size() > 1 && key.front() == '0'))
+    if (key.size() > 1 && key.front() == '0')
         return -1;
-    long number = 0;
-    for (const char c : key) {
-        if (c < '0' || c > '9')
-            return -1;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    const auto number = ReadDigits(key, 9'999'999'999);
+    return number ? static_cast<long>(*number) : -1;
 }
 
 std::optional<int> ParseIniInteger(std::string_view text)
@@ -133,37 +129,15 @@ std::optional<int> ParseIniInteger(std::string_view text)
         base = 16;
         text.remove_prefix(1);
     }
-    if (text.empty())
+    // Hexadecimal texts spell the 32-bit pattern, so $FFFFFFFF is -1; a decimal one must fit an int with its sign.
+    const uint64_t bound = base == 16 ? 0xFFFFFFFFu : std::numeric_limits<int>::max() + uint64_t{negative};
+    const std::optional<uint64_t> value = ReadDigits(text, bound, base);
+    if (!value)
         return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
-    }
-    if (base == 16) {
-        // Hexadecimal texts spell the 32-bit pattern, so $FFFFFFFF is -1.
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
-        // The sign negates the pattern modulo 2^32 ("-$80000000" is the pattern itself); negating the int would
-        // overflow for that one.
-        const auto bits = static_cast<unsigned int>(value);
-        return static_cast<int>(negative ? 0u - bits : bits);
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    const auto bits = static_cast<unsigned int>(*value);
+    // The sign negates the pattern modulo 2^32 ("-$80000000" is the pattern itself; "-2147483648" is INT_MIN):
+    // negating the int would overflow for that one.
+    return static_cast<int>(negative ? 0u - bits : bits);
 }
 
 void KeyFile::SetClock(std::function<long long()> nanosecondsSinceEpoch)
