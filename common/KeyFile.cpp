@@ -208,8 +208,6 @@ KeyFile KeyFile::Parse(std::string&& text)
         throw Fault(FaultKind::FileRead, "A key file of 4 GB or more cannot be read.");
     file.buffer_ = std::make_shared<const std::string>(std::move(text));
     const std::string_view all = *file.buffer_;
-    uint32_t current = 0;  // the section being read
-    bool indexed = false;  // whether it is the first of its name
     size_t start = 0;
     while (start < all.size()) {
         size_t stop = start;
@@ -226,17 +224,14 @@ KeyFile KeyFile::Parse(std::string&& text)
                 start = stop + 1;
             }
         }
-        const std::string_view lineText = file.TextOf(line);
-        if (const auto name = SectionName(lineText)) {
-            current = static_cast<uint32_t>(file.sections_.size());
+        if (SectionName(file.TextOf(line)))
             file.sections_.emplace_back();
-            indexed = file.firstSections_.try_emplace(LowerAscii(*name), current).second;
-        }
-        Section& section = file.sections_[current];
-        section.lines.push_back(line);
-        std::string_view key, value;
-        if (indexed && section.lines.size() > 1 && SplitKey(lineText, key, value))
-            IndexKey(section, static_cast<uint32_t>(section.lines.size() - 1), key);
+        file.sections_.back().lines.push_back(line);
+    }
+    for (uint32_t i = 1; i < file.sections_.size(); ++i) {
+        Section& section = file.sections_[i];
+        if (file.firstSections_.try_emplace(LowerAscii(*SectionName(file.TextOf(section.lines[0]))), i).second)
+            file.IndexKeys(section);
     }
     return file;
 }
@@ -279,14 +274,17 @@ KeyFile::Line KeyFile::NewLine(std::string_view text, Ending ending)
 void KeyFile::IndexKey(Section& section, uint32_t line, std::string_view key)
 {
     // The first occurrence wins.
-    if (section.keys.try_emplace(LowerAscii(key), line).second)
+    const bool first = section.keys.try_emplace(LowerAscii(key), line).second;
+    if (first)
         section.highestNumber = std::max(section.highestNumber, EntryNumber(key));
+    section.lines[line].shadowed = !first;
     section.lastKeyLine = line;
 }
 
 void KeyFile::IndexKeys(Section& section)
 {
     section.keys.clear();
+    section.keys.reserve(section.lines.size());
     section.lastKeyLine = 0;
     section.highestNumber = -1;
     for (uint32_t i = 1; i < section.lines.size(); ++i) {
@@ -327,7 +325,7 @@ void KeyFile::ForEachKey(std::string_view section,
         return;
     for (auto line = s->lines.begin() + 1; line != s->lines.end(); ++line) {
         std::string_view key, value;
-        if (SplitKey(TextOf(*line), key, value) && FindKey(*s, key) == &*line)
+        if (!line->shadowed && SplitKey(TextOf(*line), key, value))
             visit(key, ValueText(value));
     }
 }
@@ -415,7 +413,9 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
             break;
         }
     }
-    const std::string header = "[" + std::string(section) + "]";
+    std::string header(1, '[');
+    header += section;
+    header += ']';
     Section& s = sections_.emplace_back();
     s.lines = {NewLine(header, ending), NewLine(text, ending)};
     const auto name = SectionName(header);

@@ -83,6 +83,7 @@ private:
         uint32_t length = 0;
         Ending ending = Ending::None;
         bool written = false;
+        bool shadowed = false;  // a key line whose key an earlier line of its section has
     };
     // A section's lines from its "[name]" line to the next section's; the first section of the file holds the lines
     // before any header and has none. Each section keeps its own lines, so a key added to one section moves no line
