@@ -230,7 +230,8 @@ KeyFile KeyFile::Parse(std::string&& text)
     }
     for (uint32_t i = 1; i < file.sections_.size(); ++i) {
         Section& section = file.sections_[i];
-        if (file.firstSections_.try_emplace(LowerAscii(*SectionName(file.TextOf(section.lines[0]))), i).second)
+        const auto name = SectionName(file.TextOf(section.lines[0]));
+        if (name && file.firstSections_.try_emplace(LowerAscii(*name), i).second)
             file.IndexKeys(section);
     }
     return file;
@@ -262,7 +263,7 @@ std::string_view KeyFile::EndingText(Ending ending)
     }
 }
 
-KeyFile::Line KeyFile::NewLine(std::string_view text, Ending ending)
+KeyFile::Line KeyFile::WrittenLine(std::string_view text, Ending ending)
 {
     if (written_.size() + text.size() >= UINT32_MAX)
         throw Fault(FaultKind::FileWrite, "A key file of 4 GB or more cannot be written.");
@@ -384,28 +385,31 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
         Section& s = sections_[found->second];
         if (const auto existing = s.keys.find(LowerAscii(key)); existing != s.keys.end()) {
             Line& line = s.lines[existing->second];
-            line = NewLine(text, line.ending);
+            line = WrittenLine(text, line.ending);
             if (!plainKey)
                 Reparse();
             return;
         }
-        Ending ending = NewLineEnding();
-        Line& after = s.lines[s.lastKeyLine];
-        if (after.ending == Ending::None)
-            after.ending = ending;
+        const Ending usual = NewLineEnding();
         const uint32_t at = s.lastKeyLine + 1;
         // An empty line ended by LF, put right after a line ended by a lone CR, reads back as that line's CRLF: the
         // empty line would vanish. A line written in front of one ends with CRLF instead.
-        if (ending == Ending::Cr && at < s.lines.size() && s.lines[at].length == 0 && s.lines[at].ending == Ending::Lf)
-            ending = Ending::CrLf;
-        s.lines.insert(s.lines.begin() + at, NewLine(text, ending));
+        const bool beforeEmptyLf = at < s.lines.size() && s.lines[at].length == 0 && s.lines[at].ending == Ending::Lf;
+        const Line line = WrittenLine(text, usual == Ending::Cr && beforeEmptyLf ? Ending::CrLf : usual);
+        if (s.lines[s.lastKeyLine].ending == Ending::None)
+            s.lines[s.lastKeyLine].ending = usual;
+        s.lines.insert(s.lines.begin() + at, line);
         if (plainKey)
             IndexKey(s, at, newKey);
         else
             Reparse();
         return;
     }
+    std::string header(1, '[');
+    header += section;
+    header += ']';
     const Ending ending = NewLineEnding();
+    std::vector<Line> lines = {WrittenLine(header, ending), WrittenLine(text, ending)};
     for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
         if (!s->lines.empty()) {
             if (s->lines.back().ending == Ending::None)
@@ -413,11 +417,8 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
             break;
         }
     }
-    std::string header(1, '[');
-    header += section;
-    header += ']';
     Section& s = sections_.emplace_back();
-    s.lines = {NewLine(header, ending), NewLine(text, ending)};
+    s.lines = std::move(lines);
     const auto name = SectionName(header);
     if (plainKey && name && firstSections_.try_emplace(LowerAscii(*name), sections_.size() - 1).second)
         IndexKey(s, 1, newKey);

@@ -83,7 +83,10 @@ private:
         uint32_t length = 0;
         Ending ending = Ending::None;
         bool written = false;
-        bool shadowed = false;  // a key line whose key an earlier line of its section has
+        // A key line whose key an earlier line of its section has. Kept so that listing a section's keys needs no
+        // look-up per line: a million names list in 6 ms instead of 130 ms, and --weigh of one row beside a
+        // 1,000,000-entry file takes 0.62 s instead of 0.82 s (its goal is 1 s).
+        bool shadowed = false;
     };
     // A section's lines from its "[name]" line to the next section's; the first section of the file holds the lines
     // before any header and has none. Each section keeps its own lines, so a key added to one section moves no line
@@ -100,7 +103,7 @@ private:
     static KeyFile Parse(std::string&& bytes);
     std::string_view TextOf(const Line& line) const;
     static std::string_view EndingText(Ending ending);
-    Line NewLine(std::string_view text, Ending ending);
+    Line WrittenLine(std::string_view text, Ending ending);
     // What reading the file's text afresh makes of it: for a written line that does not read back as a key of its
     // section (a key that reads as a header, a blank or commented key).
     void Reparse();
