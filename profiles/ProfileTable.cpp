@@ -1123,7 +1123,7 @@ std::string UnitWeightNote()
     return text;
 }
 
-std::string SizeNote(const ProfileRow& row)
+std::string SizeWeightNote(const ProfileRow& row)
 {
     const ProfileRow* weighing = WeighingRow(row.shape, row.label);
     const ProfileRow& weight = weighing ? *weighing : row;
@@ -1134,7 +1134,16 @@ std::string SizeNote(const ProfileRow& row)
     if (weight.weightBasis == WeightBasis::Estimate)
         note += "\u2248";
     note += FormatUnitWeight(weight.kgPerMetre);
-    note += " kg/m \u00b7 ";
+    note += " kg/m";
+    return note;
+}
+
+std::string SizeNote(const ProfileRow& row)
+{
+    const ProfileRow* weighing = WeighingRow(row.shape, row.label);
+    const ProfileRow& weight = weighing ? *weighing : row;
+    std::string note = SizeWeightNote(row);
+    note += " \u00b7 ";
     if (weight.outlineBasis == OutlineBasis::Sharp)
         note += "\u2248";
     note += FormatSurfacePerMetre(SurfacePerMetre(weight));

@@ -112,6 +112,10 @@ const std::vector<const ProfileRow*>& ProfileFamilyRows(std::string_view shape, 
 // contradicts a result; "≈" marks an estimate and "?" a provisional designation. UTF-8.
 std::string SizeNote(const ProfileRow& row);
 
+// The note without its surface, "HEA 200 · 42.3 kg/m": what the line under the size list shows of the size a search
+// found, beside the text typed so far.
+std::string SizeWeightNote(const ProfileRow& row);
+
 // The surface per metre as the notes and the manual write it: three figures, three decimals below 1 m²/m and two
 // from there on ("0.304", "1.14").
 std::string FormatSurfacePerMetre(double squareMetresPerMetre);

@@ -61,6 +61,8 @@ TEST(SizeNoteTest, EveryNoteAgreesWithTheLookup)
         SCOPED_TRACE(note);
         EXPECT_FALSE(row.designation.empty());
         EXPECT_EQ(note.rfind(row.designation, 0), 0u);
+        // What a search shows of the size is the note without its surface.
+        EXPECT_EQ(note.rfind(SizeWeightNote(row) + " \u00b7 ", 0), 0u);
         const ProfileRow* weighing = WeighingRow(row.shape, row.label);
         ASSERT_NE(weighing, nullptr);
         const std::string figures = FormatUnitWeight(ProfileUnitWeight(row.shape, row.label)) + " kg/m \u00b7 " +
