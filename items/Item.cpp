@@ -1,5 +1,6 @@
 #include "items/Item.h"
 
+#include "common/Digits.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
@@ -65,21 +66,12 @@ int32_t ParseQuantity(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    if (i == text.size())
+    const uint64_t bound = std::numeric_limits<int32_t>::max() + uint64_t{negative};
+    const std::optional<uint64_t> value = ReadDigits(text.substr(i), bound);
+    if (!value)
         return 1;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return 1;
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(std::numeric_limits<int32_t>::max()) + 1)
-            return 1;
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return 1;
-    return static_cast<int32_t>(value);
+    const auto bits = static_cast<uint32_t>(*value);
+    return static_cast<int32_t>(negative ? 0u - bits : bits);
 }
 
 ItemInputs PanelInputs(const PanelTexts& panel)
@@ -108,6 +100,7 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
     item.status = VolumeOutcome::Status::Missing;
     item.warning = {};
     item.cubicMetres = 0;
+    item.squareMetres.reset();
     std::vector<std::string>& lines = item.shapeLines;
     const ShapeInfo* shape = FindShape(inputs.shape);
     if (!shape) {
@@ -123,7 +116,11 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
             return;
         }
         const double length = ParseDecimal(lengthText);
-        volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
+        // The label's weight and its surface come from one row (ProfileUnitWeight's, found once).
+        const ProfileRow* row = WeighingRow(shape->name, inputs.size);
+        volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
+        if (row)
+            item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
         StandardSizeLines(shape->name, inputs.size, lengthText, unitName, lines);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
@@ -136,6 +133,11 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
             return;
         }
         volume = outcome.volume;
+        if (outcome.surface) {
+            item.squareMetres = Unfaulted([&] {
+                return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
+            });
+        }
         if (lines.empty())
             lines.emplace_back();
         lines[0].assign(shape->heading);

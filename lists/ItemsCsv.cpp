@@ -80,6 +80,11 @@ void KilogramsCell(const ItemsCsvLine& line, std::string& out)
 {
     AppendCsvNumber(line.mass, out);
 }
+void SquareMetresCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.area)
+        AppendCsvNumber(*line.area, out);
+}
 void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
     AppendCsvNumber(line.volume / line.units->volumeFactor, out);
@@ -120,7 +125,10 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`", true},
     {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
     {"volume_m3", CubicMetresCell, true, nullptr, ""},
-    {"mass_kg", KilogramsCell, true, nullptr, "the item's volume and mass (always positive)"},
+    {"mass_kg", KilogramsCell, true, nullptr, ""},
+    {"area_m2", SquareMetresCell, true, nullptr,
+     "the item's volume, mass and outer surface, all its pieces (always positive; the surface is empty where it has "
+     "none, and so is the total surface while any item has none)"},
     {"volume", VolumeInUnitCell, true, nullptr, ""},
     {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
@@ -231,14 +239,17 @@ std::string ItemsCsvHeader()
 
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units)
+                                      const DisplayUnits& units, std::span<const std::optional<double>> areas,
+                                      std::optional<double> totalArea)
 {
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
     rows.push_back(ItemsCsvHeader());
-    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i)
-        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], &units}));
-    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
+    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
+        const std::optional<double> area = i < areas.size() ? areas[i] : std::nullopt;
+        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], area, &units}));
+    }
+    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, totalArea, &units}));
     return rows;
 }
 

@@ -37,6 +37,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     const Accumulator::BookingCheck showable = ShowableIn(units);
     double totalVolume = 0;
     double totalMass = 0;
+    AreaTotal totalArea;
     std::size_t index = 0;
     // A row's lines are put together here and handed over at once.
     std::string lines;
@@ -60,10 +61,12 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         }
         totalVolume = booked.totalVolume;
         totalMass = booked.totalMass;
+        totalArea = AddArea(totalArea, item.computed.squareMetres, sign);
         // The record as the totals would keep it: booked with the material's working density.
         item.inputs.density = item.material.density;
         if (output == WeighOutput::ItemsCsv) {
-            AppendItemsCsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}, lines);
+            AppendItemsCsvLine(
+                {&item.inputs, ++index, booked.itemVolume, booked.itemMass, item.computed.squareMetres, &units}, lines);
             lines += lineEnd;
         } else {
             line(SignLine(sign));
@@ -75,7 +78,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     });
 
     if (output == WeighOutput::ItemsCsv) {
-        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, &units}, lines);
+        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, totalArea.Known(), &units}, lines);
         lines += lineEnd;
     } else {
         for (const std::string& footer :

@@ -83,8 +83,9 @@ void TForm1::ExportItems1Click()
         return;
     UpdateMassFactor();
     UpdateVolumeFactor();
-    const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
-                                                       Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
+    const std::vector<std::string> rows =
+        ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(),
+                     Totals.TotalVolume(), SelectedUnits(), Totals.ItemAreas(), Totals.TotalArea().Known());
     SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 
