@@ -7,6 +7,7 @@
 // Prints one "name value" line per figure; bench/large-report.sh runs it in fresh processes and makes the table.
 #include "app/ui/Program.h"
 #include "app/ui/Unit1.h"
+#include "bench/ItemListText.h"
 #include "bench/OpenWindow.h"
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"
@@ -31,22 +32,6 @@ namespace {
 
 using namespace quillet;
 using namespace quillet::ui;
-
-// Rows of every panel kind, as the import benchmark books them.
-std::string ItemListText(long rows)
-{
-    static const char* const kRows[] = {
-        "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=100,millimeter,1\r\n",
-        "-,Metal & Alloy,\"Steel, carbon\",,Bar_Round,,,Diameter=10; Length=1000,millimeter,2\r\n",
-        "+,,,7850,Angle,Free-Size,,Height=50; Width=50; Thickness=5; Length=2000,millimeter,3\r\n",
-        "+,Metal & Alloy,\"Steel, carbon\",,I-Beam,IJS,100 x 50 x 5 x 7,Length=6,meter,1\r\n",
-        "+,Liquid,Water,,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=0.5,meter,1\r\n",
-    };
-    std::string text = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\r\n";
-    for (long i = 0; i < rows; ++i)
-        text += kRows[i % 5];
-    return text;
-}
 
 // A line of /proc/self/status in kilobytes ("VmRSS", "VmHWM").
 double StatusMegabytes(const char* key)
@@ -95,7 +80,7 @@ int main(int argc, char** argv)
     const QString report = folder.filePath(QStringLiteral("report.txt"));
     {
         QFile file(list);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(ItemListText(rows))) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(bench::ItemListText(rows))) < 0)
             return 1;
     }
     Prompts::Handlers handlers;

@@ -501,21 +501,37 @@ TEST_P(Replace, OnlyAPlainFileIsReplaced)
     }
 }
 
-// A folder the user may not create files in, holding a file the user may write: the report is written in place
-// (it can be rebuilt at any time), user.ini is not (a torn user.ini would lose materials).
-TEST(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
-{
-    const std::optional<Account> user = UnprivilegedAccount();
-    if (!user)
-        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
-    const fs::path dir = fs::temp_directory_path() / ("quillet-readonly-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const char* name : {"report.txt", "user.ini"}) {
-        WriteBytes(dir / name, "old");
-        ASSERT_EQ(::chown((dir / name).c_str(), user->uid, user->gid), 0);
+// A folder of root's that "nobody" may not create files in, holding files "nobody" may write.
+class ReplaceInReadOnlyFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        user = UnprivilegedAccount();
+        if (!user)
+            GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
     }
-    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);  // root's folder: nobody cannot create a file in it
+    void TearDown() override { fs::remove_all(dir); }
+    // A file of that user's in the folder.
+    fs::path UsersFile(const std::string& name, const std::string& bytes) const
+    {
+        WriteBytes(dir / name, bytes);
+        EXPECT_EQ(::chown((dir / name).c_str(), user->uid, user->gid), 0);
+        return dir / name;
+    }
+
+    std::optional<Account> user;
+    const fs::path dir = fs::temp_directory_path() / ("quillet-readonly-" + std::to_string(::getpid()));
+};
+
+// The report is written in place (it can be rebuilt at any time), user.ini is not (a torn user.ini would lose
+// materials).
+TEST_F(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
+{
+    for (const char* name : {"report.txt", "user.ini"})
+        UsersFile(name, "old");
 
     const int code = RunInChild(
         [&] {
@@ -532,29 +548,19 @@ TEST(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
     EXPECT_EQ(code, 0) << "120: the report was refused, 1: user.ini was written in place, 2: another message";
     EXPECT_EQ(ReadBytes(dir / "report.txt"), "new report\r\n");
     EXPECT_EQ(ReadBytes(dir / "user.ini"), "old");
-    fs::remove_all(dir);
 }
 
 // Written in place, the old bytes are overwritten from the start: a disk that fills up half-way (here a file size
 // limit, which fails the write the same way for root as well) must stop the write before the first byte, with the
 // room for the whole new text taken first. Reports of every kind go this way: a text, a weighed list held back.
-TEST(ReplaceInReadOnlyFolder, ADiskThatFillsUpLeavesTheOldBytes)
+TEST_F(ReplaceInReadOnlyFolder, ADiskThatFillsUpLeavesTheOldBytes)
 {
-    const std::optional<Account> user = UnprivilegedAccount();
-    if (!user)
-        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
-    const fs::path dir = fs::temp_directory_path() / ("quillet-readonly-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string old(1000, 'o');
     for (const Writer& writer : kWriters) {
         if (std::string(writer.name) == "UserIni")
             continue;  // never written in place
         SCOPED_TRACE(writer.name);
-        const fs::path target = dir / writer.file;
-        WriteBytes(target, old);
-        ASSERT_EQ(::chown(target.c_str(), user->uid, user->gid), 0);
-        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);  // root's folder: nobody cannot create a file in it
+        const fs::path target = UsersFile(writer.file, old);
 
         const int code = RunInChild(
             [&] {
@@ -571,7 +577,6 @@ TEST(ReplaceInReadOnlyFolder, ADiskThatFillsUpLeavesTheOldBytes)
         EXPECT_EQ(code, 0) << "1: written, 2: another message";
         EXPECT_TRUE(ReadBytes(target) == old) << "the old bytes were overwritten";
     }
-    fs::remove_all(dir);
 }
 
 // Output held beyond its memory goes to a file no one else can name or open, and comes back whole and in order.

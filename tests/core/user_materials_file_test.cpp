@@ -266,11 +266,7 @@ TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
     // The first change leaves in the folder whatever taking the lock needs there.
     ASSERT_EQ(change([&] { AddUserMaterial(path, "Slate", 2800); }), 0);
 
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    test_support::Child holder([&] {
+    test_support::HoldingChild holder([&](const std::function<void()>& held) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(intruder->gid) != 0 || ::setuid(intruder->uid) != 0)
             return 121;
         std::vector<std::string> names{dir.string()};
@@ -285,23 +281,16 @@ TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
             shared.l_type = F_RDLCK;
             (void)::fcntl(fd, F_OFD_SETLK, &shared);
         }
-        char c = 0;
-        (void)!::write(ready[1], &c, 1);
-        (void)!::read(release[0], &c, 1);
+        held();
         return 0;
     });
-    ::close(ready[1]);
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the intruder did not start";
+    ASSERT_TRUE(holder.WaitUntilHeld()) << "the intruder did not start";
 
     EXPECT_EQ(change([&] { UpdateLock(path, 100); }), 0) << "the intruder holds the lock";
     EXPECT_EQ(change([&] { AddUserMaterial(path, "Tin", 7310); }), 0);
     EXPECT_EQ(change([&] { RemoveUserMaterial(path, "Felt", 130.5f, 1); }), 0);
 
-    (void)!::write(release[1], &c, 1);
     EXPECT_EQ(holder.Wait(), 0);
-    for (const int fd : {ready[0], release[0], release[1]})
-        ::close(fd);
     EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Slate", "Tin"}));
 }
 
@@ -361,19 +350,12 @@ TEST_F(UserMaterialsFile, ALinkOrFolderNamedLikeALockFileHoldsNothingUp)
 // A change that cannot get the lock says why.
 TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
 {
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    test_support::Child holder([&] {
+    test_support::HoldingChild holder([&](const std::function<void()>& held) {
         const UpdateLock lock(path);
-        char c = 0;
-        (void)!::write(ready[1], &c, 1);
-        (void)!::read(release[0], &c, 1);
+        held();
         return 0;
     });
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(holder.WaitUntilHeld());
 
     try {
         const UpdateLock lock(path, 50);
@@ -382,10 +364,7 @@ TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
         EXPECT_EQ(std::string(fault.what()),
                   "Cannot change the file \"" + path + "\": another program kept it locked for 50 milliseconds.");
     }
-    (void)!::write(release[1], &c, 1);
     EXPECT_EQ(holder.Wait(), 0);
-    for (const int fd : {ready[0], ready[1], release[0], release[1]})
-        ::close(fd);
     EXPECT_NO_THROW(UpdateLock(path, 50));
 }
 

@@ -483,21 +483,12 @@ TEST_F(UserMaterialsTest, WaitingForTheLockShowsTheBusyCursorAndThenWhatItWaitsF
     for (const bool adding : {true, false}) {
         SCOPED_TRACE(adding ? "Add" : "Remove");
         WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
-        int ready[2];
-        int release[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(release), 0);
-        quillet::test_support::Child holder([&] {
+        quillet::test_support::HoldingChild holder([&](const std::function<void()>& held) {
             const UpdateLock lock(UserIniPath(folder));
-            char c = 0;
-            (void)!::write(ready[1], &c, 1);
-            (void)!::read(release[0], &c, 1);
+            held();
             return 0;
         });
-        ::close(ready[1]);
-        char c = 0;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
-        ::close(ready[0]);
+        ASSERT_TRUE(holder.WaitUntilHeld());
 
         struct {
             bool waited = false;
@@ -516,7 +507,7 @@ TEST_F(UserMaterialsTest, WaitingForTheLockShowsTheBusyCursorAndThenWhatItWaitsF
                 if (++looks < 10000)
                     QTimer::singleShot(0, look);
                 else
-                    (void)!::write(release[1], &c, 1);
+                    holder.Release();
                 return;
             }
             seen.waited = true;
@@ -530,7 +521,7 @@ TEST_F(UserMaterialsTest, WaitingForTheLockShowsTheBusyCursorAndThenWhatItWaitsF
             QMetaObject::invokeMethod(timer, "timeout");  // the delay is up
             seen.notice = shown();
             seen.noticeAfterTheDelay = !seen.notice.isEmpty();
-            (void)!::write(release[1], &c, 1);
+            holder.Release();
         };
         QTimer::singleShot(0, look);
         if (adding) {
@@ -540,10 +531,7 @@ TEST_F(UserMaterialsTest, WaitingForTheLockShowsTheBusyCursorAndThenWhatItWaitsF
             answers.push_back(PromptButton::Yes);
             Click("btRemove");
         }
-        (void)!::write(release[1], &c, 1);  // should the handler not have waited: the holder must not wait for ever
-        EXPECT_EQ(holder.Wait(), 0);
-        ::close(release[0]);
-        ::close(release[1]);
+        EXPECT_EQ(holder.Wait(), 0);  // released here should the handler not have waited
 
         ASSERT_TRUE(seen.waited) << "the handler did not wait for the lock";
         EXPECT_TRUE(seen.busy);
