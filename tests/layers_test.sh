@@ -7,7 +7,7 @@ set -u
 cd "$(dirname "$0")/.."
 status=0
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
-for folder in app common materials shapes profiles totals sizecalc conversion; do
+for folder in app common materials shapes profiles totals sizecalc conversion prices; do
     for file in "$folder"/*.cpp "$folder"/*.h; do
         [ -e "$file" ] || continue
         [ "$file" = app/main.cpp ] && continue
