@@ -1,18 +1,22 @@
-// The price list on disk is written by the program and may be edited by hand; whatever it holds, reading it gives the
-// prices that were written or a refusal that says where the file went wrong.
+// The price list on disk and in its CSV form is written by the program and may be edited by hand or in a
+// spreadsheet; whatever it holds, reading it gives the prices that were written or a refusal that says where it went
+// wrong.
 
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "materials/Materials.h"
+#include "prices/PriceCsv.h"
 #include "prices/PriceFile.h"
 #include "profiles/ProfileTable.h"
 #include "tests/TestFiles.h"
+#include "totals/ItemsCsv.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <sys/stat.h>
@@ -185,6 +189,123 @@ TEST_F(PriceFile, OnlyAPlainFileOfAUsableSizeIsRead)
             EXPECT_EQ(e.kind(), FaultKind::FileRead);
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
+    }
+}
+
+// The CSV's cells by header name.
+std::vector<std::map<std::string, std::string>> CsvRecords(const std::string& text)
+{
+    const auto rows = ParseCsv(text);
+    std::vector<std::map<std::string, std::string>> records;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        records.emplace_back();
+        for (std::size_t c = 0; c < rows[0].size() && c < rows[r].size(); ++c)
+            records.back()[rows[0][c]] = rows[r][c];
+    }
+    return records;
+}
+
+TEST(PriceCsv, ReadsBackWhatWasExported)
+{
+    PriceList prices = FullList();
+    prices.SetChanged("");  // an import is a change of its own, dated when it is saved
+    const std::string text = PriceCsvText(prices);
+    EXPECT_TRUE(ReadPriceCsv(text) == prices);
+
+    const auto records = CsvRecords(text);
+    ASSERT_EQ(records.size(), prices.Materials().size() + prices.Sizes().size() + 2);
+    for (const auto& record : records)
+        EXPECT_EQ(record.at("currency"), "€");
+    // A name a spreadsheet would run as a formula is written as text.
+    EXPECT_EQ(records[1].at("material"), "'=A1; x=\"quoted\"");
+    EXPECT_EQ(records[1].at("basis"), "per lb");
+    EXPECT_EQ(records.back().at("kind"), "galvanizing");
+    EXPECT_EQ(records.back().at("price"), "0.000000001");
+}
+
+TEST(PriceCsv, ReadsWhatSpreadsheetsSave)
+{
+    // Semicolons and decimal commas, headers capitalised and padded and in another order, a column of notes, empty
+    // rows, a size by its designation.
+    const std::string text = "\xEF\xBB\xBF Kind ;Price;Basis;Category;Material;Notes;Shape;Family;Size;Currency\r\n"
+                             "material;1,20;Per kg;" +
+                             kMetal +
+                             ";Steel, carbon;cheap;;;;€\r\n"
+                             ";;;;;;;;;\r\n"
+                             "size;85.5;per m;;;;H-Beam;HEA;HEA 200;\r\n"
+                             "painting;12,5;per m2;;;;;;;€\r\n";
+    const PriceList prices = ReadPriceCsv(text);
+    EXPECT_EQ(prices.Currency(), "€");
+    ASSERT_NE(prices.FindMaterialPrice(kMetal, "Steel, carbon"), nullptr);
+    EXPECT_EQ(prices.FindMaterialPrice(kMetal, "Steel, carbon")->price, M("1.2"));
+    ASSERT_EQ(prices.Sizes().size(), 1u);
+    EXPECT_EQ(prices.Sizes()[0].size, "190 x 200 x 6.5 x 10");
+    EXPECT_EQ(prices.Sizes()[0].price, M("85.5"));
+    EXPECT_EQ(prices.Painting(), M("12.5"));
+    EXPECT_FALSE(prices.Galvanizing());
+}
+
+TEST(PriceCsv, RefusesAnythingButAPriceNamingTheRow)
+{
+    const std::string header = "kind,category,material,shape,family,size,price,basis,currency\n";
+    const std::string steel = "material," + kMetal + ",Steel,,,,1.20,per kg,€\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"empty", "", "The file is empty."},
+        {"no basis column", "kind,category,material,price\n", "Row 1: the header names no 'basis' column"},
+        {"bad amount", header + "material," + kMetal + ",Steel,,,,1.2.3,per kg,€\n", "Row 2: '1.2.3' is not an amount"},
+        {"comma in a comma list", header + "material," + kMetal + ",Steel,,,,\"1,2\",per kg,€\n",
+         "Row 2: '1,2' is not an amount"},
+        {"unknown kind", header + "materials," + kMetal + ",Steel,,,,1,per kg,\n", "Row 2: unknown kind 'materials'"},
+        {"no kind", header + "," + kMetal + ",Steel,,,,1,per kg,\n", "Row 2: no kind"},
+        {"unknown basis", header + "material," + kMetal + ",Steel,,,,1,kg,\n", "Row 2: unknown price basis 'kg'"},
+        {"painting per metre", header + "painting,,,,,,1,per m,\n",
+         "Row 2: 'painting' is priced 'per m2', not 'per m'"},
+        {"galvanizing twice", header + "galvanizing,,,,,,1,per t,\ngalvanizing,,,,,,2,per t,\n",
+         "Row 3: a second 'galvanizing' line"},
+        {"two currencies", header + steel + "painting,,,,,,1,per m2,EUR\n", "Row 3: the currency 'EUR' differs"},
+        {"bad currency", header + "painting,,,,,,1,per m2,Euro cents\n", "Row 2: the currency symbol"},
+        {"size on a material line", header + "material," + kMetal + ",Steel,,,HEA 200,1,per kg,\n",
+         "Row 2: a 'material' line has no 'size' ('HEA 200')"},
+        {"material twice", header + steel + steel, "Row 3: a second price of 'Steel'"},
+        {"size twice", header + "size,,,H-Beam,HEA,HEA 200,1,per m,\nsize,,,H-Beam,HEA,190 x 200 x 6.5 x 10,2,per m,\n",
+         "Row 3: a second price of the size"},
+        {"unknown family", header + "size,,,H-Beam,HEX,HEA 200,1,per m,\n", "Row 2: unknown family 'HEX'"},
+        {"open quote", header + "material,\"Metal\n", "never closed"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadPriceCsv(c.text);
+            ADD_FAILURE() << "took " << c.name;
+        } catch (const PriceCsvError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(PriceFile, ACsvFileIsReadOnlyWhenItIsAPlainFile)
+{
+    const std::string fifo = Path("fifo.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, Path("none.csv")}) {
+        try {
+            LoadPriceCsv(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const PriceCsvError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+        }
+    }
+    const std::string csv = Path("prices.csv");
+    test_support::WriteBytes(csv, "kind,price,basis\npainting,x,per m2\n");
+    try {
+        LoadPriceCsv(csv);
+        ADD_FAILURE() << "took a bad amount";
+    } catch (const PriceCsvError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + csv + "\": Row 2: 'x' is not an amount"), std::string::npos)
+            << e.what();
     }
 }
 
