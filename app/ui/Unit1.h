@@ -28,6 +28,7 @@ namespace quillet::ui {
 
 class MaterialListModel;
 class ResultListModel;
+class TfrmPrices;
 
 // The main window. It owns the program's state; its handlers read controls, call the computing code of the core
 // library and write controls. The handlers live in the files named Unit1*.cpp in the ui/ folder of the subsystem they
@@ -86,6 +87,9 @@ public:
     void ExportItems1Click();
     // ---- import of item lists: totals/ui/Unit1Import.cpp ----
     void ImportItems1Click();
+    // ---- the user's price list: prices/ui/Unit1Prices.cpp ----
+    // Opens the Prices window, built the first time, with the selected material and size in its fields.
+    void Prices1Click();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -224,6 +228,7 @@ public:
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
+    QAction* Prices1 = nullptr;
     QAction* N3 = nullptr;
     QAction* SaveReport1 = nullptr;
     QAction* PrintReport1 = nullptr;
@@ -242,6 +247,8 @@ public:
     ResultListModel* VolumeLines = nullptr;
     // The names ComboBox1 lists.
     MaterialListModel* MaterialNames = nullptr;
+    // Made when first opened, so that start-up does not build it.
+    TfrmPrices* PricesWindow = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -497,6 +497,7 @@ void TForm1::BuildMenu()
         action(edit, "ExportItems1", QStringLiteral("E&xport Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     ImportItems1 =
         action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Prices1 = action(edit, "Prices1", QStringLiteral("Price &List..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
     // The Save and Print buttons as menu items, for their keys.

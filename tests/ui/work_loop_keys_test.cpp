@@ -120,6 +120,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
         {"CopyReport1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"ExportItems1", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"ImportItems1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Prices1", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"Quit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Undo2", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
     };
@@ -135,7 +136,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
             for (QAction* item : entry->menu()->actions())
                 edit << (item->isSeparator() ? QStringLiteral("-") : Shown(item->text()));
     EXPECT_EQ(edit, QStringList({"Undo", "Reset", "-", "Copy Report", "Export Items (CSV)...", "Import Items (CSV)...",
-                                 "-", "Save Report...", "Print Report...", "-", "Quit"}));
+                                 "Price List...", "-", "Save Report...", "Print Report...", "-", "Quit"}));
     // Save and Print follow their buttons.
     EXPECT_FALSE(Action("SaveReport1")->isEnabled());
     EXPECT_FALSE(Action("PrintReport1")->isEnabled());
