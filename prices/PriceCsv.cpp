@@ -46,38 +46,11 @@ std::string ColumnKey(std::string_view cell)
     return LowerAscii(Trim(cell));
 }
 
-std::size_t KnownColumns(std::span<const std::string_view> header)
-{
-    return static_cast<std::size_t>(std::count_if(header.begin(), header.end(), [](std::string_view cell) {
-        return std::find(kColumns.begin(), kColumns.end(), ColumnKey(cell)) != kColumns.end();
-    }));
-}
-
-// The separator that splits the header into the most column names; "," where none does better.
-char Separator(std::string_view firstLine)
-{
-    char best = ',';
-    std::size_t bestKnown = 0;
-    for (const char separator : {',', ';', '\t'}) {
-        try {
-            CsvReader line(firstLine);
-            line.SetSeparator(separator);
-            std::vector<std::string_view> header;
-            if (const std::size_t known = line.Next(header) ? KnownColumns(header) : 0; known > bestKnown) {
-                best = separator;
-                bestKnown = known;
-            }
-        } catch (const CsvError&) {
-        }
-    }
-    return best;
-}
-
 class Rows {
 public:
     explicit Rows(std::string_view text) : csv_(text, {kMaxReadBytes, kCsvMaxRows, kCsvMaxRowBytes})
     {
-        const char separator = Separator(csv_.FirstLine());
+        const char separator = ChooseCsvSeparator(csv_.FirstLine(), kColumns);
         csv_.SetSeparator(separator);
         decimalComma_ = separator != ',';
         std::vector<std::string_view> header;
@@ -133,17 +106,6 @@ private:
     std::vector<std::string_view> row_;
     std::size_t row_number_ = 1;
 };
-
-PriceBasis BasisOf(std::string_view text)
-{
-    if (const std::optional<PriceBasis> basis = FindPriceBasis(text))
-        return *basis;
-    std::vector<std::string_view> names;
-    for (const PriceBasisRow& row : PriceBases())
-        names.push_back(row.text);
-    throw std::invalid_argument(text.empty() ? std::string("no price basis")
-                                             : UnknownNameMessage("price basis", text, names));
-}
 
 // A line gives the cells of its kind and no others: a size on a material line would otherwise be dropped unread.
 void CheckOnly(const Rows& rows, std::initializer_list<Column> own)
@@ -217,12 +179,13 @@ PriceList ReadPriceCsv(std::string_view text)
                     if (prices.FindMaterialPrice(category, material))
                         throw std::invalid_argument("a second price of " + QuotedText(material) + " in " +
                                                     QuotedText(category));
-                    prices.SetMaterialPrice({category, material, rows.Amount(), BasisOf(rows.Cell(kBasis))});
+                    prices.SetMaterialPrice({category, material, rows.Amount(), ReadPriceBasis(rows.Cell(kBasis))});
                 } else if (kind == kSizeKind) {
                     CheckOnly(rows, {kShape, kFamily, kSize});
                     const std::size_t before = prices.Sizes().size();
                     prices.SetSizePrice({std::string(rows.Cell(kShape)), std::string(rows.Cell(kFamily)),
-                                         std::string(rows.Cell(kSize)), rows.Amount(), BasisOf(rows.Cell(kBasis))});
+                                         std::string(rows.Cell(kSize)), rows.Amount(),
+                                         ReadPriceBasis(rows.Cell(kBasis))});
                     if (prices.Sizes().size() == before)
                         throw std::invalid_argument("a second price of the size " + QuotedText(rows.Cell(kSize)) +
                                                     " in " + QuotedText(rows.Cell(kFamily)));

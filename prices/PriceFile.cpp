@@ -108,12 +108,11 @@ public:
 
     PriceBasis Basis(std::string_view place, std::string_view text) const
     {
-        if (const std::optional<PriceBasis> basis = FindPriceBasis(text))
-            return *basis;
-        std::vector<std::string_view> names;
-        for (const PriceBasisRow& row : PriceBases())
-            names.push_back(row.text);
-        Refuse(place, text.empty() ? std::string("no price basis") : UnknownNameMessage("price basis", text, names));
+        try {
+            return ReadPriceBasis(text);
+        } catch (const std::invalid_argument& e) {
+            Refuse(place, e.what());
+        }
     }
 
 private:

@@ -132,6 +132,17 @@ std::optional<PriceBasis> FindPriceBasis(std::string_view text)
     return std::nullopt;
 }
 
+PriceBasis ReadPriceBasis(std::string_view text)
+{
+    if (const std::optional<PriceBasis> basis = FindPriceBasis(text))
+        return *basis;
+    std::vector<std::string_view> names;
+    for (const PriceBasisRow& row : kBases)
+        names.push_back(row.text);
+    throw std::invalid_argument(text.empty() ? std::string("no price basis")
+                                             : UnknownNameMessage("price basis", text, names));
+}
+
 bool PricesMaterial(PriceBasis basis)
 {
     return BasisRow(basis).measure == PricedMeasure::Mass;

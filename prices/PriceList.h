@@ -32,6 +32,8 @@ std::span<const PriceBasisRow> PriceBases();
 const PriceBasisRow& BasisRow(PriceBasis basis);
 // The basis written as text (blanks around it and the letter case do not matter); nullopt for anything else.
 std::optional<PriceBasis> FindPriceBasis(std::string_view text);
+// The same for a text that must name one: throws std::invalid_argument naming the text and the nearest bases.
+PriceBasis ReadPriceBasis(std::string_view text);
 // Whether the basis prices a material (by mass) or a standard size (by length or piece).
 bool PricesMaterial(PriceBasis basis);
 bool PricesSize(PriceBasis basis);

@@ -74,27 +74,13 @@ std::size_t KnownColumns(std::span<const std::string_view> header)
     return known;
 }
 
-// Spreadsheets in comma-decimal languages save lists with ";" between fields, and some save them with tabs. The
-// separator is the one that splits the first row into the most known column names; "," where none does better, so
-// a list that names no column still gets the "no 'shape' column" refusal rather than a guess.
+// A list that names no column still gets the "no 'shape' column" refusal rather than a guess at its separator.
 char ListSeparator(std::string_view firstLine)
 {
-    char best = ',';
-    std::size_t bestKnown = 0;
-    for (const char separator : {',', ';', '\t'}) {
-        try {
-            CsvReader line(firstLine);
-            line.SetSeparator(separator);
-            std::vector<std::string_view> header;
-            const std::size_t known = line.Next(header) ? KnownColumns(header) : 0;
-            if (known > bestKnown) {
-                best = separator;
-                bestKnown = known;
-            }
-        } catch (const CsvError&) {
-        }
-    }
-    return best;
+    std::vector<std::string_view> names;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns())
+        names.push_back(column.name);
+    return ChooseCsvSeparator(firstLine, names);
 }
 
 // Shapes, categories and families as a refusal lists them.

@@ -556,6 +556,30 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string_view>& row, std::siz
     }
 }
 
+char ChooseCsvSeparator(std::string_view firstLine, std::span<const std::string_view> columns)
+{
+    char best = ',';
+    std::size_t bestKnown = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        try {
+            CsvReader line(firstLine);
+            line.SetSeparator(separator);
+            std::vector<std::string_view> header;
+            std::size_t known = 0;
+            if (line.Next(header))
+                for (const std::string_view cell : header)
+                    known += std::any_of(columns.begin(), columns.end(),
+                                         [&](std::string_view column) { return SameIgnoringCase(column, Trim(cell)); });
+            if (known > bestKnown) {
+                best = separator;
+                bestKnown = known;
+            }
+        } catch (const CsvError&) {
+        }
+    }
+    return best;
+}
+
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator, CsvLimits limits)
 {
     CsvReader reader(text, limits);

@@ -318,18 +318,28 @@ void TfrmPrices::MaterialRowChange()
     SelectBasis(MaterialBasisList, price.basis);
 }
 
-void TfrmPrices::SetMaterialClick()
+void TfrmPrices::SetPrice(const QString& what, const std::function<void()>& set, QLineEdit* next)
 {
     try {
-        edited_->SetMaterialPrice({Utf8(MaterialCategoryList->currentText()), Utf8(MaterialNameEdit->text()),
-                                   TypedAmount(MaterialPriceEdit), SelectedBasis(MaterialBasisList)});
+        set();
     } catch (const std::invalid_argument& e) {
-        Refuse(this, QStringLiteral("Material price"), e);
+        Refuse(this, what, e);
         return;
     }
     ShowTables();
-    MaterialNameEdit->setFocus();
-    MaterialNameEdit->selectAll();
+    next->setFocus();
+    next->selectAll();
+}
+
+void TfrmPrices::SetMaterialClick()
+{
+    SetPrice(
+        QStringLiteral("Material price"),
+        [this] {
+            edited_->SetMaterialPrice({Utf8(MaterialCategoryList->currentText()), Utf8(MaterialNameEdit->text()),
+                                       TypedAmount(MaterialPriceEdit), SelectedBasis(MaterialBasisList)});
+        },
+        MaterialNameEdit);
 }
 
 void TfrmPrices::RemoveMaterialClick()
@@ -377,17 +387,14 @@ void TfrmPrices::SizeRowChange()
 
 void TfrmPrices::SetSizeClick()
 {
-    try {
-        edited_->SetSizePrice({Utf8(SizeShapeList->currentText()), Utf8(SizeFamilyList->currentText()),
-                               Utf8(SizeList->currentData().toString()), TypedAmount(SizePriceEdit),
-                               SelectedBasis(SizeBasisList)});
-    } catch (const std::invalid_argument& e) {
-        Refuse(this, QStringLiteral("Size price"), e);
-        return;
-    }
-    ShowTables();
-    SizePriceEdit->setFocus();
-    SizePriceEdit->selectAll();
+    SetPrice(
+        QStringLiteral("Size price"),
+        [this] {
+            edited_->SetSizePrice({Utf8(SizeShapeList->currentText()), Utf8(SizeFamilyList->currentText()),
+                                   Utf8(SizeList->currentData().toString()), TypedAmount(SizePriceEdit),
+                                   SelectedBasis(SizeBasisList)});
+        },
+        SizePriceEdit);
 }
 
 void TfrmPrices::RemoveSizeClick()

@@ -113,6 +113,9 @@ private:
     bool ReadFields();
     // Whether the window holds anything the price file does not.
     bool Unsaved() const;
+    // Runs `set` and shows the tables with its price, the keyboard in `next` for the next one; a price `set` refuses
+    // is shown as `what`'s error instead.
+    void SetPrice(const QString& what, const std::function<void()>& set, QLineEdit* next);
     // An amount as typed, with the user's decimal separator. Throws std::invalid_argument.
     Money TypedAmount(const QLineEdit* edit) const;
     QString AmountText(const Money& amount) const;

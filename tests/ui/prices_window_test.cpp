@@ -14,23 +14,8 @@ namespace {
 
 const QDate kToday(2024, 3, 31);
 
-class PricesWindowTest : public UiTest {
+class PricesWindowTest : public KeyboardUiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
-    static QWidget* Focus() { return QApplication::focusWidget(); }
-    static QString FocusName() { return Focus() ? Focus()->objectName() : QStringLiteral("(none)"); }
-
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ASSERT_NE(Focus(), nullptr);
-        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
-    }
     // Typed a character at a time; a character no key of a plain keyboard gives (€) comes as the text of its key.
     static void TypeKeys(const QString& text)
     {

@@ -17,30 +17,8 @@
 namespace quillet::ui::testing {
 namespace {
 
-class WorkLoopKeysTest : public UiTest {
+class WorkLoopKeysTest : public KeyboardUiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
-    static QWidget* Focus() { return QApplication::focusWidget(); }
-
-    static QString FocusName()
-    {
-        QWidget* focus = Focus();
-        return focus ? focus->objectName() : QStringLiteral("(none)");
-    }
-
-    // A key as the user presses it: to whatever has the keyboard focus.
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ASSERT_NE(Focus(), nullptr);
-        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
-    }
-
     // Answers the shape picker by playing keys into it once it is shown and has the keyboard.
     void AnswerPickerWith(std::function<void(TfrmShape&)> keys)
     {
