@@ -255,8 +255,15 @@ bool TfrmPrices::Open(const std::string& path, const Selection& selection)
         SizeShapeList->setCurrentIndex(shape);
         if (const int family = SizeFamilyList->findText(selection.family); family >= 0) {
             SizeFamilyList->setCurrentIndex(family);
-            if (const int size = SizeList->findData(selection.size); size >= 0)
+            if (const int size = SizeList->findData(selection.size); size >= 0) {
                 SizeList->setCurrentIndex(size);
+                SizePriceEdit->clear();
+                if (const SizePrice* price =
+                        edited_->FindSizePrice(Utf8(selection.shape), Utf8(selection.family), Utf8(selection.size))) {
+                    SizePriceEdit->setText(AmountText(price->price));
+                    SelectBasis(SizeBasisList, price->basis);
+                }
+            }
         }
     }
     CurrencyEdit->setFocus();
