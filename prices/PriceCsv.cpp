@@ -71,14 +71,14 @@ public:
     bool Next()
     {
         while (csv_.Next(row_)) {
-            ++row_number_;
+            ++rowNumber_;
             if (std::any_of(row_.begin(), row_.end(), [](std::string_view cell) { return !Trim(cell).empty(); }))
                 return true;
         }
         return false;
     }
 
-    std::size_t Number() const { return row_number_; }
+    std::size_t Number() const { return rowNumber_; }
 
     // A cell trimmed, a text cell without the apostrophe export put in front; empty when the row has no such cell.
     std::string_view Cell(Column column) const
@@ -104,7 +104,7 @@ private:
     bool decimalComma_ = false;
     std::array<std::size_t, kColumnCount> position_{};
     std::vector<std::string_view> row_;
-    std::size_t row_number_ = 1;
+    std::size_t rowNumber_ = 1;
 };
 
 // A line gives the cells of its kind and no others: a size on a material line would otherwise be dropped unread.
@@ -160,7 +160,6 @@ PriceList ReadPriceCsv(std::string_view text)
     try {
         Rows rows(text);
         PriceList prices;
-        std::optional<Money> painting, galvanizing;
         std::optional<std::string> currency;
         while (rows.Next()) {
             try {
@@ -191,12 +190,10 @@ PriceList ReadPriceCsv(std::string_view text)
                                                     " in " + QuotedText(rows.Cell(kFamily)));
                 } else if (kind == kPaintingKind) {
                     CheckOnly(rows, {});
-                    painting = CoatingPrice(rows, kPaintingBasis, painting);
-                    prices.SetPainting(painting);
+                    prices.SetPainting(CoatingPrice(rows, kPaintingBasis, prices.Painting()));
                 } else if (kind == kGalvanizingKind) {
                     CheckOnly(rows, {});
-                    galvanizing = CoatingPrice(rows, kGalvanizingBasis, galvanizing);
-                    prices.SetGalvanizing(galvanizing);
+                    prices.SetGalvanizing(CoatingPrice(rows, kGalvanizingBasis, prices.Galvanizing()));
                 } else {
                     throw std::invalid_argument(kind.empty() ? std::string("no kind")
                                                              : UnknownNameMessage("kind", rows.Cell(kKind), kKinds));

@@ -28,9 +28,6 @@ constexpr std::array<std::string_view, 4> kMaterialSections{"MaterialCategory", 
 constexpr std::array<std::string_view, 5> kSizeSections{"SizeShape", "SizeFamily", "SizeLabel", "SizePrice",
                                                         "SizeBasis"};
 
-// The reader keeps at most this many characters of a value; a value that long may have been cut.
-constexpr std::size_t kReadLimit = 2047;
-
 class Reader {
 public:
     Reader(const KeyFile& file, const std::string& path) : file_(file), path_(path) {}
@@ -118,8 +115,8 @@ public:
 private:
     void CheckLength(std::string_view place, std::string_view value) const
     {
-        if (value.size() >= kReadLimit)
-            Refuse(place, "longer than " + std::to_string(kReadLimit - 1) + " characters");
+        if (value.size() > kMaxNameCharacters)
+            Refuse(place, "longer than " + std::to_string(kMaxNameCharacters) + " characters");
     }
 
     static std::optional<Money> OptionalAmount(std::string_view value)

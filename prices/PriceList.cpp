@@ -23,9 +23,6 @@ constexpr std::array<PriceBasisRow, 5> kBases{{
     {PriceBasis::PerPiece, "per piece", PricedMeasure::Pieces, Decimal(1, 0)},
 }};
 
-// The key file reads a value up to 2047 characters, so one of 2047 may have been cut: the longest kept is shorter.
-constexpr std::size_t kMaxStoredCharacters = 2046;
-
 std::string Key(std::initializer_list<std::string_view> names)
 {
     std::string key;
@@ -43,7 +40,8 @@ void CheckName(std::string_view what, std::string_view name)
     if (!IsStorableName(name))
         throw std::invalid_argument("the " + std::string(what) + " " + QuotedText(name) +
                                     " cannot be kept in the price file (a control character, blanks or quotes at "
-                                    "either end, or more than 2046 characters)");
+                                    "either end, or more than " +
+                                    std::to_string(kMaxNameCharacters) + " characters)");
 }
 
 void CheckPrice(Money price)
@@ -155,7 +153,7 @@ bool PricesSize(PriceBasis basis)
 
 bool IsStorableName(std::string_view text)
 {
-    if (text.size() > kMaxStoredCharacters)
+    if (text.size() > kMaxNameCharacters)
         return false;
     if (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t'))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/KeyFile.h"
 #include "common/Money.h"
 
 #include <cstddef>
@@ -114,9 +115,11 @@ private:
     std::unordered_map<std::string, std::size_t> sizeIndex_;
 };
 
+// The longest name the price file keeps: a value of kKeyFileValueCharacters may have been cut by the reader.
+inline constexpr std::size_t kMaxNameCharacters = kKeyFileValueCharacters - 1;
+
 // False for a text the key file could not give back exactly: a control character (a line of its own), blanks at
-// either end or matching quotes around it (the reader takes them off), 2047 characters or more (the reader keeps
-// 2047).
+// either end or matching quotes around it (the reader takes them off), more than kMaxNameCharacters.
 bool IsStorableName(std::string_view text);
 
 // An item as its cost needs it. Masses and areas are the item's own, all pieces, positive for SUBTRACT too, as the

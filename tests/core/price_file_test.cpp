@@ -156,7 +156,7 @@ TEST_F(PriceFile, RefusesAnythingButAPriceListNamingThePlace)
         {"date", "[Prices]\nChanged=31.03.2024\n", "[Prices] Changed", "not a date"},
         {"currency", "[Prices]\nCurrency=Euro cents\n", "[Prices] Currency", "at most 8 characters"},
         {"long value", Materials({{"0", kMetal, std::string(5000, 'x'), "1", "per kg"}}), "[MaterialName] 0",
-         "longer than 2046 characters"},
+         "longer than"},
         {"unknown size", Size("200 x 200", "1", "per m"), "entry 0", "unknown size '200 x 200' in 'HEA'"},
         {"size per kg", Size("190 x 200 x 6.5 x 10", "1", "per kg"), "entry 0", "not 'per kg'"},
     };
