@@ -325,22 +325,23 @@ void TfrmPrices::MaterialRowChange()
     SelectBasis(MaterialBasisList, price.basis);
 }
 
-void TfrmPrices::SetPrice(const QString& what, const std::function<void()>& set, QLineEdit* next)
+bool TfrmPrices::SetPrice(const QString& what, const std::function<void()>& set, QLineEdit* next)
 {
     try {
         set();
     } catch (const std::invalid_argument& e) {
         Refuse(this, what, e);
-        return;
+        return false;
     }
     ShowTables();
     next->setFocus();
     next->selectAll();
+    return true;
 }
 
-void TfrmPrices::SetMaterialClick()
+bool TfrmPrices::SetMaterialClick()
 {
-    SetPrice(
+    return SetPrice(
         QStringLiteral("Material price"),
         [this] {
             edited_->SetMaterialPrice({Utf8(MaterialCategoryList->currentText()), Utf8(MaterialNameEdit->text()),
@@ -352,6 +353,7 @@ void TfrmPrices::SetMaterialClick()
 void TfrmPrices::RemoveMaterialClick()
 {
     edited_->RemoveMaterialPrice(Utf8(MaterialCategoryList->currentText()), Utf8(MaterialNameEdit->text()));
+    MaterialPriceEdit->clear();
     ShowTables();
 }
 
@@ -392,9 +394,9 @@ void TfrmPrices::SizeRowChange()
     SelectBasis(SizeBasisList, price.basis);
 }
 
-void TfrmPrices::SetSizeClick()
+bool TfrmPrices::SetSizeClick()
 {
-    SetPrice(
+    return SetPrice(
         QStringLiteral("Size price"),
         [this] {
             edited_->SetSizePrice({Utf8(SizeShapeList->currentText()), Utf8(SizeFamilyList->currentText()),
@@ -408,7 +410,59 @@ void TfrmPrices::RemoveSizeClick()
 {
     edited_->RemoveSizePrice(Utf8(SizeShapeList->currentText()), Utf8(SizeFamilyList->currentText()),
                              Utf8(SizeList->currentData().toString()));
+    SizePriceEdit->clear();
     ShowTables();
+}
+
+bool TfrmPrices::MaterialTyped() const
+{
+    if (Trim(Utf8(MaterialPriceEdit->text())).empty())
+        return false;
+    const MaterialPrice* price =
+        edited_->FindMaterialPrice(Utf8(MaterialCategoryList->currentText()), Utf8(MaterialNameEdit->text()));
+    try {
+        return !price || price->price != TypedAmount(MaterialPriceEdit) ||
+               price->basis != SelectedBasis(MaterialBasisList);
+    } catch (const std::invalid_argument&) {
+        return true;
+    }
+}
+
+bool TfrmPrices::SizeTyped() const
+{
+    if (Trim(Utf8(SizePriceEdit->text())).empty())
+        return false;
+    const SizePrice* price =
+        edited_->FindSizePrice(Utf8(SizeShapeList->currentText()), Utf8(SizeFamilyList->currentText()),
+                               Utf8(SizeList->currentData().toString()));
+    try {
+        return !price || price->price != TypedAmount(SizePriceEdit) || price->basis != SelectedBasis(SizeBasisList);
+    } catch (const std::invalid_argument&) {
+        return true;
+    }
+}
+
+bool TfrmPrices::SetTypedPrices()
+{
+    const struct {
+        bool typed;
+        QString name;
+        bool (TfrmPrices::*set)();
+    } fields[] = {{MaterialTyped(), MaterialNameEdit->text(), &TfrmPrices::SetMaterialClick},
+                  {SizeTyped(), SizeList->currentText(), &TfrmPrices::SetSizeClick}};
+    for (const auto& field : fields) {
+        if (!field.typed)
+            continue;
+        const PromptButton answer = Prompts::Ask(
+            this, {kCaption,
+                   QStringLiteral("The price typed for %1 has not been set. Set it before the list is saved?")
+                       .arg(field.name),
+                   PromptIcon::Question,
+                   {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}});
+        if (answer == PromptButton::Cancel || (answer == PromptButton::Yes && !(this->*field.set)()))
+            return false;
+    }
+    return true;
 }
 
 PriceList TfrmPrices::TypedList() const
@@ -489,7 +543,7 @@ void TfrmPrices::ExportClick()
 
 void TfrmPrices::OkClick()
 {
-    if (!ReadFields())
+    if (!SetTypedPrices() || !ReadFields())
         return;
     if (!Unsaved()) {
         accept();
@@ -514,10 +568,11 @@ void TfrmPrices::OkClick()
 void TfrmPrices::reject()
 {
     // Escape and the close box come here too: prices typed for a quarter of an hour are not dropped unasked.
-    if (Unsaved() && Prompts::Ask(this, {kCaption,
-                                         QStringLiteral("Discard the changes to the price list?"),
-                                         PromptIcon::Question,
-                                         {PromptButton::Yes, PromptButton::No}}) != PromptButton::Yes)
+    if ((Unsaved() || MaterialTyped() || SizeTyped()) &&
+        Prompts::Ask(this, {kCaption,
+                            QStringLiteral("Discard the changes to the price list?"),
+                            PromptIcon::Question,
+                            {PromptButton::Yes, PromptButton::No}}) != PromptButton::Yes)
         return;
     QDialog::reject();
 }

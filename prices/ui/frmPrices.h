@@ -47,12 +47,13 @@ public:
 
     // Handlers.
     void MaterialRowChange();
-    void SetMaterialClick();
+    // Both setters return false when the price was refused (the error is shown).
+    bool SetMaterialClick();
     void RemoveMaterialClick();
     void SizeShapeChange();
     void SizeFamilyChange();
     void SizeRowChange();
-    void SetSizeClick();
+    bool SetSizeClick();
     void RemoveSizeClick();
     void ImportClick();
     void ExportClick();
@@ -114,8 +115,15 @@ private:
     // Whether the window holds anything the price file does not.
     bool Unsaved() const;
     // Runs `set` and shows the tables with its price, the keyboard in `next` for the next one; a price `set` refuses
-    // is shown as `what`'s error instead.
-    void SetPrice(const QString& what, const std::function<void()>& set, QLineEdit* next);
+    // is shown as `what`'s error instead, and false returned.
+    bool SetPrice(const QString& what, const std::function<void()>& set, QLineEdit* next);
+    // Whether the fields of a material (a size) hold a price that was typed but not set: one the list does not hold
+    // for that material (size), or no amount at all.
+    bool MaterialTyped() const;
+    bool SizeTyped() const;
+    // Asks about prices typed but not set, and sets them when the user says so; false when the user cancelled or a
+    // price was refused.
+    bool SetTypedPrices();
     // An amount as typed, with the user's decimal separator. Throws std::invalid_argument.
     Money TypedAmount(const QLineEdit* edit) const;
     QString AmountText(const Money& amount) const;

@@ -38,13 +38,18 @@ protected:
         ASSERT_TRUE(list->currentText().startsWith(text)) << text.toStdString();
     }
 
-    // Presses a button as the keyboard does: Tab until it has the focus, then Space. (Its letter with Alt would
-    // press it too, but only after the button has been shown pressed for a moment.)
+    // Tab until the control has the focus.
+    static void TabTo(QWidget* control)
+    {
+        for (int i = 0; i < 64 && Focus() != control; ++i)
+            Press(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), control);
+    }
+    // A button pressed as the keyboard does: Tab to it, then Space. (Its letter with Alt would press it too, but only
+    // after the button has been shown pressed for a moment.)
     static void PressButton(QWidget* button)
     {
-        for (int i = 0; i < 64 && Focus() != button; ++i)
-            Press(Qt::Key_Tab);
-        ASSERT_EQ(Focus(), button);
+        TabTo(button);
         Press(Qt::Key_Space);
     }
 
@@ -231,6 +236,30 @@ TEST_F(PricesWindowTest, AListMadeAndSavedByKeysAlone)
     EXPECT_EQ(again, QDialog::Rejected);
     EXPECT_EQ(test_support::ReadBytes(PriceFile()), bytes);
     EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(PricesWindowTest, APriceTypedButNotSetIsNotDroppedUnasked)
+{
+    Choose("MaterialType", QString::fromStdString(metal));
+    Choose("ComboBox1", QStringLiteral("Steel, carbon"));
+    const int closed = WithWindow([&](TfrmPrices& window) {
+        TabTo(window.MaterialPriceEdit);
+        TypeKeys(QStringLiteral("2"));
+        Press(Qt::Key_G, Qt::AltModifier);
+        answers.push_back(PromptButton::Cancel);
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible()) << "Cancel keeps the window open";
+        ASSERT_FALSE(asked.empty());
+        EXPECT_NE(asked.back().text.indexOf(QStringLiteral("Steel, carbon has not been set")), -1)
+            << asked.back().text.toStdString();
+        answers.push_back(PromptButton::Yes);
+        Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(closed, QDialog::Accepted);
+    EXPECT_TRUE(answers.empty());
+    const PriceList saved = LoadPriceFile(PriceFile());
+    ASSERT_NE(saved.FindMaterialPrice(metal, "Steel, carbon"), nullptr);
+    EXPECT_EQ(saved.FindMaterialPrice(metal, "Steel, carbon")->price, Money::Parse("2", '.'));
 }
 
 TEST_F(PricesWindowTest, ImportAndExportTheCsvForm)
