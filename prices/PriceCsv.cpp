@@ -4,7 +4,7 @@
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/Text.h"
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
 
 #include <algorithm>
 #include <array>

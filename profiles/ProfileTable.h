@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 
 #include <cstdint>
 #include <span>

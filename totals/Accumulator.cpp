@@ -1,7 +1,7 @@
 #include "totals/Accumulator.h"
 
 #include "common/Fault.h"
-#include "totals/Report.h"
+#include "items/Report.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "totals/Item.h"
+#include "items/Item.h"
+#include "items/Sign.h"
 
 #include <cstddef>
 #include <functional>
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace quillet {
-
-enum class Sign { Add, Subtract };
-
-// '+' for ADD, '-' for SUBTRACT: the text of the sign line and of the result-list prefix.
-constexpr char SignChar(Sign sign)
-{
-    return sign == Sign::Add ? '+' : '-';
-}
 
 // Enabled state of the commands the totals drive. Undo is the button and the Edit menu item together, Reset the
 // same; Save and Print are single buttons.

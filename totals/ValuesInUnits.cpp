@@ -36,4 +36,11 @@ AmountInUnit VolumeInUnit(const Accumulator& totals, double factor)
     return {item, InUnit(totals.TotalVolume(), factor)};
 }
 
+Accumulator::BookingCheck ShowableIn(const DisplayUnits& units)
+{
+    return [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
+        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
+    };
+}
+
 }  // namespace quillet

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <span>
 
@@ -29,5 +29,8 @@ AmountInUnit VolumeInUnit(const Accumulator& totals, double factor);
 // be showable in the display units, or the booking is refused (a Fault) instead of leaving "INF" on the displays.
 // The window and the import of item lists book through the same check.
 void CheckShowable(const DisplayUnits& units, double itemMass, double totalMass, double itemVolume, double totalVolume);
+
+// The same as a booking check; units must outlive it.
+Accumulator::BookingCheck ShowableIn(const DisplayUnits& units);
 
 }  // namespace quillet

@@ -4,7 +4,9 @@
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/ui/QtText.h"
-#include "totals/UnitTables.h"
+#include "lists/ItemsCsv.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -117,6 +119,60 @@ QString Symbols(std::span<const UnitRow> table)
     return symbols.join(QStringLiteral(", "));
 }
 
+// A paragraph broken into lines of at most `width` characters at its blanks (a word longer than that stands alone).
+QString Wrapped(const QString& paragraph, qsizetype width = 80)
+{
+    QString text;
+    qsizetype lineLength = 0;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            text += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text;
+}
+
+QString UnitsParagraph()
+{
+    return QStringLiteral("Units: a name as --list-units prints it, in any case (\"Kilogram\"), or one of the symbols "
+                          "%1 (mass) or %2 (volume), written exactly so (\"Mg\" is not \"mg\"). Any other text "
+                          "is refused with the nearest unit names.")
+        .arg(Symbols(MassUnitTable()), Symbols(VolumeUnitTable()));
+}
+
+// The columns an item list is read from and the length units' names, from the tables that read them.
+QString ItemListsParagraph()
+{
+    QStringList columns;
+    for (const std::string_view name : ItemsCsvInputColumnNames())
+        columns << ToQString(name);
+    QStringList units;
+    for (const LengthUnitRow& row : LengthUnitRows())
+        units << (units.isEmpty() ? ToQString(row.name) + QStringLiteral(" or ") + ToQString(row.symbol)
+                                  : ToQString(row.symbol));
+    return QStringLiteral(
+               "Item lists: the first row names the columns, in any order and any case (%1; other columns are "
+               "ignored). Fields are separated by commas, semicolons or tabs, whichever splits the first row into "
+               "column names; a field holding the separator, a quote or a line break is quoted as spreadsheets "
+               "quote it (\"Steel, carbon\"). Dimensions read \"Width=20; Thickness=10; Length=1000\"; with "
+               "semicolons or tabs between fields a comma in a number is its decimal separator. unit is the length "
+               "unit's name or symbol (%2); quantity is a whole number (\"12\", \" 12 \", \"12.00\"; none "
+               "given: 1), anything else refuses the list with a message such as: Row 5: 'quantity' must be a whole "
+               "number of pieces, such as 12 or 12.00 ('12.5'). family and size are read as the window's lists show "
+               "them, the size also by its designation (\"HEA 200\", blanks and case not counted). An unknown name "
+               "is refused with the nearest valid ones (\"Row 3: unknown length unit 'furlong'; valid: "
+               "'millimeter', ...\"). A row that cannot be weighed, or whose weight cannot be shown in the chosen "
+               "units, stops the whole list with its row number and reason. FILE must be a regular file (a pipe or "
+               "device is refused at once).")
+        .arg(columns.join(QStringLiteral(", ")), units.join(QStringLiteral(", ")));
+}
+
 QString HelpText(const QString& name)
 {
     return UsageLines(name) + QStringLiteral(R"(
@@ -146,33 +202,15 @@ Options:
   --list-units <mass|volume>  Print the unit names that --mass-unit or
                               --volume-unit take, one a line.
 
-Units: a name as --list-units prints it, in any case ("Kilogram"), or one of the
-symbols %1 (mass) or %2 (volume),
-written exactly so ("Mg" is not "mg"). Any other text is refused with the nearest
-unit names.
+%1
 
-Item lists: the first row names the columns, in any order and any case (index,
-sign, category, material, density_kg_m3, shape, family, size, dimensions, unit,
-quantity; other columns are ignored). Fields are separated by commas, semicolons
-or tabs, whichever splits the first row into column names; a field holding the
-separator, a quote or a line break is quoted as spreadsheets quote it ("Steel,
-carbon"). Dimensions read "Width=20; Thickness=10; Length=1000"; with semicolons
-or tabs between fields a comma in a number is its decimal separator. unit is the
-length unit's name or symbol (millimeter or mm, cm, m, in, ft, yd); quantity is a
-whole number ("12", " 12 ", "12.00"; none given: 1), anything else refuses the
-list with a message such as: Row 5: 'quantity' must be a whole number of pieces,
-such as 12 or 12.00 ('12.5'). family and size are read as the window's lists show
-them, the size also by its designation ("HEA 200", blanks and case not counted).
-An unknown name is refused with the nearest valid ones ("Row 3: unknown length
-unit 'furlong'; valid: 'millimeter', ..."). A row that cannot be weighed, or whose
-weight cannot be shown in the chosen units, stops the whole list with its row
-number and reason. FILE must be a regular file (a pipe or device is refused at once).
+%2
 
 Exit status: 0 done, 1 a list or file that cannot be read, weighed or written
 (the reason goes to standard error), 2 a usage error (an unknown option or value,
 an argument that is not an option).
 )")
-                                  .arg(Symbols(MassUnitTable()), Symbols(VolumeUnitTable()));
+                                  .arg(Wrapped(UnitsParagraph()), Wrapped(ItemListsParagraph()));
 }
 
 struct Parsed {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "items/Item.h"
 #include "totals/Accumulator.h"
-#include "totals/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
@@ -72,6 +72,8 @@ public:
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
     double SelectedVolumeFactor() const;
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
     void CommonMassUnits1Click();
@@ -84,9 +86,9 @@ public:
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
     void CopyReport1Click();
-    void ExportItems1Click();
-    // ---- import of item lists: totals/ui/Unit1Import.cpp ----
+    // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();
+    void ExportItems1Click();
     // ---- the user's price list: prices/ui/Unit1Prices.cpp ----
     // Opens the Prices window, built the first time, with the selected material and size in its fields.
     void Prices1Click();
@@ -273,8 +275,6 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // The selected mass and volume units with their factors.
-    DisplayUnits SelectedUnits() const;
     // The command states and both displays after the totals changed.
     void ShowTotals();
     void ReloadUserMaterials();

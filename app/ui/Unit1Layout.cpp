@@ -14,12 +14,12 @@
 #include "materials/Materials.h"
 #include "materials/ui/MaterialListModel.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/PanelFields.h"
 #include "sizecalc/SizeCalculation.h"
-#include "totals/UnitTables.h"
 #include "totals/ui/ResultListModel.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <QAction>
 #include <QActionGroup>

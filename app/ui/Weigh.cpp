@@ -3,8 +3,8 @@
 #include "app/ui/Settings.h"
 #include "common/FileIO.h"
 #include "common/MessageText.h"
-#include "totals/ItemImport.h"
-#include "totals/Report.h"
+#include "items/Report.h"
+#include "lists/Weighing.h"
 
 #include <QFile>
 

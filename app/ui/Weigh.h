@@ -1,6 +1,6 @@
 #pragma once
 
-#include "totals/ItemImport.h"
+#include "lists/Weighing.h"
 
 #include <QString>
 

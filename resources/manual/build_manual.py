@@ -50,6 +50,27 @@ def fill_counts(text, counts):
     return re.sub(r"\{\{count:([\w-]+)\}\}", count, text)
 
 
+def roff_bold_list(words):
+    """Words in bold with ", " between them in roman, as .BR lines of at most six words; the line's caller may go on
+    after the last word (".BR ... quantity ;")."""
+    lines = []
+    for start in range(0, len(words), 6):
+        chunk = words[start:start + 6]
+        more = start + 6 < len(words)
+        lines.append(".BR " + ' ", " '.join(chunk) + (' ", "' if more else ""))
+    return "\n".join(lines)
+
+
+def fill_man(text, facts):
+    """The man page's lists that the program's tables hold: the columns an item list is read from, and the length
+    units (the first by name and symbol, the others by symbol)."""
+    units = facts["lengthUnits"]
+    words = [units[0]["name"] + ' " or " ' + units[0]["symbol"]] + [unit["symbol"] for unit in units[1:]]
+    length_units = ".RB ( " + ' ", " '.join(words) + " )"
+    columns = roff_bold_list(facts["inputColumns"])
+    return text.replace("{{man:list-columns}}", columns).replace("{{man:length-units}}", length_units)
+
+
 def picture(path, alt, css_class="picture"):
     if not path.is_file():
         fail(f"{path} does not exist")
@@ -265,17 +286,12 @@ def render_csv_columns(columns):
     return '<table class="messages">\n<tr><th>Column</th><th>Holds</th></tr>\n' + "\n".join(rows) + "\n</table>"
 
 
-NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-                "twelve"]
-
-
 def render_csv_total_columns(columns):
-    """How many columns the totals line fills besides its index, as a word; the sentence says they are the last."""
-    filled = [column["inTotals"] for column in columns[1:]]
-    count = filled.count(True)
-    if any(filled[:len(filled) - count]) or count >= len(NUMBER_WORDS):
-        fail("the totals line of the item list no longer fills just its last columns: reword the manual")
-    return NUMBER_WORDS[count]
+    """The columns the totals line fills besides its index, by name."""
+    names = [f"<code>{html.escape(column['name'])}</code>" for column in columns[1:] if column["inTotals"]]
+    if not names:
+        fail("the totals line of the item list fills no column: reword the manual")
+    return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else names[0]
 
 
 def family_fact(profiles, argument):
@@ -380,7 +396,7 @@ def main():
 
     facts = json.loads(args.facts.read_text(encoding="utf-8"))
     if args.fill:
-        text = fill_counts(args.fill.read_text(encoding="utf-8"), facts["counts"])
+        text = fill_man(fill_counts(args.fill.read_text(encoding="utf-8"), facts["counts"]), facts)
     else:
         text = build_manual(facts, args.template.read_text(encoding="utf-8"))
     leftover = re.search(r"\{\{[^}]*\}\}|@[A-Z_]+@", text)

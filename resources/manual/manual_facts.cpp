@@ -3,12 +3,12 @@
 // list, the columns of the item list) as JSON for build_manual.py, so that the manual is written from the very tables
 // the program computes with.
 #include "common/FileIO.h"
+#include "lists/ItemImport.h"
+#include "lists/ItemsCsv.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
-#include "totals/UnitTables.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <charconv>
 #include <cstdio>
@@ -157,6 +157,14 @@ std::string Facts()
     out += ",\n\"unitWeightNote\": " + Quoted(UnitWeightNote());
     out += ",\n\"csvColumns\": ";
     List(out, ItemsCsvColumns(), "    ", Column);
+    out += ",\n\"inputColumns\": [";
+    for (const std::string_view name : ItemsCsvInputColumnNames())
+        out += (out.back() == '[' ? "" : ", ") + Quoted(name);
+    out += "],\n\"lengthUnits\": [";
+    for (const LengthUnitRow& row : LengthUnitRows())
+        out += (out.back() == '[' ? "" : ", ") + std::string("{\"name\": ") + Quoted(row.name) +
+               ", \"symbol\": " + Quoted(row.symbol) + "}";
+    out += "]";
     out += ",\n\"counts\": {\"shapes\": " + std::to_string(Shapes().size()) +
            ", \"profile-sizes\": " + std::to_string(ProfileRows().size()) +
            ", \"mass-units\": " + std::to_string(MassUnitTable().size()) +

@@ -3,9 +3,9 @@
 #include "common/KeyFile.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
-#include "totals/UnitTables.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 

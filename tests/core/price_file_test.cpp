@@ -10,7 +10,7 @@
 #include "prices/PriceFile.h"
 #include "profiles/ProfileTable.h"
 #include "tests/TestFiles.h"
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,15 @@
 // Inputs are decoded by hand (no FuzzedDataProvider) so that the regression test, built by the normal compiler,
 // reads a stored finding exactly as the fuzzer did.
 
+#include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/Money.h"
 #include "common/NumberFormat.h"
+#include "lists/ItemList.h"
+#include "lists/ItemsCsv.h"
 #include "prices/PriceCsv.h"
 #include "prices/PriceFile.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
 
 #include <algorithm>
 #include <cmath>

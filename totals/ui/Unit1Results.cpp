@@ -2,10 +2,11 @@
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "common/ui/QtText.h"
+#include "totals/Booking.h"
 #include "totals/ResultList.h"
-#include "totals/UnitTables.h"
 #include "totals/ValuesInUnits.h"
 #include "totals/ui/ResultListModel.h"
+#include "units/UnitTables.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,17 +38,14 @@ void TForm1::CommitItem(ItemInputs inputs, const ComputedItem& item)
     inputs.category = MaterialType->currentText().toStdString();
     inputs.material = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
     const DisplayUnits units = SelectedUnits();
-    // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
-    // failed refresh never follows a commit.
-    const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
-    };
     // The material-selection step reads the density anew, and the label the block shows with it.
     const auto readMaterial = [this] {
         ComboBox1Change();
         return ItemMaterial{CurrentDensity, DensityLabel->text().toStdString(), ComboBox6->currentIndex()};
     };
-    BookItem(Totals, std::move(inputs), item, readMaterial, units, showable);
+    // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
+    // failed refresh never follows a commit.
+    BookItem(Totals, std::move(inputs), item, readMaterial, units, ShowableIn(units));
     ShowTotals();
 }
 

@@ -1,4 +1,4 @@
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include "common/NearestNames.h"
 #include "common/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapes/LengthUnits.h"
 #include "shapes/VolumeFormulas.h"
+#include "units/LengthUnits.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +13,11 @@
 
 namespace quillet {
 
-class Accumulator;
 struct DisplayUnits;
 
 // One item from its inputs to its booking, the same whether ADD or SUBTRACT reads it from the dimension panel or the
 // import reads it from a row of an item list:
-//   ItemInputs (PanelInputs, or a row of the list) → ComputeItem → BookItem.
+//   ItemInputs (PanelInputs, or a row of the list) → ComputeItem → BookItem (totals/Booking.h).
 
 // Every input of one item, so that an item list written out can be booked again and give the same numbers.
 struct ItemInputs {
@@ -83,14 +82,6 @@ struct ItemMaterial {
     std::string densityLabel;  // the density as displayed
     int densityUnit = 0;       // selected density unit, -1 for none (the block then has no material line)
 };
-
-// Books a computed item as ADD and SUBTRACT do: the commit into the totals with the item's inputs as its record
-// (Accumulator::CommitItem), then the item's block in the report, in the display units. readMaterial is the
-// material-selection step; it runs inside the commit, after the undo copy is taken. checkBooking, when given, may
-// refuse the values about to be booked (see Accumulator::CommitItem). When the commit throws, nothing is booked.
-void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
-              const std::function<ItemMaterial()>& readMaterial, const DisplayUnits& units,
-              const std::function<void(double, double, double, double)>& checkBooking = {});
 
 // The lines of a booked item's block after its sign line (material, shape lines, quantity, weight and volume), its
 // mass (kg) and volume (m3) divided as the displays divide them: what BookItem appends to the report, and what

@@ -1,17 +1,41 @@
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
 
 #include "common/Text.h"
-#include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace quillet {
 
 namespace {
+
+// The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
+// "1e+06" in a cell puzzles more people than "1000000". Appended to out.
+template <class T>
+void AppendShortestText(T value, std::string& out)
+{
+    char buffer[64];
+    const auto plain = std::to_chars(buffer, buffer + 24, value, std::chars_format::fixed);
+    if (plain.ec == std::errc()) {
+        out.append(buffer, plain.ptr);
+        return;
+    }
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+template <class T>
+std::string ShortestText(T value)
+{
+    std::string text;
+    AppendShortestText(value, text);
+    return text;
+}
+
+}  // namespace
 
 // Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
 bool StartsLikeFormula(std::string_view text)
@@ -21,7 +45,7 @@ bool StartsLikeFormula(std::string_view text)
 }
 
 // Whether a field, after an apostrophe when `apostrophe`, is written between quotes.
-bool NeedsQuotes(std::string_view text, bool apostrophe)
+bool CsvNeedsQuotes(std::string_view text, bool apostrophe)
 {
     // One pass over the cell, a table lookup a character (find_first_of would search the four characters once per
     // character of the cell): a weighed list writes some twenty cells a row.
@@ -40,7 +64,7 @@ bool NeedsQuotes(std::string_view text, bool apostrophe)
 // Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
 void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
 {
-    if (!NeedsQuotes(text, apostrophe)) {
+    if (!CsvNeedsQuotes(text, apostrophe)) {
         if (apostrophe)
             out += '\'';
         out += text;
@@ -57,209 +81,14 @@ void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
     out += '"';
 }
 
-// The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
-// "1e+06" in a cell puzzles more people than "1000000". Appended to out.
-template <class T>
-void AppendShortest(T value, std::string& out)
+void AppendCsvNumber(double value, std::string& out)
 {
-    char buffer[64];
-    const auto plain = std::to_chars(buffer, buffer + 24, value, std::chars_format::fixed);
-    if (plain.ec == std::errc()) {
-        out.append(buffer, plain.ptr);
-        return;
-    }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    AppendShortestText(value, out);
 }
 
-template <class T>
-std::string ShortestText(T value)
+void AppendCsvNumber(float value, std::string& out)
 {
-    std::string text;
-    AppendShortest(value, text);
-    return text;
-}
-
-// The cells of an item's line, and of the totals line where the column says so, each appended to out.
-// Results are divided as the result lists divide, so the two show the same value.
-void IndexCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item ? std::to_string(line.index) : std::string(kItemsCsvTotalsIndex);
-}
-void SignCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item->sign;
-}
-void CategoryCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item->category;
-}
-void MaterialCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item->material;
-}
-void DensityCell(const ItemsCsvLine& line, std::string& out)
-{
-    AppendShortest(line.item->density, out);
-}
-void ShapeCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item->shape;
-}
-void FamilyCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item->family;
-}
-void SizeCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.item->size;
-}
-// What the size list's note calls the size, so that a spreadsheet shows "W 310x28.3" beside its label.
-void DesignationCell(const ItemsCsvLine& line, std::string& out)
-{
-    if (line.item->size.empty())
-        return;
-    for (const ProfileRow* row : ProfileFamilyRows(line.item->shape, line.item->family)) {
-        if (row->label == line.item->size) {
-            out += row->designation;
-            return;
-        }
-    }
-}
-void DimensionsCell(const ItemsCsvLine& line, std::string& out)
-{
-    AppendDimensionsText(line.item->dimensions, out);
-}
-void UnitCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += LengthUnitInfo(line.item->unit).name;
-}
-void QuantityCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += std::to_string(line.item->quantity);
-}
-void CubicMetresCell(const ItemsCsvLine& line, std::string& out)
-{
-    AppendShortest(line.volume, out);
-}
-void KilogramsCell(const ItemsCsvLine& line, std::string& out)
-{
-    AppendShortest(line.mass, out);
-}
-void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
-{
-    AppendShortest(line.volume / line.units->volumeFactor, out);
-}
-void VolumeUnitCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.units->volumeUnit;
-}
-void MassInUnitCell(const ItemsCsvLine& line, std::string& out)
-{
-    AppendShortest(line.mass / line.units->massFactor, out);
-}
-void MassUnitCell(const ItemsCsvLine& line, std::string& out)
-{
-    out += line.units->massUnit;
-}
-
-using In = ItemsCsvInputs;
-
-// The columns in list order. The manual's table is made from the names and meanings here (resources/manual).
-// clang-format off
-constexpr ItemsCsvColumn kColumns[] = {
-    {"index", IndexCell, true, &In::index, "1, 2, 3 … in booking order; `Total` in the last row"},
-    {"sign", SignCell, false, &In::sign, "`+` for ADD, `-` for SUBTRACT"},
-    {"category", CategoryCell, false, &In::category, "", true},
-    {"material", MaterialCell, false, &In::material,
-     "the material category and the material's name (the material is empty when none was selected)", true},
-    {"density_kg_m3", DensityCell, false, &In::density, "the density the mass was computed with, in kg/m3"},
-    {"shape", ShapeCell, false, &In::shape, "the shape's name as the shape picker shows it, e.g. `Bar_Round`", true},
-    {"family", FamilyCell, false, &In::family, "", true},
-    {"size", SizeCell, false, &In::size,
-     "for the five profiles: the family and, for a standard size, the size as listed; empty otherwise", true},
-    {"designation", DesignationCell, false, nullptr,
-     "a standard size's designation as the size list's note shows it, e.g. `HEA 200`; empty otherwise", true},
-    {"dimensions", DimensionsCell, false, &In::dimensions,
-     "each field's caption and the text you typed, e.g. `Width=20; Thickness=10; Length=1000`; a standard size "
-     "has its length only", true},
-    {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`", true},
-    {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
-    {"volume_m3", CubicMetresCell, true, nullptr, ""},
-    {"mass_kg", KilogramsCell, true, nullptr, "the item's volume and mass (always positive)"},
-    {"volume", VolumeInUnitCell, true, nullptr, ""},
-    {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
-    {"mass", MassInUnitCell, true, nullptr, ""},
-    {"mass_unit", MassUnitCell, true, nullptr, "the same in the units selected when you export", true},
-};
-// clang-format on
-
-}  // namespace
-
-void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text)
-{
-    for (const ItemsCsvColumn& column : kColumns) {
-        if (&column != kColumns)
-            text += ',';
-        if (line.item || column.inTotals) {
-            // The cell is written in place; the few that need quotes or an apostrophe are written again.
-            const std::size_t start = text.size();
-            column.cell(line, text);
-            const std::string_view cell(text.data() + start, text.size() - start);
-            const bool apostrophe = column.text && StartsLikeFormula(cell);
-            if (apostrophe || NeedsQuotes(cell, false)) {
-                const std::string plain(cell);
-                text.resize(start);
-                AppendCsvField(text, plain, apostrophe);
-            }
-        }
-    }
-}
-
-std::string ItemsCsvLineText(const ItemsCsvLine& line)
-{
-    std::string text;
-    AppendItemsCsvLine(line, text);
-    return text;
-}
-
-void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text)
-{
-    for (std::size_t i = 0; i < dimensions.size(); ++i) {
-        if (i)
-            text += "; ";
-        text += dimensions[i].first;
-        text += '=';
-        text += dimensions[i].second;
-    }
-}
-
-std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
-{
-    std::string text;
-    AppendDimensionsText(dimensions, text);
-    return text;
-}
-
-void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions)
-{
-    dimensions.clear();
-    if (Trim(text).empty())
-        return;
-    while (true) {
-        const std::size_t end = text.find(';');
-        const std::string_view part = text.substr(0, end);
-        const std::size_t equals = part.find('=');
-        if (equals == std::string_view::npos)
-            throw std::invalid_argument("'" + std::string(Trim(part)) + "' has no '='");
-        dimensions.emplace_back(Trim(part.substr(0, equals)), part.substr(equals + 1));
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-        // "; " between parts: the blank belongs to the separator.
-        if (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-    }
+    AppendShortestText(value, out);
 }
 
 std::string CsvNumber(double value)
@@ -291,43 +120,6 @@ std::string CsvTextField(std::string_view text)
     std::string field;
     AppendCsvField(field, text, StartsLikeFormula(text));
     return field;
-}
-
-std::span<const ItemsCsvColumn> ItemsCsvColumns()
-{
-    return kColumns;
-}
-
-std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input)
-{
-    for (const ItemsCsvColumn& column : kColumns)
-        if (column.input == input)
-            return column.name;
-    return {};
-}
-
-std::string ItemsCsvHeader()
-{
-    std::string header;
-    for (const ItemsCsvColumn& column : kColumns) {
-        if (!header.empty())
-            header += ',';
-        header += CsvField(column.name);
-    }
-    return header;
-}
-
-std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
-                                      std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units)
-{
-    std::vector<std::string> rows;
-    rows.reserve(items.size() + 2);
-    rows.push_back(ItemsCsvHeader());
-    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i)
-        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], &units}));
-    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
-    return rows;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "totals/Report.h"
+#include "items/Report.h"
 
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"

@@ -1,9 +1,13 @@
-// Importing an item list: every row booked as ADD or SUBTRACT would book it, or none at all.
+// The item list in and out of the window: Import books every row as ADD or SUBTRACT would book it, or none at all;
+// Export writes every booked item with its inputs and results.
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
+#include "common/ui/ConfirmWrite.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
-#include "totals/ItemImport.h"
+#include "items/Report.h"
+#include "lists/ItemImport.h"
+#include "lists/ItemsCsv.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -60,6 +64,19 @@ void TForm1::ImportItems1Click()
     ShowTotals();
     ImportMessage(this, QStringLiteral("%1 items added.\r\nUndo takes back the last of them only.").arg(count),
                   PromptIcon::Information);
+}
+
+void TForm1::ExportItems1Click()
+{
+    const std::optional<SaveTarget> target = AskWhereToSave(this, LastExportFile, QStringLiteral("items.csv"),
+                                                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (!target)
+        return;
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
+                                                       Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
+    SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 
 }  // namespace quillet::ui

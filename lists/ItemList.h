@@ -1,7 +1,9 @@
 #pragma once
 
-#include "totals/Item.h"
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
+#include "common/Fault.h"
+#include "items/Item.h"
+#include "lists/ItemsCsv.h"
 
 #include <cstddef>
 #include <functional>
@@ -27,6 +29,11 @@ class ImportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The refusal of a row: "Row 17: " and the reason.
+ImportError RowRefusal(std::size_t row, std::string_view reason);
+// The refusal of a row whose computing or booking raised a fault, the fault's message on one line.
+ImportError RowFault(std::size_t row, const Fault& fault);
 
 // Thrown when the progress callback asks to stop.
 class ImportCancelled : public std::runtime_error {
@@ -81,35 +88,5 @@ void ReadItemList(ItemList& list, const ImportSettings& settings, const std::fun
 
 // The same, every row at once.
 std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSettings& settings);
-
-// The most rows the window books from one list. The window keeps every item it books (for Undo, the report and
-// Export), some hundreds of bytes each, so its bound stays where lists were bounded before they were read row by
-// row; --weigh keeps only the totals and reads lists up to kCsvMaxRows.
-inline constexpr std::size_t kImportMaxRows = 1000000;
-
-// Reads the list and books every row as ADD books it, values that the selected units could not show refused as ADD
-// refuses them. All or nothing: the rows are booked on a copy of the totals, which the totals take only when the last
-// row is booked; on ImportError (naming the row) or ImportCancelled the totals are unchanged. Undo afterwards takes
-// back the last row only, as after a run of ADDs. Returns the number of rows booked. A list of more than maxRows
-// items is refused at the first row beyond them.
-std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
-                           const DisplayUnits& units, std::size_t maxRows = kImportMaxRows);
-
-// What weighing a list gives: the report as Save writes it, or the item list as Export writes it, every row with
-// its volume and mass filled in.
-enum class WeighOutput { Report, ItemsCsv };
-
-// The whole list booked from empty totals, its output handed to `text` as soon as it is known, a row's lines at a
-// time, each line followed by lineEnd: totals and the CSV's unit columns in the named units (mass units from the full
-// list, volume units from the volume list). Only the totals are kept from row to row, so a list of millions of rows
-// weighs in the memory of one. Throws ImportError for an unknown unit or a bad row; the text handed over before it is
-// then no output, and the caller throws it away.
-void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
-                   std::string_view volumeUnit, WeighOutput output, std::string_view lineEnd,
-                   const std::function<void(std::string_view)>& text);
-
-// The same for a list in memory, the text returned with CR LF line ends, as a report file has them.
-std::string WeighItemList(std::string_view csvText, const ImportSettings& settings, std::string_view massUnit,
-                          std::string_view volumeUnit, WeighOutput output = WeighOutput::Report);
 
 }  // namespace quillet

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "totals/Item.h"
-#include "totals/UnitTables.h"
-
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -10,19 +7,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quillet {
 
-// "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
-std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
-// The same appended to text.
-void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text);
-
-// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly, as views into text
-// (dimensions keeps its storage from row to row of a list). Throws std::invalid_argument naming a part without "=".
-void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions);
+// CSV as spreadsheets read and write it: the reader of any list of rows, and the pieces every CSV the program writes
+// is made of (the item list, the cut plan, the price list).
 
 // A number as a spreadsheet reads it whatever its language: "." as the decimal point, no grouping, the shortest text
 // that reads back as the same double (or float).
@@ -41,67 +31,18 @@ std::string CsvField(std::string_view text);
 // The same for a text cell, with the apostrophe in front that export gives a text a spreadsheet would run.
 std::string CsvTextField(std::string_view text);
 
-// The index cell of the totals line, which the import skips.
-inline constexpr std::string_view kItemsCsvTotalsIndex = "Total";
+// Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
+bool StartsLikeFormula(std::string_view text);
 
-// What one line of the item list is written from: a booked item with its results, or the totals.
-struct ItemsCsvLine {
-    const ItemInputs* item = nullptr;  // nullptr in the totals line
-    std::size_t index = 0;             // the item's, from 1
-    double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
-    double mass = 0;                   // kg, the same way
-    const DisplayUnits* units = nullptr;
-};
+// Whether a field, after an apostrophe when `apostrophe`, is written between quotes.
+bool CsvNeedsQuotes(std::string_view text, bool apostrophe);
 
-// The cells of a line that the import reads, as text: what a row of a list says before it is checked. Views into
-// the row being read, valid until the next row is.
-struct ItemsCsvInputs {
-    std::string_view index;
-    std::string_view sign;
-    std::string_view category;
-    std::string_view material;
-    std::string_view density;
-    std::string_view shape;
-    std::string_view family;
-    std::string_view size;
-    std::string_view dimensions;
-    std::string_view unit;
-    std::string_view quantity;
-};
+// Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe);
 
-// One column of the item list; the list has them in table order.
-struct ItemsCsvColumn {
-    std::string_view name;                                // in the header line
-    void (*cell)(const ItemsCsvLine&, std::string& out);  // appends its text in a line (unquoted) to out
-    bool inTotals;                                        // written in the totals line as well; else empty there
-    std::string_view ItemsCsvInputs::*input;              // where the import reads it to; nullptr: a result, not read
-    // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
-    std::string_view meaning;
-    // A text cell (a name, not a number): written with an apostrophe where it starts like a formula, read back through
-    // FromSpreadsheetText.
-    bool text = false;
-};
-
-// The columns of the item list, in order: what export writes, what the import reads and what the manual lists.
-std::span<const ItemsCsvColumn> ItemsCsvColumns();
-
-// The name of the column the import reads to `input`.
-std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input);
-
-// The header line of the item list, without its line end.
-std::string ItemsCsvHeader();
-
-// One line of the item list, without its line end: an item's, or the totals line when line.item is nullptr.
-std::string ItemsCsvLineText(const ItemsCsvLine& line);
-// The same appended to text: weighing a list writes a line a row into one buffer.
-void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
-
-// The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
-// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
-// signed and in kg and m3.
-std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
-                                      std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units);
+// Appends a number as CsvNumber writes it.
+void AppendCsvNumber(double value, std::string& out);
+void AppendCsvNumber(float value, std::string& out);
 
 // A CSV text that cannot be read; the message names the row (1 = the first line) and the reason.
 class CsvError : public std::runtime_error {

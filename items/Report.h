@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/FileIO.h"
+#include "items/Sign.h"
 #include "shapes/VolumeFormulas.h"
-#include "totals/Accumulator.h"
 
 #include <functional>
 #include <initializer_list>

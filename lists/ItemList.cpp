@@ -1,4 +1,4 @@
-#include "totals/ItemImport.h"
+#include "lists/ItemList.h"
 
 #include "common/Fault.h"
 #include "common/FileIO.h"
@@ -7,15 +7,16 @@
 #include "common/NearestNames.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "items/Report.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
 #include "totals/Accumulator.h"
-#include "totals/Report.h"
-#include "totals/UnitTables.h"
+#include "totals/Booking.h"
 #include "totals/ValuesInUnits.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <algorithm>
 #include <array>
@@ -34,17 +35,40 @@
 
 namespace quillet {
 
+ImportError RowRefusal(std::size_t row, std::string_view reason)
+{
+    return ImportError("Row " + std::to_string(row) + ": " + std::string(reason));
+}
+
+namespace {
+
+// Flattens a message box text into one line of an error message.
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\r\n") {
+            line += ' ';
+            ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+ImportError RowFault(std::size_t row, const Fault& fault)
+{
+    return RowRefusal(row, OneLine(fault.what()));
+}
+
 namespace {
 
 std::string Quoted(std::string_view text)
 {
     return QuotedText(text);
-}
-
-// A refusal naming the row of the list (1 = the header), as every row's refusal reads.
-ImportError RowRefusal(std::size_t row, std::string_view reason)
-{
-    return ImportError("Row " + std::to_string(row) + ": " + std::string(reason));
 }
 
 // A column named in a message, e.g. 'sign'.
@@ -144,21 +168,6 @@ private:
     };
     std::vector<Read> read_;
 };
-
-// Flattens a message box text into one line of an error message.
-std::string OneLine(std::string_view text)
-{
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) == "\r\n") {
-            line += ' ';
-            ++i;
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
-}
 
 // The material key files, each read once per import and searched by name through the list's index.
 class MaterialFiles {
@@ -658,126 +667,6 @@ std::vector<ImportedItem> ReadItemList(std::string_view csvText, const ImportSet
     std::vector<ImportedItem> items;
     ReadItemList(list, settings, [&items](ImportedItem& item) { items.push_back(std::move(item)); });
     return items;
-}
-
-namespace {
-
-// The displays show every booked value in the selected units; one they could not show refuses the row, as it
-// refuses an ADD, instead of leaving "INF" behind.
-Accumulator::BookingCheck ShowableIn(const DisplayUnits& units)
-{
-    return [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
-    };
-}
-
-ImportError RowFault(const ImportedItem& item, const Fault& fault)
-{
-    return RowRefusal(item.row, OneLine(fault.what()));
-}
-
-DisplayUnits WeighUnits(std::string_view massUnit, std::string_view volumeUnit)
-{
-    const int mass = FindUnit(MassUnitTable(), massUnit);
-    if (mass < 0)
-        throw ImportError("Unknown mass unit " + Quoted(massUnit) + ".");
-    const int volume = FindUnit(VolumeUnitTable(), volumeUnit);
-    if (volume < 0)
-        throw ImportError("Unknown volume unit " + Quoted(volumeUnit) + ".");
-    return {std::string(massUnit), MassUnitTable()[static_cast<std::size_t>(mass)].factor, std::string(volumeUnit),
-            VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
-}
-
-}  // namespace
-
-std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
-                           const DisplayUnits& units, std::size_t maxRows)
-{
-    Accumulator trial = totals;
-    const Accumulator::BookingCheck showable = ShowableIn(units);
-    std::size_t booked = 0;
-    ReadItemList(list, settings, [&](ImportedItem& item) {
-        if (booked == maxRows)
-            throw RowRefusal(item.row, "more than " + std::to_string(maxRows) +
-                                           " items; the window keeps every item it books, and weighs lists up to "
-                                           "that length (quillet --weigh weighs longer ones)");
-        // Booked as ADD books it, values that the selected units could not show refused as ADD refuses them.
-        try {
-            BookItem(
-                trial, std::move(item.inputs), item.computed, [&item] { return item.material; }, units, showable);
-        } catch (const Fault& fault) {
-            throw RowFault(item, fault);
-        }
-        ++booked;
-    });
-    totals = std::move(trial);
-    return booked;
-}
-
-void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
-                   std::string_view volumeUnit, WeighOutput output, std::string_view lineEnd,
-                   const std::function<void(std::string_view)>& text)
-{
-    const DisplayUnits units = WeighUnits(massUnit, volumeUnit);
-    const Accumulator::BookingCheck showable = ShowableIn(units);
-    double totalVolume = 0;
-    double totalMass = 0;
-    std::size_t index = 0;
-    // A row's lines are put together here and handed over at once.
-    std::string lines;
-    const auto pieces = [&lines, lineEnd](std::initializer_list<std::string_view> of) {
-        for (const std::string_view piece : of)
-            lines += piece;
-        lines += lineEnd;
-    };
-    const auto line = [&pieces](std::string_view one) { pieces({one}); };
-    if (output == WeighOutput::ItemsCsv)
-        line(ItemsCsvHeader());
-    // Only the totals go from row to row, added up in the order of the list, as the window adds them.
-    ReadItemList(list, settings, [&](ImportedItem& item) {
-        const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
-        BookedValues booked;
-        try {
-            booked =
-                NextBooking(totalVolume, totalMass, item.computed.cubicMetres, sign, item.material.density, showable);
-        } catch (const Fault& fault) {
-            throw RowFault(item, fault);
-        }
-        totalVolume = booked.totalVolume;
-        totalMass = booked.totalMass;
-        // The record as the totals would keep it: booked with the material's working density.
-        item.inputs.density = item.material.density;
-        if (output == WeighOutput::ItemsCsv) {
-            AppendItemsCsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}, lines);
-            lines += lineEnd;
-        } else {
-            line(SignLine(sign));
-            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units,
-                            pieces);
-        }
-        text(lines);
-        lines.clear();
-    });
-
-    if (output == WeighOutput::ItemsCsv) {
-        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, &units}, lines);
-        lines += lineEnd;
-    } else {
-        for (const std::string& footer :
-             BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))
-            line(footer);
-    }
-    text(lines);
-}
-
-std::string WeighItemList(std::string_view csvText, const ImportSettings& settings, std::string_view massUnit,
-                          std::string_view volumeUnit, WeighOutput output)
-{
-    ItemList list(csvText);
-    std::string weighed;
-    WeighItemList(list, settings, massUnit, volumeUnit, output, kReportFileLineEnd,
-                  [&weighed](std::string_view text) { weighed += text; });
-    return weighed;
 }
 
 }  // namespace quillet

@@ -1,12 +1,11 @@
-#include "totals/Item.h"
+#include "items/Item.h"
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "items/Report.h"
 #include "profiles/ProfileTable.h"
-#include "totals/Accumulator.h"
-#include "totals/Report.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <array>
 #include <limits>
@@ -151,24 +150,6 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
     ComputedItem item;
     ComputeItem(inputs, item);
     return item;
-}
-
-void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
-              const std::function<ItemMaterial()>& readMaterial, const DisplayUnits& units,
-              const std::function<void(double, double, double, double)>& checkBooking)
-{
-    const Sign sign = inputs.sign == '-' ? Sign::Subtract : Sign::Add;
-    ItemMaterial material;
-    totals.CommitItem(
-        item.cubicMetres, sign,
-        [&] {
-            material = readMaterial();
-            return material.density;
-        },
-        checkBooking, std::move(inputs));
-    for (std::string& line :
-         BookedItemBlock(totals.ItemRecords().back(), item, material, totals.ItemMass(), totals.ItemVolume(), units))
-        totals.AppendReportLine(std::move(line));
 }
 
 namespace {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "items/Item.h"
+#include "units/UnitTables.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillet {
+
+// "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
+std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
+// The same appended to text.
+void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text);
+
+// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly, as views into text
+// (dimensions keeps its storage from row to row of a list). Throws std::invalid_argument naming a part without "=".
+void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions);
+
+// The index cell of the totals line, which the import skips.
+inline constexpr std::string_view kItemsCsvTotalsIndex = "Total";
+
+// What one line of the item list is written from: a booked item with its results, or the totals.
+struct ItemsCsvLine {
+    const ItemInputs* item = nullptr;  // nullptr in the totals line
+    std::size_t index = 0;             // the item's, from 1
+    double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
+    double mass = 0;                   // kg, the same way
+    const DisplayUnits* units = nullptr;
+};
+
+// The cells of a line that the import reads, as text: what a row of a list says before it is checked. Views into
+// the row being read, valid until the next row is.
+struct ItemsCsvInputs {
+    std::string_view index;
+    std::string_view sign;
+    std::string_view category;
+    std::string_view material;
+    std::string_view density;
+    std::string_view shape;
+    std::string_view family;
+    std::string_view size;
+    std::string_view dimensions;
+    std::string_view unit;
+    std::string_view quantity;
+};
+
+// One column of the item list; the list has them in table order.
+struct ItemsCsvColumn {
+    std::string_view name;                                // in the header line
+    void (*cell)(const ItemsCsvLine&, std::string& out);  // appends its text in a line (unquoted) to out
+    bool inTotals;                                        // written in the totals line as well; else empty there
+    std::string_view ItemsCsvInputs::*input;              // where the import reads it to; nullptr: a result, not read
+    // What the column holds, in the manual's words (`code`); a column without shares the next column's entry.
+    std::string_view meaning;
+    // A text cell (a name, not a number): written with an apostrophe where it starts like a formula, read back through
+    // FromSpreadsheetText.
+    bool text = false;
+};
+
+// The columns of the item list, in order: what export writes, what the import reads and what the manual lists.
+std::span<const ItemsCsvColumn> ItemsCsvColumns();
+
+// The names of the columns the import reads, in table order.
+std::vector<std::string_view> ItemsCsvInputColumnNames();
+
+// The name of the column the import reads to `input`.
+std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input);
+
+// The header line of the item list, without its line end.
+std::string ItemsCsvHeader();
+
+// One line of the item list, without its line end: an item's, or the totals line when line.item is nullptr.
+std::string ItemsCsvLineText(const ItemsCsvLine& line);
+// The same appended to text: weighing a list writes a line a row into one buffer.
+void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
+
+// The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
+// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
+// signed and in kg and m3.
+std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
+                                      std::span<const double> volumes, double totalMass, double totalVolume,
+                                      const DisplayUnits& units);
+
+}  // namespace quillet

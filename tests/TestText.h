@@ -1,0 +1,36 @@
+#pragma once
+
+// Small text helpers the tests share: names for parameterised cases, numbers read back exactly.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace quillet::test_support {
+
+// A text with everything but letters and digits left out, as GoogleTest wants a case's name: "HEA 200" gives
+// "HEA200".
+inline std::string Identifier(std::string_view text)
+{
+    std::string id;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            id += c;
+    }
+    return id;
+}
+
+// A number cell read back with the shortest-text reader, the whole text or a failure; NaN when it cannot be read.
+inline double ReadNumber(const std::string& text)
+{
+    double value = std::nan("");
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    return value;
+}
+
+}  // namespace quillet::test_support
