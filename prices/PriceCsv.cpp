@@ -1,10 +1,10 @@
 #include "prices/PriceCsv.h"
 
+#include "common/Csv.h"
 #include "common/FileIO.h"
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/Text.h"
-#include "common/Csv.h"
 
 #include <algorithm>
 #include <array>
@@ -155,6 +155,48 @@ std::string PriceCsvText(const PriceList& prices)
     return text;
 }
 
+namespace {
+
+// One line of the list into prices. Throws std::invalid_argument saying what is wrong with it.
+void ReadLine(const Rows& rows, PriceList& prices, std::optional<std::string>& currency)
+{
+    const std::string kind = ColumnKey(rows.Cell(kKind));
+    if (const std::string_view symbol = rows.Cell(kCurrency); !symbol.empty()) {
+        if (currency && *currency != symbol)
+            throw std::invalid_argument("the currency " + QuotedText(symbol) + " differs from " +
+                                        QuotedText(*currency) + " of the lines before");
+        if (!currency)
+            prices.SetCurrency(symbol);
+        currency.emplace(symbol);
+    }
+    if (kind == kMaterialKind) {
+        CheckOnly(rows, {kCategory, kMaterial});
+        const std::string category(rows.Cell(kCategory)), material(rows.Cell(kMaterial));
+        if (prices.FindMaterialPrice(category, material))
+            throw std::invalid_argument("a second price of " + QuotedText(material) + " in " + QuotedText(category));
+        prices.SetMaterialPrice({category, material, rows.Amount(), ReadPriceBasis(rows.Cell(kBasis))});
+    } else if (kind == kSizeKind) {
+        CheckOnly(rows, {kShape, kFamily, kSize});
+        const std::size_t before = prices.Sizes().size();
+        prices.SetSizePrice({std::string(rows.Cell(kShape)), std::string(rows.Cell(kFamily)),
+                             std::string(rows.Cell(kSize)), rows.Amount(), ReadPriceBasis(rows.Cell(kBasis))});
+        if (prices.Sizes().size() == before)
+            throw std::invalid_argument("a second price of the size " + QuotedText(rows.Cell(kSize)) + " in " +
+                                        QuotedText(rows.Cell(kFamily)));
+    } else if (kind == kPaintingKind) {
+        CheckOnly(rows, {});
+        prices.SetPainting(CoatingPrice(rows, kPaintingBasis, prices.Painting()));
+    } else if (kind == kGalvanizingKind) {
+        CheckOnly(rows, {});
+        prices.SetGalvanizing(CoatingPrice(rows, kGalvanizingBasis, prices.Galvanizing()));
+    } else {
+        throw std::invalid_argument(kind.empty() ? std::string("no kind")
+                                                 : UnknownNameMessage("kind", rows.Cell(kKind), kKinds));
+    }
+}
+
+}  // namespace
+
 PriceList ReadPriceCsv(std::string_view text)
 {
     try {
@@ -163,41 +205,7 @@ PriceList ReadPriceCsv(std::string_view text)
         std::optional<std::string> currency;
         while (rows.Next()) {
             try {
-                const std::string kind = ColumnKey(rows.Cell(kKind));
-                if (const std::string_view symbol = rows.Cell(kCurrency); !symbol.empty()) {
-                    if (currency && *currency != symbol)
-                        throw std::invalid_argument("the currency " + QuotedText(symbol) + " differs from " +
-                                                    QuotedText(*currency) + " of the lines before");
-                    if (!currency)
-                        prices.SetCurrency(symbol);
-                    currency.emplace(symbol);
-                }
-                if (kind == kMaterialKind) {
-                    CheckOnly(rows, {kCategory, kMaterial});
-                    const std::string category(rows.Cell(kCategory)), material(rows.Cell(kMaterial));
-                    if (prices.FindMaterialPrice(category, material))
-                        throw std::invalid_argument("a second price of " + QuotedText(material) + " in " +
-                                                    QuotedText(category));
-                    prices.SetMaterialPrice({category, material, rows.Amount(), ReadPriceBasis(rows.Cell(kBasis))});
-                } else if (kind == kSizeKind) {
-                    CheckOnly(rows, {kShape, kFamily, kSize});
-                    const std::size_t before = prices.Sizes().size();
-                    prices.SetSizePrice({std::string(rows.Cell(kShape)), std::string(rows.Cell(kFamily)),
-                                         std::string(rows.Cell(kSize)), rows.Amount(),
-                                         ReadPriceBasis(rows.Cell(kBasis))});
-                    if (prices.Sizes().size() == before)
-                        throw std::invalid_argument("a second price of the size " + QuotedText(rows.Cell(kSize)) +
-                                                    " in " + QuotedText(rows.Cell(kFamily)));
-                } else if (kind == kPaintingKind) {
-                    CheckOnly(rows, {});
-                    prices.SetPainting(CoatingPrice(rows, kPaintingBasis, prices.Painting()));
-                } else if (kind == kGalvanizingKind) {
-                    CheckOnly(rows, {});
-                    prices.SetGalvanizing(CoatingPrice(rows, kGalvanizingBasis, prices.Galvanizing()));
-                } else {
-                    throw std::invalid_argument(kind.empty() ? std::string("no kind")
-                                                             : UnknownNameMessage("kind", rows.Cell(kKind), kKinds));
-                }
+                ReadLine(rows, prices, currency);
             } catch (const std::invalid_argument& e) {
                 throw PriceCsvError("Row " + std::to_string(rows.Number()) + ": " + e.what());
             }

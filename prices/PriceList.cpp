@@ -135,6 +135,7 @@ PriceBasis ReadPriceBasis(std::string_view text)
     if (const std::optional<PriceBasis> basis = FindPriceBasis(text))
         return *basis;
     std::vector<std::string_view> names;
+    names.reserve(kBases.size());
     for (const PriceBasisRow& row : kBases)
         names.push_back(row.text);
     throw std::invalid_argument(text.empty() ? std::string("no price basis")
@@ -241,6 +242,7 @@ void PriceList::SetSizePrice(SizePrice price)
     const SizeMatch match = MatchSize(rows, price.size);
     if (match.kind != SizeMatchKind::One) {
         std::vector<std::string_view> labels;
+        labels.reserve(rows.size());
         for (const ProfileRow* row : rows)
             labels.push_back(row->label);
         const std::string in = " in " + QuotedText(price.family);
