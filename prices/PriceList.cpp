@@ -15,14 +15,6 @@ namespace quillet {
 
 namespace {
 
-constexpr std::array<PriceBasisRow, 5> kBases{{
-    {PriceBasis::PerKilogram, "per kg", PricedMeasure::Mass, Decimal(1, 0)},
-    {PriceBasis::PerTonne, "per t", PricedMeasure::Mass, Decimal(1, 3)},
-    {PriceBasis::PerPound, "per lb", PricedMeasure::Mass, Decimal(45359237, -8)},
-    {PriceBasis::PerMetre, "per m", PricedMeasure::Length, Decimal(1, 0)},
-    {PriceBasis::PerPiece, "per piece", PricedMeasure::Pieces, Decimal(1, 0)},
-}};
-
 std::string Key(std::initializer_list<std::string_view> names)
 {
     std::string key;
@@ -53,7 +45,7 @@ void CheckPrice(Money price)
 std::vector<std::string_view> BasisNames(bool (*fits)(PriceBasis))
 {
     std::vector<std::string_view> names;
-    for (const PriceBasisRow& row : kBases)
+    for (const PriceBasisRow& row : PriceBases())
         if (fits(row.basis))
             names.push_back(row.text);
     return names;
@@ -110,47 +102,6 @@ std::size_t Utf8Characters(std::string_view text, bool& valid)
 }
 
 }  // namespace
-
-std::span<const PriceBasisRow> PriceBases()
-{
-    return kBases;
-}
-
-const PriceBasisRow& BasisRow(PriceBasis basis)
-{
-    return kBases[static_cast<std::size_t>(basis)];
-}
-
-std::optional<PriceBasis> FindPriceBasis(std::string_view text)
-{
-    const std::string_view trimmed = Trim(text);
-    for (const PriceBasisRow& row : kBases)
-        if (SameIgnoringCase(row.text, trimmed))
-            return row.basis;
-    return std::nullopt;
-}
-
-PriceBasis ReadPriceBasis(std::string_view text)
-{
-    if (const std::optional<PriceBasis> basis = FindPriceBasis(text))
-        return *basis;
-    std::vector<std::string_view> names;
-    names.reserve(kBases.size());
-    for (const PriceBasisRow& row : kBases)
-        names.push_back(row.text);
-    throw std::invalid_argument(text.empty() ? std::string("no price basis")
-                                             : UnknownNameMessage("price basis", text, names));
-}
-
-bool PricesMaterial(PriceBasis basis)
-{
-    return BasisRow(basis).measure == PricedMeasure::Mass;
-}
-
-bool PricesSize(PriceBasis basis)
-{
-    return BasisRow(basis).measure != PricedMeasure::Mass;
-}
 
 bool IsStorableName(std::string_view text)
 {
@@ -327,7 +278,10 @@ ItemCost CostOf(const PriceList& prices, const CostedItem& item)
 {
     ItemCost cost;
     const bool subtract = item.sign == '-';
-    if (const SizePrice* size = prices.FindSizePrice(item.shape, item.family, item.size)) {
+    if (item.price) {
+        cost.price = item.price;
+        cost.basis = item.basis;
+    } else if (const SizePrice* size = prices.FindSizePrice(item.shape, item.family, item.size)) {
         cost.price = size->price;
         cost.basis = size->basis;
     } else if (const MaterialPrice* material = prices.FindMaterialPrice(item.category, item.material)) {
@@ -341,18 +295,25 @@ ItemCost CostOf(const PriceList& prices, const CostedItem& item)
     } else {
         const PriceBasisRow& basis = BasisRow(cost.basis);
         const Decimal pieces = Decimal::Whole(item.pieces);
-        const Decimal measure = basis.measure == PricedMeasure::Mass     ? Decimal::Of(item.massKg)
-                                : basis.measure == PricedMeasure::Length ? Decimal::Of(item.lengthMetres) * pieces
-                                                                         : pieces;
+        Decimal measure = pieces;
+        if (basis.measure == PricedMeasure::Mass) {
+            measure = Decimal::Of(item.massKg);
+        } else if (basis.measure == PricedMeasure::Length) {
+            if (!item.lengthMetres)
+                throw std::invalid_argument("a price " + std::string(basis.text) + " needs a length, which " +
+                                            QuotedText(item.shape) + " has not");
+            measure = *item.lengthMetres * pieces;
+        }
         cost.state = ItemCost::Material::Priced;
         cost.material = Cost(*cost.price, measure, basis.unit);
     }
 
-    if (prices.Painting() || prices.Galvanizing()) {
+    cost.coatingPriced = prices.Painting() || prices.Galvanizing();
+    if (cost.coatingPriced && (item.areaSquareMetres || !prices.Painting())) {
         const Decimal sign = Decimal::Whole(subtract ? -1 : 1);
         Money coating;
         if (prices.Painting())
-            coating += Cost(*prices.Painting(), Decimal::Of(item.areaSquareMetres) * sign, Decimal(1, 0));
+            coating += Cost(*prices.Painting(), Decimal::Of(*item.areaSquareMetres) * sign);
         if (prices.Galvanizing())
             coating +=
                 Cost(*prices.Galvanizing(), Decimal::Of(item.massKg) * sign, BasisRow(PriceBasis::PerTonne).unit);
@@ -372,6 +333,8 @@ void CostTotals::Add(const ItemCost& cost)
     if (cost.coating) {
         coating += *cost.coating;
         ++coated;
+    } else if (cost.coatingPriced) {
+        ++uncoated;
     }
 }
 
@@ -387,15 +350,31 @@ std::string CostText(const std::optional<Money>& amount, std::string_view curren
     return text;
 }
 
+namespace {
+
+std::string TotalText(std::optional<Money> amount, std::size_t missing, std::string_view without,
+                      std::string_view currency, char separator)
+{
+    std::string text = CostText(amount, currency, separator);
+    if (missing > 0)
+        text += " (" + std::to_string(missing) + (missing == 1 ? " item" : " items") + " without " +
+                std::string(without) + ")";
+    return text;
+}
+
+}  // namespace
+
 std::string MaterialTotalText(const CostTotals& totals, std::string_view currency, char separator)
 {
     // With no item priced there is no total to show, only how many items lack a price.
-    std::string text =
-        CostText(totals.priced > 0 ? std::optional<Money>(totals.material) : std::nullopt, currency, separator);
-    if (totals.unpriced > 0)
-        text +=
-            " (" + std::to_string(totals.unpriced) + (totals.unpriced == 1 ? " item" : " items") + " without a price)";
-    return text;
+    return TotalText(totals.priced > 0 ? std::optional<Money>(totals.material) : std::nullopt, totals.unpriced,
+                     "a price", currency, separator);
+}
+
+std::string CoatingTotalText(const CostTotals& totals, std::string_view currency, char separator)
+{
+    return TotalText(totals.coated > 0 ? std::optional<Money>(totals.coating) : std::nullopt, totals.uncoated,
+                     "a surface", currency, separator);
 }
 
 }  // namespace quillet

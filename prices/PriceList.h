@@ -2,6 +2,7 @@
 
 #include "common/KeyFile.h"
 #include "common/Money.h"
+#include "prices/PriceBasis.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,35 +14,6 @@
 #include <vector>
 
 namespace quillet {
-
-// What a price is for. Materials are priced by mass, standard sizes by length or by the piece of stock (a bar, which
-// the cut plan prices too); coating has bases of its own (kPaintingBasis, kGalvanizingBasis).
-enum class PriceBasis { PerKilogram, PerTonne, PerPound, PerMetre, PerPiece };
-
-enum class PricedMeasure { Mass, Length, Pieces };
-
-struct PriceBasisRow {
-    PriceBasis basis;
-    std::string_view text;  // as the price file, the CSV and the window write it: "per kg"
-    PricedMeasure measure;
-    // How many of the measure's unit (kilograms, metres, pieces) the price is for: a pound is exactly 0.45359237 kg.
-    Decimal unit;
-};
-
-// Every basis, in the order the window lists them.
-std::span<const PriceBasisRow> PriceBases();
-const PriceBasisRow& BasisRow(PriceBasis basis);
-// The basis written as text (blanks around it and the letter case do not matter); nullopt for anything else.
-std::optional<PriceBasis> FindPriceBasis(std::string_view text);
-// The same for a text that must name one: throws std::invalid_argument naming the text and the nearest bases.
-PriceBasis ReadPriceBasis(std::string_view text);
-// Whether the basis prices a material (by mass) or a standard size (by length or piece).
-bool PricesMaterial(PriceBasis basis);
-bool PricesSize(PriceBasis basis);
-
-// The two coating lines, each with its one basis.
-inline constexpr std::string_view kPaintingBasis = "per m2";
-inline constexpr std::string_view kGalvanizingBasis = "per t";
 
 // A price of a material, as category text and material name exactly as the item names them.
 struct MaterialPrice {
@@ -132,9 +104,14 @@ struct CostedItem {
     std::string_view family;  // profile shapes
     std::string_view size;    // standard sizes
     double massKg = 0;
-    double lengthMetres = 0;  // one piece's length, for a price per metre
+    // One piece's length in metres, exactly as typed, for a price per metre; nothing for a shape without a length.
+    std::optional<Decimal> lengthMetres;
     std::int32_t pieces = 1;
-    double areaSquareMetres = 0;
+    // The outer surface of all pieces; nothing when the shape's surface has no value for the item.
+    std::optional<double> areaSquareMetres;
+    // A price the item brings itself (a list's price column): it stands for the list's material or size price.
+    std::optional<Money> price;
+    PriceBasis basis = PriceBasis::PerKilogram;
 };
 
 struct ItemCost {
@@ -145,17 +122,18 @@ struct ItemCost {
     };
     Material state = Material::NoPrice;
     Money material;
-    // The price used (Priced and NotCharged): a size's price when the list has one for the item's size, else its
+    // The price used (Priced and NotCharged): the item's own, else its size's when the list has one, else its
     // material's.
     std::optional<Money> price;
     PriceBasis basis = PriceBasis::PerKilogram;
-    // Painting by the signed area plus galvanizing by the signed mass, each rounded to the cent; nullopt when the
-    // list prices neither.
+    // Painting by the signed area plus galvanizing by the signed mass, each rounded to the cent; nothing when the
+    // list prices neither, or prices painting and the item's surface has no value.
     std::optional<Money> coating;
+    bool coatingPriced = false;  // the list prices a coating, whether or not the item's could be worked out
 };
 
-// The item's cost from the list. Throws Fault(Overflow) for an amount beyond Money's bound and Fault for a mass,
-// length or area that is no number.
+// The item's cost from the list. Throws Fault(Overflow) for an amount beyond Money's bound, Fault for a mass,
+// length or area that is no number, and std::invalid_argument for a price per metre of an item without a length.
 ItemCost CostOf(const PriceList& prices, const CostedItem& item);
 
 // Costs summed exactly over items, with the count of items whose material had no price.
@@ -165,6 +143,7 @@ struct CostTotals {
     std::size_t unpriced = 0;
     Money coating;
     std::size_t coated = 0;
+    std::size_t uncoated = 0;  // items whose coating the list prices but whose surface has no value
 
     void Add(const ItemCost& cost);
 };
@@ -174,5 +153,7 @@ std::string CostText(const std::optional<Money>& amount, std::string_view curren
 // A total: its amount ("—" when no item was priced), and how many items had no price when some had none
 // ("1234.50 € (2 items without a price)").
 std::string MaterialTotalText(const CostTotals& totals, std::string_view currency, char separator = '.');
+// The same for the coating, with the items whose surface has no value ("— " when the list prices no coating).
+std::string CoatingTotalText(const CostTotals& totals, std::string_view currency, char separator = '.');
 
 }  // namespace quillet

@@ -69,7 +69,7 @@ void PrintTo(const CostCase& c, std::ostream* out)
 
 class ItemCosts : public ::testing::TestWithParam<CostCase> {};
 
-CostedItem Steel(char sign, double massKg, double area, int pieces = 1)
+CostedItem Steel(char sign, double massKg, std::optional<double> area, int pieces = 1)
 {
     CostedItem item;
     item.sign = sign;
@@ -89,7 +89,7 @@ CostedItem Standard(std::string_view designation, double lengthMetres, int piece
     item.shape = row.shape;
     item.family = row.family;
     item.size = row.label;
-    item.lengthMetres = lengthMetres;
+    item.lengthMetres = Decimal::Of(lengthMetres);
     return item;
 }
 
@@ -98,6 +98,14 @@ CostedItem Other(std::string_view material, double massKg, int category = kMetal
     CostedItem item = Steel('+', massKg, 0);
     item.category = Category(category);
     item.material = material;
+    return item;
+}
+
+CostedItem OwnPrice(CostedItem item, std::string_view price, PriceBasis basis, double lengthMetres)
+{
+    item.price = M(price);
+    item.basis = basis;
+    item.lengthMetres = Decimal::Of(lengthMetres);
     return item;
 }
 
@@ -119,6 +127,10 @@ const CostCase kCostCases[] = {
     // 0.35325 away from zero).
     {"SubtractedItem", Steel('-', 0.785, 0.01), std::nullopt, State::NotCharged, "-0.48"},
     {"MaterialWithoutAPrice", Other("Glass", 2.5, kNonMetal), std::nullopt, State::NoPrice, "1.13"},
+    // A price the item brings itself stands for the list's: 3 m at 4.10 per m, not 23.55 kg of steel per kg.
+    {"ItsOwnPrice", OwnPrice(Steel('+', 23.55, 0.5), "4.10", PriceBasis::PerMetre, 3), "12.30", State::Priced, "16.85"},
+    // Without a surface painting has no value, so neither has the coating.
+    {"NoSurface", Steel('+', 10.5, std::nullopt), "12.60", State::Priced, std::nullopt},
 };
 
 TEST_P(ItemCosts, PriceTimesMeasureRoundedOnce)
@@ -143,10 +155,11 @@ TEST(ItemCostTotals, SumExactlyAndCountTheItemsWithoutAPrice)
     const std::size_t items = std::size(kCostCases);
     EXPECT_EQ(totals.unpriced, 1u);
     EXPECT_EQ(totals.priced, items - 2);
-    EXPECT_EQ(totals.coated, items);
-    EXPECT_EQ(totals.material.Text(), "128447474.27");
-    EXPECT_EQ(MaterialTotalText(totals, prices.Currency()), "128447474.27 € (1 item without a price)");
-    EXPECT_EQ(MaterialTotalText(totals, prices.Currency(), ','), "128447474,27 € (1 item without a price)");
+    EXPECT_EQ(totals.coated, items - 1);
+    EXPECT_EQ(totals.uncoated, 1u);
+    EXPECT_EQ(MaterialTotalText(totals, prices.Currency()), "128447499.17 € (1 item without a price)");
+    EXPECT_EQ(MaterialTotalText(totals, prices.Currency(), ','), "128447499,17 € (1 item without a price)");
+    EXPECT_EQ(CoatingTotalText(totals, prices.Currency()), "28907907.55 € (1 item without a surface)");
 
     CostTotals none;
     none.Add(CostOf(prices, Other("Glass", 1, kNonMetal)));
@@ -161,10 +174,20 @@ TEST(ItemCostTotals, ANumberThatIsNoneHasNoCost)
     EXPECT_THROW(CostOf(Prices(), Steel('+', 1, std::numeric_limits<double>::infinity())), Fault);
 }
 
+TEST(ItemCostTotals, APricePerMetreNeedsALength)
+{
+    CostedItem item = OwnPrice(Steel('+', 1, 1), "1", PriceBasis::PerMetre, 1);
+    item.lengthMetres.reset();
+    EXPECT_THROW(CostOf(Prices(), item), std::invalid_argument);
+}
+
 TEST(ItemCostTotals, WithoutCoatingLinesThereIsNoCoatingCost)
 {
     const ItemCost cost = CostOf(Prices(false), Steel('+', 1, 1));
     EXPECT_FALSE(cost.coating);
+    CostTotals totals;
+    totals.Add(cost);
+    EXPECT_EQ(CoatingTotalText(totals, "€"), "—");
     EXPECT_EQ(CostText(cost.coating, "€"), "—");
     EXPECT_EQ(CostText(cost.material, "€"), "1.20 €");
     EXPECT_EQ(CostText(cost.material, ""), "1.20");
