@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,8 +70,8 @@ public:
     friend Money operator-(Money a, Money b);
     Money operator-() const;
     Money& operator+=(Money other) { return *this = *this + other; }
+    // Equality only: window headers include this one, and the meta-object compiler cannot read <compare>.
     friend bool operator==(const Money&, const Money&) = default;
-    friend std::strong_ordering operator<=>(const Money& a, const Money& b) { return a.units_ <=> b.units_; }
 
     // price × quantity ÷ unit, rounded half away from zero to the cent: the one rounding an item's cost gets. unit is
     // how many of the quantity's unit the price is for (1000 for a price per tonne of a mass in kilograms,

@@ -7,6 +7,7 @@
 #include "common/NearestNames.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "items/ItemCost.h"
 #include "items/Report.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
@@ -368,6 +369,7 @@ public:
             throw Reason(OneLine(kMissingDimensions));
         inputs.sign = signChar;
         ReadMaterial(cells.category, cells.material, cells.density, item);
+        ReadPrice(cells, inputs);
     }
 
     // The reason a row cannot be booked; the caller adds the row number.
@@ -408,6 +410,31 @@ private:
             throw Reason(Quoted(&ItemsCsvInputs::quantity) + " must be a whole number of pieces, such as 12 or " +
                          (decimalComma_ ? "12,00" : "12.00") + " (" + Quoted(text) + ")");
         return static_cast<int32_t>(negative ? -value : value);
+    }
+
+    // The row's own price: a price and its basis, or neither. A price per metre needs the item's length.
+    void ReadPrice(const ItemsCsvInputs& cells, ItemInputs& inputs) const
+    {
+        inputs.price.reset();
+        const std::string_view price = Trim(cells.price);
+        const std::string_view basis = Trim(cells.priceBasis);
+        if (price.empty() && basis.empty())
+            return;
+        if (price.empty() || basis.empty())
+            throw Reason(Quoted(price.empty() ? &ItemsCsvInputs::priceBasis : &ItemsCsvInputs::price) + " without " +
+                         Quoted(price.empty() ? &ItemsCsvInputs::price : &ItemsCsvInputs::priceBasis));
+        try {
+            // A list saved with ";" comes from a spreadsheet whose amounts may have either separator.
+            inputs.price = Money::Parse(price, decimalComma_ && price.find(',') != std::string_view::npos ? ',' : '.');
+            inputs.priceBasis = ReadPriceBasis(basis);
+        } catch (const std::invalid_argument& e) {
+            throw Reason(Quoted(&ItemsCsvInputs::price) + ": " + e.what());
+        }
+        if (inputs.price->IsNegative())
+            throw Reason(Quoted(&ItemsCsvInputs::price) + " is not negative (" + Quoted(price) + ")");
+        if (BasisRow(inputs.priceBasis).measure == PricedMeasure::Length && !PieceLength(inputs))
+            throw Reason("a price " + std::string(BasisRow(inputs.priceBasis).text) + " needs a length, which " +
+                         inputs.shape + " has not");
     }
 
     void ReadMaterial(std::string_view categoryText, std::string_view material, std::string_view densityText,

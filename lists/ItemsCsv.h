@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/Item.h"
+#include "prices/PriceList.h"
 #include "units/UnitTables.h"
 
 #include <array>
@@ -34,6 +35,9 @@ struct ItemsCsvLine {
     double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
     double mass = 0;                   // kg, the same way
     const DisplayUnits* units = nullptr;
+    // The item's cost, or in the totals line the costs of all items; nullptr leaves the price columns empty.
+    const ItemCost* cost = nullptr;
+    const CostTotals* costs = nullptr;
 };
 
 // The cells of a line that the import reads, as text: what a row of a list says before it is checked. Views into
@@ -50,6 +54,8 @@ struct ItemsCsvInputs {
     std::string_view dimensions;
     std::string_view unit;
     std::string_view quantity;
+    std::string_view price;
+    std::string_view priceBasis;
 };
 
 // One column of the item list; the list has them in table order.
@@ -84,9 +90,9 @@ void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
-// signed and in kg and m3.
+// signed and in kg and m3. The costs are the items' own prices' or the price list's. Throws as CostOfItem does.
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units);
+                                      const DisplayUnits& units, const PriceList& prices = {});
 
 }  // namespace quillet

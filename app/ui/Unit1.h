@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/FileIO.h"
 #include "items/Item.h"
+#include "prices/PriceList.h"
 #include "totals/Accumulator.h"
 #include "totals/ValuesInUnits.h"
 
@@ -8,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +95,11 @@ public:
     // ---- the user's price list: prices/ui/Unit1Prices.cpp ----
     // Opens the Prices window, built the first time, with the selected material and size in its fields.
     void Prices1Click();
+    // The price list as its file stands now, read again whenever the file changed. A file that cannot be read prices
+    // nothing, and PricesProblem says why.
+    const PriceList& CurrentPrices();
+    // The cost line under the results: the last item's cost and the totals, by the price list as it stands now.
+    void ShowCosts();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -218,6 +226,7 @@ public:
 
     // Bottom strip
     QLabel* Label24 = nullptr;
+    QLabel* CostLabel = nullptr;  // the costs, left of the address
 
     // Menu
     QAction* VolumeConversion1 = nullptr;
@@ -251,6 +260,15 @@ public:
     MaterialListModel* MaterialNames = nullptr;
     // Made when first opened, so that start-up does not build it.
     TfrmPrices* PricesWindow = nullptr;
+    // The price list the costs are worked out with, the identity of the file it was read from and why it could not
+    // be read; nothing is read before the first item is booked.
+    PriceList Prices;
+    bool PricesRead = false;
+    std::optional<FileIdentity> PricesIdentity;
+    QString PricesProblem;
+    // The costs of the first CostedItems booked items, kept so that ADD costs one item, not all of them.
+    CostTotals BookedCosts;
+    std::size_t CostedItems = 0;
 
 protected:
     void changeEvent(QEvent* event) override;

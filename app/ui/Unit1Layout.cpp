@@ -413,6 +413,8 @@ void TForm1::BuildControls()
     Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
     Label24->setCursor(Qt::PointingHandCursor);
     MakeReadableLink(Label24);
+    // The costs take the strip left of the address; ShowCosts cuts a line too long for it, whole in its tool tip.
+    CostLabel = MakeLabel(client, "CostLabel", QString(), 6, 562, 574, 20, Qt::AlignLeft | Qt::AlignVCenter);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -60,6 +60,7 @@ void TForm1::ShowTotals()
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
+    ShowCosts();
 }
 
 void TForm1::CopyResultLines(QListView* list)
