@@ -426,9 +426,13 @@ private:
         try {
             // A list saved with ";" comes from a spreadsheet whose amounts may have either separator.
             inputs.price = Money::Parse(price, decimalComma_ && price.find(',') != std::string_view::npos ? ',' : '.');
-            inputs.priceBasis = ReadPriceBasis(basis);
         } catch (const std::invalid_argument& e) {
             throw Reason(Quoted(&ItemsCsvInputs::price) + ": " + e.what());
+        }
+        try {
+            inputs.priceBasis = ReadPriceBasis(basis);
+        } catch (const std::invalid_argument& e) {
+            throw Reason(e.what());
         }
         if (inputs.price->IsNegative())
             throw Reason(Quoted(&ItemsCsvInputs::price) + " is not negative (" + Quoted(price) + ")");

@@ -302,6 +302,43 @@ TEST_F(PricesWindowTest, ImportAndExportTheCsvForm)
     EXPECT_EQ(exported.Painting(), Money::Parse("12", '.'));
 }
 
+// The cost line under the results: nothing before the first item, then the last item's cost and the total by the
+// price list as its file stands at each booking.
+TEST_F(PricesWindowTest, TheCostLineFollowsThePriceFile)
+{
+    const auto line = [this] { return Find<QLabel>("CostLabel")->toolTip(); };
+    EXPECT_EQ(Find<QLabel>("CostLabel")->text(), QString());
+    Choose("MaterialType", QString::fromStdString(metal));
+    Choose("ComboBox1", QStringLiteral("Steel, carbon"));
+    ChooseShape("Cube");
+    Type("EditA1", QStringLiteral("100"));  // 7.85 kg
+    Click("btnAddObject");
+    EXPECT_EQ(line(), QStringLiteral("Cost: — · total — (1 item without a price)"));
+
+    PriceList prices;
+    prices.SetCurrency("€");
+    prices.SetMaterialPrice({metal, "Steel, carbon", Money::Parse("1.10", '.'), PriceBasis::PerKilogram});
+    SavePriceFile(PriceFile(), prices);
+    Click("btnAddObject");
+    EXPECT_EQ(line(), QStringLiteral("Cost: 8.64 € · total 17.28 €")) << "both items by the list as it stands";
+    Click("btnAddAperture");
+    EXPECT_EQ(line(), QStringLiteral("Cost: none (SUBTRACT) · total 17.28 €"));
+    Click("btnUndo");
+    EXPECT_EQ(line(), QStringLiteral("Cost: 8.64 € · total 17.28 €"));
+
+    test_support::WriteBytes(PriceFile(), "[Prices]\nPainting=x\n");
+    Click("btnAddObject");
+    EXPECT_EQ(Find<QLabel>("CostLabel")->text(), QStringLiteral("Cost: the price list cannot be read"));
+    EXPECT_NE(line().indexOf(QStringLiteral("[Prices] Painting")), -1) << line().toStdString();
+    // The export says so too, rather than writing every cost as missing.
+    saveAnswer = folder.filePath(QStringLiteral("items.csv"));
+    answers.push_back(PromptButton::Ok);
+    Action("ExportItems1")->trigger();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back().text.indexOf(QStringLiteral("[Prices] Painting")), -1) << asked.back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(saveAnswer));
+}
+
 TEST_F(PricesWindowTest, AFileThatCannotBeReadKeepsTheWindowClosed)
 {
     const std::string bytes = "[Prices]\r\nPainting=12,50\r\n";
