@@ -30,11 +30,10 @@ ItemCost CostOfItem(const PriceList& prices, const ItemInputs& item, double mass
     costed.price = item.price;
     costed.basis = item.priceBasis;
     // The length is read only for a price per metre, which needs it; an item priced by mass never has to have one.
-    if (const SizePrice* size = prices.FindSizePrice(item.shape, item.family, item.size);
-        (item.price && BasisRow(item.priceBasis).measure == PricedMeasure::Length) ||
-        (!item.price && size && BasisRow(size->basis).measure == PricedMeasure::Length))
+    const std::optional<ChosenPrice> chosen = ChoosePrice(prices, costed);
+    if (chosen && BasisRow(chosen->basis).measure == PricedMeasure::Length)
         costed.lengthMetres = PieceLength(item);
-    return CostOf(prices, costed);
+    return CostOf(prices, costed, chosen);
 }
 
 }  // namespace quillet

@@ -116,7 +116,7 @@ void CostCell(const ItemsCsvLine& line, std::string& out)
     else if (line.cost && line.cost->state == ItemCost::Material::Priced)
         out += line.cost->material.Text();
     else if (line.cost && line.cost->state == ItemCost::Material::NoPrice)
-        out += CostText(std::nullopt, {});
+        out += kNoAmount;
 }
 void CoatingCostCell(const ItemsCsvLine& line, std::string& out)
 {

@@ -246,13 +246,16 @@ void PriceList::Reindex()
 
 const MaterialPrice* PriceList::FindMaterialPrice(std::string_view category, std::string_view material) const
 {
+    // Weighing a list without prices asks a million times: no key is put together for an empty list.
+    if (materials_.empty())
+        return nullptr;
     const auto found = materialIndex_.find(Key({category, material}));
     return found == materialIndex_.end() ? nullptr : &materials_[found->second];
 }
 
 const SizePrice* PriceList::FindSizePrice(std::string_view shape, std::string_view family, std::string_view size) const
 {
-    if (size.empty())
+    if (size.empty() || sizes_.empty())
         return nullptr;
     const auto found = sizeIndex_.find(Key({shape, family, size}));
     return found == sizeIndex_.end() ? nullptr : &sizes_[found->second];
@@ -274,19 +277,29 @@ bool operator==(const PriceList& a, const PriceList& b)
            std::equal(a.sizes_.begin(), a.sizes_.end(), b.sizes_.begin(), b.sizes_.end(), sameSize);
 }
 
+std::optional<ChosenPrice> ChoosePrice(const PriceList& prices, const CostedItem& item)
+{
+    if (item.price)
+        return ChosenPrice{*item.price, item.basis};
+    if (const SizePrice* size = prices.FindSizePrice(item.shape, item.family, item.size))
+        return ChosenPrice{size->price, size->basis};
+    if (const MaterialPrice* material = prices.FindMaterialPrice(item.category, item.material))
+        return ChosenPrice{material->price, material->basis};
+    return std::nullopt;
+}
+
 ItemCost CostOf(const PriceList& prices, const CostedItem& item)
+{
+    return CostOf(prices, item, ChoosePrice(prices, item));
+}
+
+ItemCost CostOf(const PriceList& prices, const CostedItem& item, const std::optional<ChosenPrice>& chosen)
 {
     ItemCost cost;
     const bool subtract = item.sign == '-';
-    if (item.price) {
-        cost.price = item.price;
-        cost.basis = item.basis;
-    } else if (const SizePrice* size = prices.FindSizePrice(item.shape, item.family, item.size)) {
-        cost.price = size->price;
-        cost.basis = size->basis;
-    } else if (const MaterialPrice* material = prices.FindMaterialPrice(item.category, item.material)) {
-        cost.price = material->price;
-        cost.basis = material->basis;
+    if (chosen) {
+        cost.price = chosen->price;
+        cost.basis = chosen->basis;
     }
     if (!cost.price) {
         cost.state = subtract ? ItemCost::Material::NotCharged : ItemCost::Material::NoPrice;
@@ -341,7 +354,7 @@ void CostTotals::Add(const ItemCost& cost)
 std::string CostText(const std::optional<Money>& amount, std::string_view currency, char separator)
 {
     if (!amount)
-        return "\u2014";
+        return std::string(kNoAmount);
     std::string text = amount->Text(separator);
     if (!currency.empty()) {
         text += ' ';

@@ -132,9 +132,18 @@ struct ItemCost {
     bool coatingPriced = false;  // the list prices a coating, whether or not the item's could be worked out
 };
 
+// The price an item is costed by: its own, else its size's when the list has one, else its material's.
+struct ChosenPrice {
+    Money price;
+    PriceBasis basis = PriceBasis::PerKilogram;
+};
+std::optional<ChosenPrice> ChoosePrice(const PriceList& prices, const CostedItem& item);
+
 // The item's cost from the list. Throws Fault(Overflow) for an amount beyond Money's bound, Fault for a mass,
 // length or area that is no number, and std::invalid_argument for a price per metre of an item without a length.
 ItemCost CostOf(const PriceList& prices, const CostedItem& item);
+// The same with the price already chosen (a caller that reads the length only for a price per metre).
+ItemCost CostOf(const PriceList& prices, const CostedItem& item, const std::optional<ChosenPrice>& chosen);
 
 // Costs summed exactly over items, with the count of items whose material had no price.
 struct CostTotals {
@@ -148,7 +157,10 @@ struct CostTotals {
     void Add(const ItemCost& cost);
 };
 
-// An amount as the window and the report show it: "1234.50 €", or "—" for none.
+// What stands for an amount that has no value (a material without a price): never 0.
+inline constexpr std::string_view kNoAmount = "\u2014";
+
+// An amount as the window and the report show it: "1234.50 €", or kNoAmount for none.
 std::string CostText(const std::optional<Money>& amount, std::string_view currency, char separator = '.');
 // A total: its amount ("—" when no item was priced), and how many items had no price when some had none
 // ("1234.50 € (2 items without a price)").
