@@ -5,6 +5,7 @@
 #include "materials/Materials.h"
 #include "prices/PriceList.h"
 #include "tests/TestFiles.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,11 @@ Money M(std::string_view text)
 const std::string kMetal(MaterialCategories()[0].text);
 const std::string kHeader = "shape,dimensions,unit,quantity,sign,category,material,family,size,price,price_basis\n";
 
-// The weighed list's rows, each a map of its cells by header name.
+// The weighed list's rows, each its cells by header name.
 std::vector<std::map<std::string, std::string>> Weighed(const std::string& list, const PriceList* prices)
 {
-    const std::vector<std::vector<std::string>> rows =
-        ParseCsv(WeighItemList(list, Settings(prices), "kilogram", "liter", WeighOutput::ItemsCsv));
-    std::vector<std::map<std::string, std::string>> records;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        records.emplace_back();
-        for (std::size_t c = 0; c < rows[0].size() && c < rows[r].size(); ++c)
-            records.back()[rows[0][c]] = rows[r][c];
-    }
-    return records;
+    return test_support::CsvRecords(
+        ParseCsv(WeighItemList(list, Settings(prices), "kilogram", "liter", WeighOutput::ItemsCsv)));
 }
 
 TEST(ListCosts, EveryRowIsCostedByItsOwnPriceOrThePriceList)

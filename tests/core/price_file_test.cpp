@@ -2,6 +2,7 @@
 // spreadsheet; whatever it holds, reading it gives the prices that were written or a refusal that says where it went
 // wrong.
 
+#include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
@@ -10,13 +11,12 @@
 #include "prices/PriceFile.h"
 #include "profiles/ProfileTable.h"
 #include "tests/TestFiles.h"
-#include "common/Csv.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include <sys/stat.h>
@@ -192,19 +192,6 @@ TEST_F(PriceFile, OnlyAPlainFileOfAUsableSizeIsRead)
     }
 }
 
-// The CSV's cells by header name.
-std::vector<std::map<std::string, std::string>> CsvRecords(const std::string& text)
-{
-    const auto rows = ParseCsv(text);
-    std::vector<std::map<std::string, std::string>> records;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        records.emplace_back();
-        for (std::size_t c = 0; c < rows[0].size() && c < rows[r].size(); ++c)
-            records.back()[rows[0][c]] = rows[r][c];
-    }
-    return records;
-}
-
 TEST(PriceCsv, ReadsBackWhatWasExported)
 {
     PriceList prices = FullList();
@@ -212,7 +199,7 @@ TEST(PriceCsv, ReadsBackWhatWasExported)
     const std::string text = PriceCsvText(prices);
     EXPECT_TRUE(ReadPriceCsv(text) == prices);
 
-    const auto records = CsvRecords(text);
+    const auto records = test_support::CsvRecords(ParseCsv(text));
     ASSERT_EQ(records.size(), prices.Materials().size() + prices.Sizes().size() + 2);
     for (const auto& record : records)
         EXPECT_EQ(record.at("currency"), "€");
