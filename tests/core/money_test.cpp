@@ -1,7 +1,7 @@
+#include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/MessageText.h"
 #include "common/Money.h"
-#include "common/Csv.h"
 
 #include <gtest/gtest.h>
 
