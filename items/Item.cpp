@@ -100,6 +100,7 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
     item.status = VolumeOutcome::Status::Missing;
     item.warning = {};
     item.cubicMetres = 0;
+    item.squareMetres.reset();
     std::vector<std::string>& lines = item.shapeLines;
     const ShapeInfo* shape = FindShape(inputs.shape);
     if (!shape) {
@@ -115,7 +116,11 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
             return;
         }
         const double length = ParseDecimal(lengthText);
-        volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
+        // The label's weight and its surface come from one row (ProfileUnitWeight's, found once).
+        const ProfileRow* row = WeighingRow(shape->name, inputs.size);
+        volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
+        if (row)
+            item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
         StandardSizeLines(shape->name, inputs.size, lengthText, unitName, lines);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
@@ -128,6 +133,11 @@ void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
             return;
         }
         volume = outcome.volume;
+        if (outcome.surface) {
+            item.squareMetres = Unfaulted([&] {
+                return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
+            });
+        }
         if (lines.empty())
             lines.emplace_back();
         lines[0].assign(shape->heading);

@@ -81,6 +81,11 @@ void KilogramsCell(const ItemsCsvLine& line, std::string& out)
 {
     AppendCsvNumber(line.mass, out);
 }
+void SquareMetresCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.area)
+        AppendCsvNumber(*line.area, out);
+}
 void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
     AppendCsvNumber(line.volume / line.units->volumeFactor, out);
@@ -149,7 +154,10 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`", true},
     {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
     {"volume_m3", CubicMetresCell, true, nullptr, ""},
-    {"mass_kg", KilogramsCell, true, nullptr, "the item's volume and mass (always positive)"},
+    {"mass_kg", KilogramsCell, true, nullptr, ""},
+    {"area_m2", SquareMetresCell, true, nullptr,
+     "the item's volume, mass and outer surface, all its pieces (always positive; the surface is empty where it has "
+     "none, and so is the total surface while any item has none)"},
     {"volume", VolumeInUnitCell, true, nullptr, ""},
     {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
@@ -270,18 +278,20 @@ std::string ItemsCsvHeader()
 
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units, const PriceList& prices)
+                                      const DisplayUnits& units, std::span<const std::optional<double>> areas,
+                                      std::optional<double> totalArea, const PriceList& prices)
 {
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
     rows.push_back(ItemsCsvHeader());
     CostTotals costs;
     for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
-        const ItemCost cost = CostOfItem(prices, items[i], masses[i]);
+        const std::optional<double> area = i < areas.size() ? areas[i] : std::nullopt;
+        const ItemCost cost = CostOfItem(prices, items[i], masses[i], area);
         costs.Add(cost);
-        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], &units, &cost}));
+        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], area, &units, &cost}));
     }
-    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units, nullptr, &costs}));
+    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, totalArea, &units, nullptr, &costs}));
     return rows;
 }
 

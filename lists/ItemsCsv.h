@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,7 @@ struct ItemsCsvLine {
     std::size_t index = 0;             // the item's, from 1
     double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
     double mass = 0;                   // kg, the same way
+    std::optional<double> area;        // m², the same way; nothing: no surface (or no total of the surfaces)
     const DisplayUnits* units = nullptr;
     // The item's cost, or in the totals line the costs of all items; nullptr leaves the price columns empty.
     const ItemCost* cost = nullptr;
@@ -89,10 +91,12 @@ std::string ItemsCsvLineText(const ItemsCsvLine& line);
 void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
-// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
-// signed and in kg and m3. The costs are the items' own prices' or the price list's. Throws as CostOfItem does.
+// whose index reads "Total". items, masses (kg), volumes (m3) and areas (m²; a row beyond them has no surface) have
+// one entry per booked item; the totals are signed and in kg, m3 and m². The costs are the items' own prices' or the
+// price list's. Throws as CostOfItem does.
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units, const PriceList& prices = {});
+                                      const DisplayUnits& units, std::span<const std::optional<double>> areas = {},
+                                      std::optional<double> totalArea = std::nullopt, const PriceList& prices = {});
 
 }  // namespace quillet

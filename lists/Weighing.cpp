@@ -38,6 +38,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     const Accumulator::BookingCheck showable = ShowableIn(units);
     double totalVolume = 0;
     double totalMass = 0;
+    AreaTotal totalArea;
     std::size_t index = 0;
     // A row's lines are put together here and handed over at once.
     std::string lines;
@@ -64,17 +65,20 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         }
         totalVolume = booked.totalVolume;
         totalMass = booked.totalMass;
+        totalArea = AddArea(totalArea, item.computed.squareMetres, sign);
         // The record as the totals would keep it: booked with the material's working density.
         item.inputs.density = item.material.density;
         if (output == WeighOutput::ItemsCsv) {
             ItemCost cost;
             try {
-                cost = CostOfItem(prices, item.inputs, booked.itemMass);
+                cost = CostOfItem(prices, item.inputs, booked.itemMass, item.computed.squareMetres);
                 costs.Add(cost);
             } catch (const Fault& fault) {
                 throw RowFault(item.row, fault);
             }
-            AppendItemsCsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units, &cost}, lines);
+            AppendItemsCsvLine(
+                {&item.inputs, ++index, booked.itemVolume, booked.itemMass, item.computed.squareMetres, &units, &cost},
+                lines);
             lines += lineEnd;
         } else {
             line(SignLine(sign));
@@ -86,7 +90,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     });
 
     if (output == WeighOutput::ItemsCsv) {
-        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, &units, nullptr, &costs}, lines);
+        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, totalArea.Known(), &units, nullptr, &costs}, lines);
         lines += lineEnd;
     } else {
         for (const std::string& footer :

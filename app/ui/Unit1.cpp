@@ -85,6 +85,7 @@ void TForm1::ConnectHandlers()
     on(CommonUnitMass, &Combo::activated, &TForm1::MassUnitChange);
     on(AllUnitMass, &Combo::activated, &TForm1::MassUnitChange);
     on(ComboBox16, &Combo::activated, &TForm1::ComboBox16Change);
+    on(SurfaceUnit, &Combo::activated, &TForm1::SurfaceUnitChange);
     on(btnUndo, &QPushButton::clicked, &TForm1::Undo);
     on(Undo2, &QAction::triggered, &TForm1::Undo);
     on(SpeedButton1, &QPushButton::clicked, &TForm1::Reset);

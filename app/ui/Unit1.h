@@ -80,6 +80,7 @@ public:
     DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
+    void SurfaceUnitChange();
     void CommonMassUnits1Click();
     void AllMassUnits1Click();
     void Undo();
@@ -193,6 +194,11 @@ public:
     QLineEdit* Edit10 = nullptr;
     QListView* VolumeListBox = nullptr;
     QComboBox* ComboBox16 = nullptr;
+    QGroupBox* SurfaceGroup = nullptr;
+    QLineEdit* SurfaceItemEdit = nullptr;  // the last item's outer surface
+    QLabel* SurfaceTotalLabel = nullptr;
+    QLineEdit* SurfaceTotalEdit = nullptr;  // the total of the surfaces
+    QComboBox* SurfaceUnit = nullptr;
     QPushButton* btnAddObject = nullptr;
     QPushButton* btnAddAperture = nullptr;
     QPushButton* btnUndo = nullptr;

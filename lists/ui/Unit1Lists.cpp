@@ -91,7 +91,7 @@ void TForm1::ExportItems1Click()
         throw std::runtime_error(PricesProblem.toStdString());
     const std::vector<std::string> rows =
         ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(),
-                     Totals.TotalVolume(), SelectedUnits(), prices);
+                     Totals.TotalVolume(), SelectedUnits(), Totals.ItemAreas(), Totals.TotalArea().Known(), prices);
     SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 

@@ -64,8 +64,9 @@ void TForm1::ShowCosts()
 {
     const std::span<const ItemInputs> records = Totals.ItemRecords();
     const std::span<const double> masses = Totals.ItemMasses();
+    const std::span<const std::optional<double>> areas = Totals.ItemAreas();
     // Before the first item nothing is read, so that start-up does not grow by the price file.
-    if (records.empty() || masses.size() < records.size()) {
+    if (records.empty() || masses.size() < records.size() || areas.size() < records.size()) {
         BookedCosts = CostTotals{};
         CostedItems = 0;
         CostLabel->clear();
@@ -85,8 +86,8 @@ void TForm1::ShowCosts()
                 CostedItems = 0;
             }
             for (; CostedItems < records.size(); ++CostedItems)
-                BookedCosts.Add(CostOfItem(prices, records[CostedItems], masses[CostedItems]));
-            const ItemCost last = CostOfItem(prices, records.back(), masses.back());
+                BookedCosts.Add(CostOfItem(prices, records[CostedItems], masses[CostedItems], areas[CostedItems]));
+            const ItemCost last = CostOfItem(prices, records.back(), masses.back(), areas.back());
             const std::string& currency = prices.Currency();
             const char separator = DecimalSeparator().front();
             std::string text = "Cost: " + ItemCostText(last, currency, separator);

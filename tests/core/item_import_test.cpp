@@ -401,9 +401,10 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
     EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot"),
               ReportFileText(BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
                                          booked.TotalVolume() / units.volumeFactor, "cubic foot")));
-    EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv),
-              ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
-                                          booked.TotalMass(), booked.TotalVolume(), units)));
+    EXPECT_EQ(
+        WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv),
+        ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(), booked.TotalMass(),
+                                    booked.TotalVolume(), units, booked.ItemAreas(), booked.TotalArea().Known())));
 }
 
 // All or nothing while reading row by row: a bad last row leaves the totals as they were, though every row before it

@@ -45,10 +45,11 @@ TEST(ListCosts, EveryRowIsCostedByItsOwnPriceOrThePriceList)
 {
     PriceList prices;
     prices.SetMaterialPrice({kMetal, "Steel, carbon", M("1.20"), PriceBasis::PerKilogram});
+    prices.SetPainting(M("12.50"));
     prices.SetGalvanizing(M("450"));
     const std::string list =
         kHeader +
-        // 7.85 kg at the list's 1.20 per kg; galvanized 3.5325.
+        // 7.85 kg at the list's 1.20 per kg; painted 0.06 m² (0.75), galvanized 3.5325.
         "Cube,A=100,millimeter,1,+," + kMetal + ",\"Steel, carbon\",,,,\n" +
         // Its own price per metre: 3 bars of 2.5 m at 4.10.
         "Bar_Round,Diameter=10; Length=2500,millimeter,3,+," + kMetal + ",\"Steel, carbon\",,,4.10,per m\n" +
@@ -73,9 +74,10 @@ TEST(ListCosts, EveryRowIsCostedByItsOwnPriceOrThePriceList)
         EXPECT_EQ(rows[r].at("price_basis"), expected[r].basis) << "row " << r + 1;
         EXPECT_EQ(rows[r].at("cost"), expected[r].cost) << "row " << r + 1;
     }
-    EXPECT_EQ(rows[0].at("coating_cost"), "3.53");
-    // A SUBTRACT row's coating is taken off: 0.00785 kg at 450 per t is less than half a cent.
-    EXPECT_EQ(rows[3].at("coating_cost"), "0.00");
+    EXPECT_EQ(rows[0].at("coating_cost"), "4.28");
+    // A SUBTRACT row's coating is taken off: 0.0006 m² painted (0.0075, a cent away from zero) and 0.00785 kg
+    // galvanized (less than half a cent).
+    EXPECT_EQ(rows[3].at("coating_cost"), "-0.01");
     EXPECT_EQ(rows.back().at("cost"), "210.17 (1 item without a price)");
 
     // The list's own prices are kept without a price list.
