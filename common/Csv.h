@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ std::string_view FromSpreadsheetText(std::string_view cell);
 
 // A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
 std::string CsvField(std::string_view text);
+// The same for a text cell, with the apostrophe in front that export gives a text a spreadsheet would run.
+std::string CsvTextField(std::string_view text);
 
 // Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
 bool StartsLikeFormula(std::string_view text);
@@ -112,6 +115,11 @@ private:
     std::size_t rows_ = 0;
     std::size_t bytesRead_ = 0;  // taken from the source, parsed or not
 };
+
+// The separator of a list whose header names some of `columns`: of ",", ";" (spreadsheets in comma-decimal languages
+// save lists so) and tab, the one that splits the first line into the most of them, a header cell compared trimmed
+// and regardless of case, as spreadsheets capitalise and pad headers; "," where none does better.
+char ChooseCsvSeparator(std::string_view firstLine, std::span<const std::string_view> columns);
 
 // The rows of a whole CSV text, read by CsvReader.
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator = ',', CsvLimits limits = {});

@@ -39,13 +39,13 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     return !key.empty() && key.front() != ';';
 }
 
-// A value as read: matching quotes around it are not part of it, and it is read up to kMaxKeyFileValueLength
+// A value as read: matching quotes around it are not part of it, and it is read up to kKeyFileValueCharacters
 // characters.
 std::string_view ValueText(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return value.substr(0, kMaxKeyFileValueLength);
+    return value.substr(0, kKeyFileValueCharacters);
 }
 
 void RefuseLineBreaks(std::string_view text)
@@ -427,9 +427,9 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
 
 void KeyFile::WriteText(std::string_view section, std::string_view key, std::string_view text)
 {
-    if (text.size() > kMaxKeyFileValueLength)
+    if (text.size() > kKeyFileValueCharacters)
         throw Fault(FaultKind::FileWrite,
-                    "A text of more than " + std::to_string(kMaxKeyFileValueLength) +
+                    "A text of more than " + std::to_string(kKeyFileValueCharacters) +
                         " bytes cannot be written into a key file: it would read back cut short.");
     if (ValueText(Trim(text)) == text)
         Write(section, key, text);

@@ -14,11 +14,11 @@
 
 namespace quillet {
 
-// Values are read up to this many bytes; the rest of a longer line is not part of the value.
-inline constexpr std::size_t kMaxKeyFileValueLength = 2047;
+// How many characters of a value the reader gives; the rest of a longer value is not read.
+inline constexpr std::size_t kKeyFileValueCharacters = 2047;
 
 // An INI key file with the semantics of the classic private-profile functions: sections and keys match regardless
-// of letter case, the first occurrence wins, values are trimmed and read up to 2047 characters, writing a key
+// of letter case, the first occurrence wins, values are trimmed and read up to kKeyFileValueCharacters, writing a key
 // replaces its value in place and keeps every other line byte for byte, a missing key is appended to its section,
 // a missing section to the end of the file. The file is read whole into one buffer and its lines are offsets into it,
 // so a category file of a million entries costs its bytes, twelve bytes a line and a hash-map entry a key.
@@ -64,7 +64,7 @@ public:
     void Write(std::string_view section, std::string_view key, std::string_view value);
     // Writes text so that Read gives it back as it is: a text that reading would change (blanks at either end,
     // matching quotes around it, which reading takes off) goes between double quotes, which reading takes off
-    // again. A text longer than kMaxKeyFileValueLength would read back cut short and is refused with
+    // again. A text longer than kKeyFileValueCharacters would read back cut short and is refused with
     // Fault(FaultKind::FileWrite), as a line break is.
     void WriteText(std::string_view section, std::string_view key, std::string_view text);
     void DeleteKey(std::string_view section, std::string_view key);

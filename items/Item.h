@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Money.h"
+#include "prices/PriceBasis.h"
 #include "shapes/VolumeFormulas.h"
 #include "units/LengthUnits.h"
 
@@ -34,6 +36,9 @@ struct ItemInputs {
     std::vector<std::pair<std::string, std::string>> dimensions;
     LengthUnit unit = LengthUnit::Millimeter;
     int32_t quantity = 1;
+    // A price the item brings itself (an item list's price and price_basis columns): it stands for the price list's.
+    std::optional<Money> price;
+    PriceBasis priceBasis = PriceBasis::PerKilogram;
 };
 
 // Text of the "Missing Dimensions" box of ADD and SUBTRACT.

@@ -8,6 +8,7 @@
 #include "common/NumberFormat.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "items/ItemCost.h"
 #include "items/Report.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
@@ -99,27 +100,13 @@ std::size_t KnownColumns(std::span<const std::string_view> header)
     return known;
 }
 
-// Spreadsheets in comma-decimal languages save lists with ";" between fields, and some save them with tabs. The
-// separator is the one that splits the first row into the most known column names; "," where none does better, so
-// a list that names no column still gets the "no 'shape' column" refusal rather than a guess.
+// A list that names no column still gets the "no 'shape' column" refusal rather than a guess at its separator.
 char ListSeparator(std::string_view firstLine)
 {
-    char best = ',';
-    std::size_t bestKnown = 0;
-    for (const char separator : {',', ';', '\t'}) {
-        try {
-            CsvReader line(firstLine);
-            line.SetSeparator(separator);
-            std::vector<std::string_view> header;
-            const std::size_t known = line.Next(header) ? KnownColumns(header) : 0;
-            if (known > bestKnown) {
-                best = separator;
-                bestKnown = known;
-            }
-        } catch (const CsvError&) {
-        }
-    }
-    return best;
+    std::vector<std::string_view> names;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns())
+        names.push_back(column.name);
+    return ChooseCsvSeparator(firstLine, names);
 }
 
 // Shapes, categories and families as a refusal lists them.
@@ -383,6 +370,7 @@ public:
             throw Reason(OneLine(kMissingDimensions));
         inputs.sign = signChar;
         ReadMaterial(cells.category, cells.material, cells.density, item);
+        ReadPrice(cells, inputs);
     }
 
     // The reason a row cannot be booked; the caller adds the row number.
@@ -423,6 +411,35 @@ private:
             throw Reason(Quoted(&ItemsCsvInputs::quantity) + " must be a whole number of pieces, such as 12 or " +
                          (decimalComma_ ? "12,00" : "12.00") + " (" + Quoted(text) + ")");
         return static_cast<int32_t>(negative ? -value : value);
+    }
+
+    // The row's own price: a price and its basis, or neither. A price per metre needs the item's length.
+    void ReadPrice(const ItemsCsvInputs& cells, ItemInputs& inputs) const
+    {
+        inputs.price.reset();
+        const std::string_view price = Trim(cells.price);
+        const std::string_view basis = Trim(cells.priceBasis);
+        if (price.empty() && basis.empty())
+            return;
+        if (price.empty() || basis.empty())
+            throw Reason(Quoted(price.empty() ? &ItemsCsvInputs::priceBasis : &ItemsCsvInputs::price) + " without " +
+                         Quoted(price.empty() ? &ItemsCsvInputs::price : &ItemsCsvInputs::priceBasis));
+        try {
+            // A list saved with ";" comes from a spreadsheet whose amounts may have either separator.
+            inputs.price = Money::Parse(price, decimalComma_ && price.find(',') != std::string_view::npos ? ',' : '.');
+        } catch (const std::invalid_argument& e) {
+            throw Reason(Quoted(&ItemsCsvInputs::price) + ": " + e.what());
+        }
+        try {
+            inputs.priceBasis = ReadPriceBasis(basis);
+        } catch (const std::invalid_argument& e) {
+            throw Reason(e.what());
+        }
+        if (inputs.price->IsNegative())
+            throw Reason(Quoted(&ItemsCsvInputs::price) + " is not negative (" + Quoted(price) + ")");
+        if (BasisRow(inputs.priceBasis).measure == PricedMeasure::Length && !PieceLength(inputs))
+            throw Reason("a price " + std::string(BasisRow(inputs.priceBasis).text) + " needs a length, which " +
+                         inputs.shape + " has not");
     }
 
     void ReadMaterial(std::string_view categoryText, std::string_view material, std::string_view densityText,

@@ -2,6 +2,7 @@
 
 #include "common/Csv.h"
 #include "common/Text.h"
+#include "items/ItemCost.h"
 #include "profiles/ProfileTable.h"
 #include "units/LengthUnits.h"
 
@@ -102,6 +103,34 @@ void MassUnitCell(const ItemsCsvLine& line, std::string& out)
     out += line.units->massUnit;
 }
 
+// The price columns: the amounts with "." as any number of the list, the currency left to the reader.
+void PriceCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.cost && line.cost->price)
+        out += line.cost->price->Text();
+}
+void PriceBasisCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.cost && line.cost->price)
+        out += BasisRow(line.cost->basis).text;
+}
+void CostCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.costs)
+        out += MaterialTotalText(*line.costs, {});
+    else if (line.cost && line.cost->state == ItemCost::Material::Priced)
+        out += line.cost->material.Text();
+    else if (line.cost && line.cost->state == ItemCost::Material::NoPrice)
+        out += kNoAmount;
+}
+void CoatingCostCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.costs && (line.costs->coated > 0 || line.costs->uncoated > 0))
+        out += CoatingTotalText(*line.costs, {});
+    else if (line.cost && line.cost->coatingPriced)
+        out += CostText(line.cost->coating, {});
+}
+
 using In = ItemsCsvInputs;
 
 // The columns in list order. The manual's table is made from the names and meanings here (resources/manual).
@@ -133,6 +162,16 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
     {"mass_unit", MassUnitCell, true, nullptr, "the same in the units selected when you export", true},
+    {"price", PriceCell, false, &In::price, ""},
+    {"price_basis", PriceBasisCell, false, &In::priceBasis,
+     "the price the cost is worked out with and what it is for: `per kg`, `per t`, `per lb`, `per m` or `per "
+     "piece`. A list may bring its own, which then stand for the price list's; empty when there is no price"},
+    {"cost", CostCell, true, nullptr,
+     "price × mass, length or pieces, rounded to the cent; `—` for an item without a price, empty for SUBTRACT (the "
+     "stock is bought whole). The totals line sums the costs and says how many items have no price"},
+    {"coating_cost", CoatingCostCell, true, nullptr,
+     "painting by the surface and galvanizing by the mass, as the price list prices them, signed as the row's mass "
+     "is; `—` where the surface has no value, empty when the price list prices no coating"},
 };
 // clang-format on
 
@@ -240,16 +279,19 @@ std::string ItemsCsvHeader()
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
                                       const DisplayUnits& units, std::span<const std::optional<double>> areas,
-                                      std::optional<double> totalArea)
+                                      std::optional<double> totalArea, const PriceList& prices)
 {
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
     rows.push_back(ItemsCsvHeader());
+    CostTotals costs;
     for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
         const std::optional<double> area = i < areas.size() ? areas[i] : std::nullopt;
-        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], area, &units}));
+        const ItemCost cost = CostOfItem(prices, items[i], masses[i], area);
+        costs.Add(cost);
+        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], area, &units, &cost}));
     }
-    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, totalArea, &units}));
+    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, totalArea, &units, nullptr, &costs}));
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/Item.h"
+#include "prices/PriceList.h"
 #include "units/UnitTables.h"
 
 #include <array>
@@ -36,6 +37,9 @@ struct ItemsCsvLine {
     double mass = 0;                   // kg, the same way
     std::optional<double> area;        // m², the same way; nothing: no surface (or no total of the surfaces)
     const DisplayUnits* units = nullptr;
+    // The item's cost, or in the totals line the costs of all items; nullptr leaves the price columns empty.
+    const ItemCost* cost = nullptr;
+    const CostTotals* costs = nullptr;
 };
 
 // The cells of a line that the import reads, as text: what a row of a list says before it is checked. Views into
@@ -52,6 +56,8 @@ struct ItemsCsvInputs {
     std::string_view dimensions;
     std::string_view unit;
     std::string_view quantity;
+    std::string_view price;
+    std::string_view priceBasis;
 };
 
 // One column of the item list; the list has them in table order.
@@ -86,10 +92,11 @@ void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg), volumes (m3) and areas (m²; a row beyond them has no surface) have
-// one entry per booked item; the totals are signed and in kg, m3 and m².
+// one entry per booked item; the totals are signed and in kg, m3 and m². The costs are the items' own prices' or the
+// price list's. Throws as CostOfItem does.
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
                                       const DisplayUnits& units, std::span<const std::optional<double>> areas = {},
-                                      std::optional<double> totalArea = std::nullopt);
+                                      std::optional<double> totalArea = std::nullopt, const PriceList& prices = {});
 
 }  // namespace quillet

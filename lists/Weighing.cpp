@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/MessageText.h"
+#include "items/ItemCost.h"
 #include "items/Report.h"
 #include "items/Sign.h"
 #include "lists/ItemsCsv.h"
@@ -49,6 +50,9 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     const auto line = [&pieces](std::string_view one) { pieces({one}); };
     if (output == WeighOutput::ItemsCsv)
         line(ItemsCsvHeader());
+    const PriceList noPrices;
+    const PriceList& prices = settings.prices ? *settings.prices : noPrices;
+    CostTotals costs;
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
     ReadItemList(list, settings, [&](ImportedItem& item) {
         const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
@@ -65,8 +69,16 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         // The record as the totals would keep it: booked with the material's working density.
         item.inputs.density = item.material.density;
         if (output == WeighOutput::ItemsCsv) {
+            ItemCost cost;
+            try {
+                cost = CostOfItem(prices, item.inputs, booked.itemMass, item.computed.squareMetres);
+                costs.Add(cost);
+            } catch (const Fault& fault) {
+                throw RowFault(item.row, fault);
+            }
             AppendItemsCsvLine(
-                {&item.inputs, ++index, booked.itemVolume, booked.itemMass, item.computed.squareMetres, &units}, lines);
+                {&item.inputs, ++index, booked.itemVolume, booked.itemMass, item.computed.squareMetres, &units, &cost},
+                lines);
             lines += lineEnd;
         } else {
             line(SignLine(sign));
@@ -78,7 +90,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     });
 
     if (output == WeighOutput::ItemsCsv) {
-        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, totalArea.Known(), &units}, lines);
+        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, totalArea.Known(), &units, nullptr, &costs}, lines);
         lines += lineEnd;
     } else {
         for (const std::string& footer :

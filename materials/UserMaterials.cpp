@@ -41,8 +41,8 @@ std::string MaterialNameRefusal(std::string_view name)
 {
     if (HasControlCharacter(name))
         return "A material name cannot contain line breaks or other control characters.";
-    if (name.size() > kMaxKeyFileValueLength)
-        return "A material name cannot be longer than " + std::to_string(kMaxKeyFileValueLength) +
+    if (name.size() > kKeyFileValueCharacters)
+        return "A material name cannot be longer than " + std::to_string(kKeyFileValueCharacters) +
                " bytes (this one takes " + std::to_string(name.size()) +
                "): user.ini would give back only its beginning.";
     return {};

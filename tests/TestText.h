@@ -7,8 +7,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet::test_support {
 
@@ -31,6 +33,19 @@ inline double ReadNumber(const std::string& text)
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
     return value;
+}
+
+// The rows of a CSV after its header, each its cells by the header's names: tests read a cell by its column's name,
+// never by its place.
+inline std::vector<std::map<std::string, std::string>> CsvRecords(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::map<std::string, std::string>> records;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        records.emplace_back();
+        for (std::size_t c = 0; c < rows[0].size() && c < rows[r].size(); ++c)
+            records.back()[rows[0][c]] = rows[r][c];
+    }
+    return records;
 }
 
 }  // namespace quillet::test_support

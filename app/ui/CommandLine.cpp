@@ -20,7 +20,7 @@ namespace quillet::ui {
 
 namespace {
 
-enum class Option { Help, Version, Weigh, MassUnit, VolumeUnit, Format, Output, ListUnits, Count };
+enum class Option { Help, Version, Weigh, MassUnit, VolumeUnit, Format, Prices, Output, ListUnits, Count };
 
 struct OptionRow {
     Option option;
@@ -37,6 +37,7 @@ constexpr OptionRow kOptions[] = {
     {Option::MassUnit, "mass-unit", true},
     {Option::VolumeUnit, "volume-unit", true},
     {Option::Format, "format", true},
+    {Option::Prices, "prices", true},
     {Option::Output, "output", true},
     {Option::ListUnits, "list-units", true},
 };
@@ -105,7 +106,7 @@ QString UsageLines(const QString& name)
     const QString options(name.size() + 1, QLatin1Char(' '));
     return QStringLiteral("Usage: ") + name + QStringLiteral(" [Qt window options]\n") + indent + name +
            QStringLiteral(" --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n") + indent + options +
-           QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
+           QStringLiteral("[--format report|csv] [--prices FILE] [--output FILE]\n") + indent + name +
            QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
 }
 
@@ -194,6 +195,10 @@ Options:
   --format <report|csv>       With --weigh: print the report (the default) or the
                               item list as Export Items writes it, every row's
                               volume and mass filled in.
+  --prices <FILE>             With --weigh --format csv: the price list FILE (CSV
+                              as the Prices window exports it) that fills the
+                              list's price, cost and coating_cost columns; a
+                              row's own price stands for the price list's.
   --output <FILE>             With --weigh: write the report or list to FILE,
                               byte for byte as Save or Export Items writes it
                               (CR LF line ends), replacing FILE in one step.
@@ -365,7 +370,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (!weigh) {
         for (const auto& [option, name] :
              {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-              std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"}})
+              std::pair{Option::Format, "--format"}, std::pair{Option::Prices, "--prices"},
+              std::pair{Option::Output, "--output"}})
             if (value(option))
                 return UsageError(program, std::string("option '") + name + "' is used only with --weigh");
     }
@@ -399,6 +405,12 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (chosen < 0)
             return UsageError(program, UnknownNameMessage("format", Utf8(*format), kFormats));
         request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
+    }
+    if (const auto& prices = value(Option::Prices)) {
+        // The report keeps its lines: costs are columns of the list only.
+        if (request.output != WeighOutput::ItemsCsv)
+            return UsageError(program, "option '--prices' is used only with --format csv");
+        request.pricesFile = *prices;
     }
     if (const auto& file = value(Option::Output))
         request.outputFile = *file;

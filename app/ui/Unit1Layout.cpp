@@ -445,6 +445,8 @@ void TForm1::BuildControls()
     Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
     Label24->setCursor(Qt::PointingHandCursor);
     MakeReadableLink(Label24);
+    // The costs take the strip left of the address; ShowCosts cuts a line too long for it, whole in its tool tip.
+    CostLabel = MakeLabel(client, "CostLabel", QString(), 6, 562, 574, 20, Qt::AlignLeft | Qt::AlignVCenter);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -566,6 +568,7 @@ void TForm1::BuildMenu()
         action(edit, "ExportItems1", QStringLiteral("E&xport Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     ImportItems1 =
         action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Prices1 = action(edit, "Prices1", QStringLiteral("Price &List..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
     // The Save and Print buttons as menu items, for their keys.

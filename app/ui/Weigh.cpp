@@ -5,6 +5,7 @@
 #include "common/MessageText.h"
 #include "items/Report.h"
 #include "lists/Weighing.h"
+#include "prices/PriceCsv.h"
 
 #include <QFile>
 
@@ -38,6 +39,11 @@ int RunWeigh(const WeighRequest& request)
     const bool toFile = !request.outputFile.isEmpty();
     const std::string_view lineEnd = toFile ? kReportFileLineEnd : std::string_view("\n");
     try {
+        PriceList prices;
+        if (!request.pricesFile.isEmpty()) {
+            prices = LoadPriceCsv(QFile::encodeName(request.pricesFile).toStdString());
+            settings.prices = &prices;
+        }
         ItemList list = request.file == QLatin1String("-")
                             ? ItemList::StandardInput()
                             : ItemList::OpenFile(QFile::encodeName(request.file).toStdString());

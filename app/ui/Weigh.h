@@ -13,6 +13,8 @@ struct WeighRequest {
     QString massUnit = QStringLiteral("gram");
     QString volumeUnit = QStringLiteral("cubic millimeter");
     WeighOutput output = WeighOutput::Report;
+    // The price list (in its CSV form) the list's rows are costed by; empty: none, only the rows' own prices.
+    QString pricesFile;
     // Empty: standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after every
     // line, and replaced in one step.
     QString outputFile;

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression,
                                            fuzz::Target{"format_number", fuzz::CheckFormatNumber},
                                            fuzz::Target{"key_file", fuzz::CheckKeyFile},
                                            fuzz::Target{"items_csv", fuzz::CheckItemsCsv},
-                                           fuzz::Target{"item_list", fuzz::CheckItemListBooking}),
+                                           fuzz::Target{"item_list", fuzz::CheckItemListBooking},
+                                           fuzz::Target{"price_list", fuzz::CheckPriceList}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

@@ -246,8 +246,8 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"shape,dimensions,unit,density_kg_m3\nCube,A=2,furlong,7850\n",
          "Row 2: unknown length unit 'furlong'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'"},
         {"Shpae,dimensions\nCube,A=2\n",
-         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape', 'size', 'sign', "
-         "'index', 'mass')"},
+         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape', 'size', 'price', "
+         "'sign', 'index')"},
     };
     for (const auto& c : cases) {
         try {

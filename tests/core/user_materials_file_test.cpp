@@ -372,7 +372,7 @@ TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
 // after later changes that write every entry back (another Add, a Remove that moves it up one).
 TEST_F(UserMaterialsFile, EveryStorableNameReadsBackAsTyped)
 {
-    const std::string longest(kMaxKeyFileValueLength, 'x');
+    const std::string longest(kKeyFileValueCharacters, 'x');
     for (const std::string& name : {std::string(),
                                     std::string("''"),
                                     std::string("\"\""),
@@ -417,9 +417,9 @@ TEST(UserMaterialName, ControlCharactersAndOverlongNamesCannotBeStored)
                              "31m"})
         EXPECT_EQ(MaterialNameRefusal(name), "A material name cannot contain line breaks or other control characters.")
             << name;
-    EXPECT_EQ(MaterialNameRefusal(std::string(kMaxKeyFileValueLength + 1, 'x')),
-              "A material name cannot be longer than " + std::to_string(kMaxKeyFileValueLength) +
-                  " bytes (this one takes " + std::to_string(kMaxKeyFileValueLength + 1) +
+    EXPECT_EQ(MaterialNameRefusal(std::string(kKeyFileValueCharacters + 1, 'x')),
+              "A material name cannot be longer than " + std::to_string(kKeyFileValueCharacters) +
+                  " bytes (this one takes " + std::to_string(kKeyFileValueCharacters + 1) +
                   "): user.ini would give back only its beginning.");
 }
 
@@ -427,7 +427,7 @@ TEST(UserMaterialName, ControlCharactersAndOverlongNamesCannotBeStored)
 TEST_F(UserMaterialsFile, AnOverlongNameLeavesTheFileAsItWas)
 {
     WriteFile(kThree);
-    EXPECT_THROW(AddUserMaterial(path, std::string(kMaxKeyFileValueLength + 1, 'x'), 5), Fault);
+    EXPECT_THROW(AddUserMaterial(path, std::string(kKeyFileValueCharacters + 1, 'x'), 5), Fault);
     EXPECT_EQ(FileText(), kThree);
 }
 

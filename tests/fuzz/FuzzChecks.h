@@ -10,6 +10,7 @@
 #include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "common/Utf8.h"
 #include "items/Report.h"
@@ -18,6 +19,8 @@
 #include "lists/ItemsCsv.h"
 #include "lists/Weighing.h"
 #include "materials/Materials.h"
+#include "prices/PriceCsv.h"
+#include "prices/PriceFile.h"
 #include "totals/Accumulator.h"
 #include "units/UnitTables.h"
 
@@ -306,7 +309,7 @@ inline bool HoldableValue(std::string_view v)
 // writing a holdable key and reading it back, from the same object and from the written text, gives the value; the
 // write changes one line or adds one (a new key) or two (a new section), and every other line keeps its bytes and its
 // line end (the last line may gain one when something is added after it). WriteText gives back any one-line value of
-// at most kMaxKeyFileValueLength bytes exactly, blanks and quotes at its ends included, and refuses a longer one.
+// at most kKeyFileValueCharacters bytes exactly, blanks and quotes at its ends included, and refuses a longer one.
 inline std::string CheckKeyFile(std::string_view input)
 {
     std::string_view field[3];
@@ -383,14 +386,14 @@ inline std::string CheckKeyFile(std::string_view input)
         KeyFile exact = KeyFile::FromText(text);
         try {
             exact.WriteText(section, key, value);
-            if (value.size() > kMaxKeyFileValueLength || !OneLine(value))
+            if (value.size() > kKeyFileValueCharacters || !OneLine(value))
                 failure << "WriteText wrote a value that cannot read back\n";
             const auto direct = exact.Read(section, key);
             const auto reread = KeyFile::FromText(exact.Text()).Read(section, key);
             if (!direct || *direct != value || !reread || *reread != value)
                 failure << "WriteText's value does not read back as written\n";
         } catch (const Fault& fault) {
-            if (value.size() <= kMaxKeyFileValueLength && OneLine(value))
+            if (value.size() <= kKeyFileValueCharacters && OneLine(value))
                 failure << "WriteText refused a value it can hold: " << fault.what() << "\n";
             if (exact.Text() != text)
                 failure << "a refused WriteText changed the text\n";
@@ -567,6 +570,55 @@ inline std::string CheckItemListBooking(std::string_view input)
         if (totals.ItemCount() != count || !same(totals.TotalMass(), mass) || !same(totals.TotalVolume(), volume) ||
             totals.ReportLines() != lines)
             failure += "a refused list changed the totals booked before it\n";
+    }
+    return failure;
+}
+
+// ---- The price list: amounts, the price file and its CSV form ----------------------------------------------------
+// Input: one byte choosing the reader (an amount with "." or ",", the price file, the CSV), then its text.
+// Properties: each reader gives a value or refuses with its own error, nothing else escapes; what it gives, written
+// out again, reads back as the same value, so that nothing read is ever changed by being kept.
+inline std::string CheckPriceList(std::string_view input)
+{
+    if (input.empty())
+        return {};
+    const std::string_view text = input.substr(1);
+    std::string failure;
+    switch (static_cast<uint8_t>(input[0]) % 4) {
+    case 0:
+    case 1: {
+        const char separator = input[0] % 2 == 0 ? '.' : ',';
+        try {
+            const Money amount = Money::Parse(text, separator);
+            if (Money::Parse(amount.Text(separator), separator) != amount)
+                failure += "the amount " + amount.Text() + " does not read back\n";
+        } catch (const std::invalid_argument&) {
+        } catch (const std::exception& e) {
+            failure += std::string("Money::Parse threw something other than invalid_argument: ") + e.what() + "\n";
+        }
+        break;
+    }
+    case 2:
+        try {
+            const PriceList prices = ReadPriceFileText(text, "fuzz.ini");
+            if (!(ReadPriceFileText(PriceFileText(prices), "again.ini") == prices))
+                failure += "the price file written back reads differently\n";
+        } catch (const Fault& e) {
+            if (e.kind() != FaultKind::FileRead)
+                failure += std::string("the price file threw a fault other than FileRead: ") + e.what() + "\n";
+        } catch (const std::exception& e) {
+            failure += std::string("the price file threw something other than a Fault: ") + e.what() + "\n";
+        }
+        break;
+    default:
+        try {
+            const PriceList prices = ReadPriceCsv(text);
+            if (!(ReadPriceCsv(PriceCsvText(prices)) == prices))
+                failure += "the price CSV written back reads differently\n";
+        } catch (const PriceCsvError&) {
+        } catch (const std::exception& e) {
+            failure += std::string("the price CSV threw something other than a PriceCsvError: ") + e.what() + "\n";
+        }
     }
     return failure;
 }

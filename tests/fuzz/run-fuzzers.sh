@@ -2,12 +2,13 @@
 # Builds the fuzz targets with clang (libFuzzer + ASan + UBSan) and runs each for a bounded time or number of runs.
 #   tests/fuzz/run-fuzzers.sh [seconds per target, default 60] [target ...]
 #   tests/fuzz/run-fuzzers.sh --runs N [target ...]      (CI: N inputs per target, over the stored cases only)
-# Targets: parse_decimal format_number key_file items_csv item_list command_line settings (all by default). The
-# corpora grow in build-fuzz/corpus/<target>, seeded from the stored regression cases (tests/data/fuzz/<target>) and,
-# for key files and item lists, the shipped category files and the test lists; with --runs the corpus is made afresh
-# from those seeds alone, so that every run starts from the same place. A finding is written to build-fuzz/findings/<target>/ and
-# makes the script fail: keep it as a regression case by copying it into tests/data/fuzz/<target>/ once fixed (the
-# core tests replay those, and the window tests those of command_line and settings).
+# Targets: parse_decimal format_number key_file items_csv item_list price_list command_line settings (all by
+# default). The corpora grow in build-fuzz/corpus/<target>, seeded from the stored regression cases
+# (tests/data/fuzz/<target>) and, for key files and item lists, the shipped category files and the test lists; with
+# --runs the corpus is made afresh from those seeds alone, so that every run starts from the same place. A finding
+# is written to build-fuzz/findings/<target>/ and makes the script fail: keep it as a regression case by copying it
+# into tests/data/fuzz/<target>/ once fixed (the core tests replay those, and the window tests those of command_line
+# and settings).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 limit=(-max_total_time="${1:-60}")
@@ -20,7 +21,7 @@ else
     shift || true
 fi
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file items_csv item_list command_line settings)
+[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file items_csv item_list price_list command_line settings)
 build="${QUILLET_FUZZ_BUILD:-build-fuzz}"
 . scripts/ensure-deps.sh
 quillet_ensure_deps clang libclang-rt-dev

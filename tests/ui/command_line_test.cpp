@@ -3,6 +3,9 @@
 #include "app/ui/CommandLine.h"
 #include "common/Csv.h"
 #include "common/ui/QtText.h"
+#include "materials/Materials.h"
+#include "prices/PriceCsv.h"
+#include "prices/PriceFile.h"
 #include "tests/TestText.h"
 #include "tests/ui/UiFixture.h"
 #include "units/UnitTables.h"
@@ -32,7 +35,7 @@ QString Joined(const QStringList& arguments)
 
 const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
                                       "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                                      "               [--format report|csv] [--output FILE]\n"
+                                      "               [--format report|csv] [--prices FILE] [--output FILE]\n"
                                       "       quillet --list-units mass|volume\n"
                                       "       quillet --help | --version\n");
 
@@ -95,6 +98,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--mass-unit", "kilogram"}, "option '--mass-unit' is used only with --weigh"},
         {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh"},
         {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh"},
+        {{"quillet", "--prices", "p.csv"}, "option '--prices' is used only with --weigh"},
+        {{"quillet", "--weigh", "a.csv", "--prices", "p.csv"}, "option '--prices' is used only with --format csv"},
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
         // An empty output name is no file: it must not mean standard output.
         {{"quillet", "--weigh", "a.csv", "--output", ""}, "option '--output' needs a file name, not an empty text"},
@@ -131,11 +136,11 @@ TEST(CommandLine, VersionHelpAndUnitLists)
     EXPECT_FALSE(help.startProgram);
     EXPECT_EQ(help.exitCode, kExitDone);
     EXPECT_TRUE(help.output.startsWith(kUsage + QLatin1Char('\n'))) << help.output.toStdString();
-    for (const char* part :
-         {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
-          "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
-          "Fields are separated by commas, semicolons", "must be a whole number of pieces",
-          "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
+    for (const char* part : {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>",
+                             "--mass-unit <UNIT>", "--volume-unit <UNIT>", "--format <report|csv>", "--prices <FILE>",
+                             "--output <FILE>", "--list-units <mass|volume>",
+                             "Fields are separated by commas, semicolons", "must be a whole number of pieces",
+                             "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
         EXPECT_TRUE(help.output.simplified().contains(QLatin1String(part))) << part << "\n"
                                                                             << help.output.toStdString();
     // The paragraphs are wrapped by the program: every symbol the unit options read is named.
@@ -482,6 +487,50 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
         for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"})
             EXPECT_GT(test_support::ReadNumber(cell(rows[r], number)), 0.0) << number << " in row " << r;
     }
+}
+
+// The price list in its file (the window's) and in its CSV form (--prices) costs a list alike, and the window's cost
+// line says what its export says.
+TEST_F(WeighAsTheWindowWrites, PricesCostTheListAsTheWindowDoes)
+{
+    const std::string metal(MaterialCategories()[0].text);
+    PriceList prices;
+    prices.SetCurrency("€");
+    prices.SetMaterialPrice({metal, "Steel, carbon", Money::Parse("1.20", '.'), PriceBasis::PerKilogram});
+    prices.SetSizePrice({"I-Beam", "IJS", "100 x 50 x 5 x 7", Money::Parse("14.50", '.'), PriceBasis::PerMetre});
+    prices.SetGalvanizing(Money::Parse("450", '.'));
+    SavePriceFile(Paths().priceList, prices);
+    const QString list = DataFile("items_import.csv");
+    ImportList(list);
+    const QByteArray exported = WindowFile("ExportItems1", "priced.csv");
+
+    ProgramRun run;
+    const QString priceCsv = run.Home("prices.csv");
+    test_support::WriteBytes(QFile::encodeName(priceCsv).toStdString(), PriceCsvText(prices));
+    const QString items = run.Home("items.csv");
+    const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
+                             QStringLiteral("--prices"), priceCsv, QStringLiteral("--output"), items});
+    EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
+    EXPECT_TRUE(test_support::SameText(ReadFile(items).toStdString(), exported.toStdString()));
+
+    // The cube of steel 7.85 kg at 1.20 per kg, the hole not charged, the angle (a density without a material) and
+    // the water without a price, the beam 6 m at 14.50 per m.
+    const std::vector<std::vector<std::string>> rows = ParseCsv(exported.toStdString());
+    ASSERT_EQ(rows.size(), 1u + 5 + 1);
+    const auto cost = [&rows](std::size_t row) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), "cost");
+        EXPECT_NE(at, rows[0].end());
+        return rows[row].at(static_cast<std::size_t>(at - rows[0].begin()));
+    };
+    EXPECT_EQ(cost(1), "9.42");
+    EXPECT_EQ(cost(2), "");
+    EXPECT_EQ(cost(3), "\u2014");
+    EXPECT_EQ(cost(4), "87.00");
+    EXPECT_EQ(cost(5), "\u2014");
+    EXPECT_EQ(cost(6), "96.42 (2 items without a price)");
+    EXPECT_NE(Find<QLabel>("CostLabel")->toolTip().indexOf(QStringLiteral("total 96.42 € (2 items without a price)")),
+              -1)
+        << Find<QLabel>("CostLabel")->toolTip().toStdString();
 }
 
 // A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named

@@ -663,7 +663,7 @@ TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
     WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
     bool stayedOpen = false;
     // "\xC3\xA0" is two bytes: the bound is on the bytes user.ini holds.
-    const QString overlong(static_cast<qsizetype>(kMaxKeyFileValueLength / 2 + 1), QChar(0xE0));
+    const QString overlong(static_cast<qsizetype>(kKeyFileValueCharacters / 2 + 1), QChar(0xE0));
     dialogAnswer = [&](QDialog* dialog) {
         dialog->setResult(0);
         dialog->show();

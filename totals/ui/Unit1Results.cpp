@@ -63,6 +63,7 @@ void TForm1::ShowTotals()
     MassUnitChange();
     ComboBox16Change();
     SurfaceUnitChange();
+    ShowCosts();
 }
 
 void TForm1::CopyResultLines(QListView* list)
