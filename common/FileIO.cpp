@@ -917,10 +917,22 @@ int OpenLockFile(int folder, const std::string& lockFile, const std::string& gua
     return -1;
 }
 
+// Whether the lock file's name still stands for the file open at fd: its holder takes the name away before letting
+// go, so a lock taken on a file that lost its name locks nothing.
+bool StillNamed(int fd, int folder, const std::string& lockFile)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::fstatat(folder, lockFile.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 // Waits for the write lock on the whole of fd; 0 when taken, otherwise the reason (ETIMEDOUT when the deadline
-// passed). A lock of the open file description, not of the process: it goes with the descriptor, and a second one in
-// the same process waits as another process would.
-int TakeLock(int fd, std::chrono::steady_clock::time_point deadline, const UpdateLock::Waiting& whileWaiting)
+// passed, ESTALE when the file lost its name meanwhile: the lock is to be taken on the file now named). A lock of the
+// open file description, not of the process: it goes with the descriptor, and a second one in the same process waits
+// as another process would.
+int TakeLock(int fd, int folder, const std::string& lockFile, std::chrono::steady_clock::time_point deadline,
+             const UpdateLock::Waiting& whileWaiting)
 {
     struct flock whole {};
     whole.l_type = F_WRLCK;
@@ -934,13 +946,15 @@ int TakeLock(int fd, std::chrono::steady_clock::time_point deadline, const Updat
         }
         if (error != EAGAIN && error != EACCES && error != EINTR)
             return error;
+        if (!StillNamed(fd, folder, lockFile))
+            return ESTALE;
         if (std::chrono::steady_clock::now() >= deadline)
             return ETIMEDOUT;
         if (whileWaiting)
             whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return 0;
+    return StillNamed(fd, folder, lockFile) ? 0 : ESTALE;
 }
 
 std::string LockMessage(const std::string& file, const std::string& locked, int error, int timeoutMs)
@@ -974,25 +988,38 @@ UpdateLock::UpdateLock(const std::string& file, int timeoutMs, const Waiting& wh
     Place at;
     WalkStop stop;
     int hops = 0;
-    if (OpenStart(at, !file.empty() && file.front() == '/', stop.error) && WalkTo(at, folder, hops, stop)) {
-        fd_ = OpenLockFile(at.fd.fd, "." + name + ".lock", name);
-        stop.error = fd_ < 0 ? errno : 0;
-    } else if (!stop.refusedLink.empty()) {
-        throw Fault(FaultKind::FileWrite, RefusedLinkMessage(file, stop.refusedLink));
+    if (!OpenStart(at, !file.empty() && file.front() == '/', stop.error) || !WalkTo(at, folder, hops, stop)) {
+        if (!stop.refusedLink.empty())
+            throw Fault(FaultKind::FileWrite, RefusedLinkMessage(file, stop.refusedLink));
+        throw Fault(FaultKind::FileWrite, LockMessage(file, locked, stop.error, timeoutMs));
     }
-    const int error = stop.error != 0 ? stop.error : TakeLock(fd_, deadline, whileWaiting);
+    lockFile_ = "." + name + ".lock";
+    int error = ESTALE;
+    while (error == ESTALE) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = OpenLockFile(at.fd.fd, lockFile_, name);
+        error = fd_ < 0 ? errno : TakeLock(fd_, at.fd.fd, lockFile_, deadline, whileWaiting);
+    }
     if (error != 0) {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
         throw Fault(FaultKind::FileWrite, LockMessage(file, locked, error, timeoutMs));
     }
+    folder_ = at.fd.Release();
 }
 
 UpdateLock::~UpdateLock()
 {
-    if (fd_ >= 0)
-        ::close(fd_);  // releases the lock
+    // The name goes first, then the lock: whoever waits on this file sees it has lost its name and takes the lock
+    // on the next one, and nothing stays beside the file.
+    if (fd_ >= 0) {
+        ::unlinkat(folder_, lockFile_.c_str(), 0);
+        ::close(fd_);
+    }
+    if (folder_ >= 0)
+        ::close(folder_);
 }
 
 }  // namespace quillet

@@ -170,13 +170,13 @@ bool CopyFileContents(int from, int fd);
 bool MakeFolders(const std::string& folder);
 
 // Runs the read-modify-writes of one file one after the other across processes and users: a write lock, held for
-// the lifetime of the object, on the lock file beside the file (LockFileOf), which the first change makes. Only who
-// may change the file may open the lock file, and so hold up the others: it is open for writing, and it has the
-// file's group and, for each class of users, reading and writing only where the file may be written. A byte-range
-// lock on a descriptor open for writing is what NFS clients lock too, and the folder is never read, so a folder its
-// user may write but not list (0333) works as well. Waits up to timeoutMs for another holder, calling whileWaiting
-// (when given) every few milliseconds meanwhile; throws Fault(FaultKind::FileWrite) saying why when the lock cannot
-// be taken.
+// the lifetime of the object, on a lock file beside the file (LockFileOf), made for the change and removed at its
+// end. Only who may change the file may open the lock file, and so hold up the others: it is open for writing, and
+// it has the file's group and, for each class of users, reading and writing only where the file may be written. A
+// byte-range lock on a descriptor open for writing is what NFS clients lock too, and the folder is never read, so a
+// folder its user may write but not list (0333) works as well. Waits up to timeoutMs for another holder, calling
+// whileWaiting (when given) every few milliseconds meanwhile; throws Fault(FaultKind::FileWrite) saying why when the
+// lock cannot be taken.
 inline constexpr int kUpdateLockWait = 10000;  // milliseconds
 class UpdateLock {
 public:
@@ -188,9 +188,12 @@ public:
 
 private:
     int fd_ = -1;
+    int folder_ = -1;
+    std::string lockFile_;  // its name in folder_
 };
 
-// "<folder>/.<name>.lock": the lock file UpdateLock takes for the file at path. It stays once made.
+// "<folder>/.<name>.lock": the lock file UpdateLock takes for the file at path, there while the lock is held (and
+// after a holder that was killed, until the next holder removes it).
 std::string LockFileOf(const std::string& path);
 
 }  // namespace quillet

@@ -144,6 +144,7 @@ public:
         Release();
         return child_.Wait();
     }
+    void Signal(int signal) { child_.Signal(signal); }
 
 private:
     // Made before the child: the pipes are members declared first, so they exist when child_ forks.

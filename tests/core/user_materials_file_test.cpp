@@ -238,7 +238,8 @@ TEST_F(UserMaterialsFile, GroupMembersChangeTheFileWhoeverChangedItBefore)
 }
 
 // Any local user may read a folder of 0755: such a user takes every lock that can be taken on the folder and on what
-// it holds, and holds them. The owner's changes still go through at once.
+// it holds, and holds them, a lock file left by a change that was killed half-way included. The owner's changes
+// still go through at once, and leave nothing beside user.ini.
 TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
 {
     const std::optional<test_support::Account> intruder = test_support::UnprivilegedAccount();
@@ -263,8 +264,17 @@ TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
             },
             owner);
     };
-    // The first change leaves in the folder whatever taking the lock needs there.
     ASSERT_EQ(change([&] { AddUserMaterial(path, "Slate", 2800); }), 0);
+    test_support::HoldingChild killed([&](const std::function<void()>& held) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(owner.gid) != 0 || ::setuid(owner.uid) != 0)
+            return 121;
+        const UpdateLock lock(path);
+        held();
+        return 0;
+    });
+    ASSERT_TRUE(killed.WaitUntilHeld());
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait(), -1);
 
     test_support::HoldingChild holder([&](const std::function<void()>& held) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(intruder->gid) != 0 || ::setuid(intruder->uid) != 0)
@@ -292,6 +302,7 @@ TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
 
     EXPECT_EQ(holder.Wait(), 0);
     EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Slate", "Tin"}));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"user.ini"});
 }
 
 // A folder its user may write into but not list (0333) holds user.ini as any other: nothing needs to read the folder.
