@@ -26,8 +26,8 @@ struct Digits {
 };
 
 // The digits of to_chars' scientific text ("7.85e+03", "5e-324") into digits, which has room for them all, and the
-// exponent of value = 0.d1d2... x 10^exponent. Returns the number of digits. Two numbers of every weighed row come
-// through here, so the text is taken apart in one pass: a digit, maybe a point and more digits, 'e', a sign, digits.
+// exponent of value = 0.d1d2... x 10^exponent. Returns the number of digits. The text is taken apart in one pass: a
+// digit, maybe a point and more digits, 'e', a sign, digits.
 std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
 {
     const std::size_t e = text.find('e');
@@ -53,7 +53,7 @@ std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
 Digits DecimalDigitsOf(double magnitude, int significant)
 {
     // The exact binary value correctly rounded to any number of digits, as printf's "%.*e" gives it in the default
-    // rounding mode, at a tenth of its cost: a weighed list formats two numbers a row.
+    // rounding mode, at a tenth of its cost.
     char buffer[1100];
     const auto printed =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
@@ -198,7 +198,7 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
         return std::nullopt;
 
     // The number re-spelt with '.' for from_chars, never longer than the text: on the stack for any number a person
-    // types (a weighed list reads a few in every row), on the heap for a longer one.
+    // types, on the heap for a longer one.
     char local[64];
     std::string longer;
     char* plain = local;

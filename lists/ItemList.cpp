@@ -228,169 +228,70 @@ int CategoryIndex(std::string_view text)
     return -1;
 }
 
+// Reads the cells of a row into an item: every cell checked, the item computed with the steps of ADD and SUBTRACT.
+// A row that cannot be booked throws RowProblem.
 class RowReader {
 public:
     RowReader(const ImportSettings& settings, MaterialFiles& materials, bool decimalComma = false)
         : settings_(settings), materials_(materials), decimalComma_(decimalComma)
     {}
 
-    // Reads the row into item, whose strings keep their storage from row to row.
-    void Read(const ItemsCsvInputs& cells, ImportedItem& item)
-    {
-        ItemInputs& inputs = item.inputs;
-        inputs.family.clear();
-        inputs.size.clear();
-        const std::string_view sign = Trim(cells.sign);
-        if (sign != "" && sign != "+" && sign != "-")
-            throw Reason(Quoted(&ItemsCsvInputs::sign) + " must be + or - (" + Quoted(sign) + ")");
-        const char signChar = sign == "-" ? '-' : '+';
-
-        inputs.shape.assign(Trim(cells.shape));
-        const ShapeInfo* shape = FindShape(inputs.shape);
-        if (!shape)
-            throw Reason(inputs.shape.empty() ? std::string("no shape")
-                                              : UnknownNameMessage("shape", inputs.shape, ShapeNames()));
-
-        const std::string unitName(Trim(cells.unit));
-        const std::optional<LengthUnit> unit = FindWrittenLengthUnit(unitName);
-        if (!unit) {
-            std::vector<NamedValue> units;
-            for (const LengthUnitRow& row : LengthUnitRows())
-                units.push_back({row.name, row.symbol});
-            throw Reason(unitName.empty() ? std::string("no length unit")
-                                          : UnknownNameMessage("length unit", unitName, units));
-        }
-        inputs.unit = *unit;
-        inputs.quantity = ListQuantity(cells.quantity);
-
-        try {
-            ParseDimensionsText(cells.dimensions, dimensions_);
-        } catch (const std::invalid_argument& e) {
-            throw Reason(std::string("dimension ") + e.what());
-        }
-
-        bool standardSize = false;
-        if (shape->kind == PanelKind::Profile) {
-            std::string family(Trim(cells.family));
-            const std::string size(Trim(cells.size));
-            if (family.empty() && size.empty())
-                family = kFreeSizeFamily;
-            // A size named without its family is looked for in every family of the shape.
-            std::vector<const ProfileRow*> rows;
-            if (family.empty()) {
-                for (const ProfileRow& row : ProfileRows())
-                    if (row.shape == shape->name)
-                        rows.push_back(&row);
-            } else {
-                const auto families = ProfileFamilies(shape->name);
-                if (std::find(families.begin(), families.end(), family) == families.end())
-                    throw Reason(UnknownNameMessage("family", family, families, " of " + inputs.shape));
-                if (family != kFreeSizeFamily)
-                    rows = ProfileFamilyRows(shape->name, family);
-            }
-            inputs.family = family;
-            if (family != kFreeSizeFamily) {
-                const std::string of = " of " + inputs.shape + (family.empty() ? "" : " " + family);
-                const SizeMatch match = MatchSize(rows, size);
-                if (match.kind == SizeMatchKind::Ambiguous) {
-                    std::string labels;
-                    for (const std::string_view label : match.labels)
-                        labels += (labels.empty() ? "" : ", ") + Quoted(label);
-                    throw Reason("size " + Quoted(size) + of + " names more than one size: " + labels);
-                }
-                if (match.kind == SizeMatchKind::None) {
-                    std::vector<NamedValue> sizes;
-                    for (const ProfileRow* row : rows)
-                        sizes.push_back({row->label, row->designation});
-                    throw Reason(UnknownNameMessage("size", size, sizes, of));
-                }
-                inputs.family.assign(match.row->family);
-                inputs.size.assign(match.row->label);
-                standardSize = true;
-            }
-        }
-
-        // The texts by field, so that the inputs list them in panel order whatever order the row gives them in.
-        std::array<std::string_view, 10> texts;
-        std::string_view lengthText;
-        const std::string_view lengthName = DimensionName(kStandardSizeLengthCaption);
-        // The names of the shape's dimensions by field, taken from their captions once a row.
-        std::array<std::string_view, 10> names;
-        const auto nameOf = [&names](const PanelRow& r) -> std::string_view& {
-            return names[static_cast<std::size_t>(r.field)];
-        };
-        for (const PanelRow& r : shape->rows)
-            nameOf(r) = DimensionName(r.caption);
-        const auto field = [&](std::string_view name) -> const PanelRow* {
-            for (const PanelRow& r : shape->rows)
-                if (nameOf(r) == name)
-                    return &r;
-            return nullptr;
-        };
-        seen_.clear();
-        for (const auto& [name, text] : dimensions_) {
-            if (std::find(seen_.begin(), seen_.end(), name) != seen_.end())
-                throw Reason(Quoted(name) + " is given twice");
-            seen_.push_back(name);
-            const PanelRow* r = standardSize ? nullptr : field(name);
-            if (standardSize ? name != lengthName : !r)
-                throw Reason(Quoted(name) + " is not a dimension of " + inputs.shape +
-                             (standardSize ? " in a standard size" : ""));
-            if (Trim(text).empty())
-                throw Reason(Quoted(name) + " is empty");
-            try {
-                ParseDecimal(text);
-            } catch (const Fault&) {
-                throw Reason(Quoted(name) + " is not a valid number (" + Quoted(text) + ")");
-            }
-            if (standardSize)
-                lengthText = text;
-            else
-                texts[static_cast<std::size_t>(r->field)] = text;
-        }
-        // Written over the last row's pairs, whose strings keep their storage.
-        std::size_t given = 0;
-        const auto give = [&inputs, &given](std::string_view name, std::string_view text) {
-            if (given == inputs.dimensions.size())
-                inputs.dimensions.emplace_back();
-            auto& [to, from] = inputs.dimensions[given++];
-            to.assign(name);
-            from.assign(text);
-        };
-        if (standardSize) {
-            if (lengthText.empty())
-                throw Reason(Quoted(lengthName) + " is missing");
-            give(lengthName, lengthText);
-        } else {
-            for (const PanelRow& r : shape->rows) {
-                const std::string_view text = texts[static_cast<std::size_t>(r.field)];
-                if (text.empty())
-                    throw Reason(Quoted(nameOf(r)) + " is missing");
-                give(nameOf(r), text);
-            }
-        }
-        inputs.dimensions.resize(given);
-
-        try {
-            ComputeItem(inputs, item.computed);
-        } catch (const Fault& fault) {
-            throw Reason(fault.what());
-        }
-        if (item.computed.status == VolumeOutcome::Status::Warning)
-            throw Reason(OneLine(item.computed.warning));
-        if (item.computed.status != VolumeOutcome::Status::Computed)
-            throw Reason(OneLine(kMissingDimensions));
-        inputs.sign = signChar;
-        ReadMaterial(cells.category, cells.material, cells.density, item);
-    }
-
     // The reason a row cannot be booked; the caller adds the row number.
     struct RowProblem {
         std::string reason;
     };
 
+    // Reads the row into item, written over the last row's.
+    void Read(const ItemsCsvInputs& cells, ImportedItem& item)
+    {
+        ItemInputs& inputs = item.inputs;
+        const char sign = ReadSign(cells.sign);
+        const ShapeInfo& shape = ReadShape(cells.shape, inputs.shape);
+        inputs.unit = ReadUnit(cells.unit);
+        inputs.quantity = ListQuantity(cells.quantity);
+        try {
+            ParseDimensionsText(cells.dimensions, dimensions_);
+        } catch (const std::invalid_argument& e) {
+            throw Reason(std::string("dimension ") + e.what());
+        }
+        const bool standardSize = ReadSize(shape, cells.family, cells.size, inputs);
+        ReadDimensions(shape, standardSize, inputs);
+        item.computed = Computed(inputs);
+        inputs.sign = sign;
+        ReadMaterial(cells.category, cells.material, cells.density, item);
+    }
+
 private:
     static RowProblem Reason(std::string reason) { return {std::move(reason)}; }
+
+    static char ReadSign(std::string_view cell)
+    {
+        const std::string_view sign = Trim(cell);
+        if (sign != "" && sign != "+" && sign != "-")
+            throw Reason(Quoted(&ItemsCsvInputs::sign) + " must be + or - (" + Quoted(sign) + ")");
+        return sign == "-" ? '-' : '+';
+    }
+
+    static const ShapeInfo& ReadShape(std::string_view cell, std::string& name)
+    {
+        name.assign(Trim(cell));
+        const ShapeInfo* shape = FindShape(name);
+        if (!shape)
+            throw Reason(name.empty() ? std::string("no shape") : UnknownNameMessage("shape", name, ShapeNames()));
+        return *shape;
+    }
+
+    static LengthUnit ReadUnit(std::string_view cell)
+    {
+        const std::string unitName(Trim(cell));
+        if (const std::optional<LengthUnit> unit = FindWrittenLengthUnit(unitName))
+            return *unit;
+        std::vector<NamedValue> units;
+        for (const LengthUnitRow& row : LengthUnitRows())
+            units.push_back({row.name, row.symbol});
+        throw Reason(unitName.empty() ? std::string("no length unit")
+                                      : UnknownNameMessage("length unit", unitName, units));
+    }
 
     // The window counts a quantity it cannot read as one piece; a list is read without a person watching, and a
     // spreadsheet that formats the column as "12.00" must not turn twelve plates into one. So a list's quantity is
@@ -424,46 +325,143 @@ private:
         return static_cast<int32_t>(negative ? -value : value);
     }
 
+    // The family and size of a profile shape into inputs (empty for any other shape); true for a standard size. A
+    // size named without its family is looked for in every family of the shape.
+    static bool ReadSize(const ShapeInfo& shape, std::string_view familyCell, std::string_view sizeCell,
+                         ItemInputs& inputs)
+    {
+        inputs.family.clear();
+        inputs.size.clear();
+        if (shape.kind != PanelKind::Profile)
+            return false;
+        const std::string_view size = Trim(sizeCell);
+        inputs.family.assign(Trim(familyCell));
+        if (inputs.family.empty() && size.empty())
+            inputs.family = kFreeSizeFamily;
+        if (inputs.family == kFreeSizeFamily) {
+            CheckFamily(shape, inputs.family);
+            return false;
+        }
+        const ProfileRow& row = MatchedSize(SizeRows(shape, inputs.family), size, shape, inputs.family);
+        inputs.family.assign(row.family);
+        inputs.size.assign(row.label);
+        return true;
+    }
+
+    static void CheckFamily(const ShapeInfo& shape, std::string_view family)
+    {
+        const auto families = ProfileFamilies(shape.name);
+        if (std::find(families.begin(), families.end(), family) == families.end())
+            throw Reason(UnknownNameMessage("family", family, families, " of " + std::string(shape.name)));
+    }
+
+    // The standard sizes a size cell is looked for among: the family's, or with no family every one of the shape.
+    static std::vector<const ProfileRow*> SizeRows(const ShapeInfo& shape, std::string_view family)
+    {
+        if (!family.empty()) {
+            CheckFamily(shape, family);
+            return ProfileFamilyRows(shape.name, family);
+        }
+        std::vector<const ProfileRow*> rows;
+        for (const ProfileRow& row : ProfileRows())
+            if (row.shape == shape.name)
+                rows.push_back(&row);
+        return rows;
+    }
+
+    static const ProfileRow& MatchedSize(std::span<const ProfileRow* const> rows, std::string_view size,
+                                         const ShapeInfo& shape, std::string_view family)
+    {
+        const SizeMatch match = MatchSize(rows, size);
+        if (match.kind == SizeMatchKind::One)
+            return *match.row;
+        const std::string of = " of " + std::string(shape.name) + (family.empty() ? "" : " " + std::string(family));
+        if (match.kind == SizeMatchKind::Ambiguous) {
+            std::string labels;
+            for (const std::string_view label : match.labels)
+                labels += (labels.empty() ? "" : ", ") + Quoted(label);
+            throw Reason("size " + Quoted(size) + of + " names more than one size: " + labels);
+        }
+        std::vector<NamedValue> sizes;
+        for (const ProfileRow* row : rows)
+            sizes.push_back({row->label, row->designation});
+        throw Reason(UnknownNameMessage("size", size, sizes, of));
+    }
+
+    // The row's dimensions, each checked, into inputs: in panel order whatever order the row gives them in, or for a
+    // standard size its length only.
+    void ReadDimensions(const ShapeInfo& shape, bool standardSize, ItemInputs& inputs) const
+    {
+        const std::string_view lengthName = DimensionName(kStandardSizeLengthCaption);
+        // The shape's dimension names and the row's texts, by field; a standard size's length at 0.
+        std::array<std::string_view, 10> names;
+        std::array<std::string_view, 10> texts;
+        for (const PanelRow& row : shape.rows)
+            names[static_cast<std::size_t>(row.field)] = DimensionName(row.caption);
+        for (auto given = dimensions_.begin(); given != dimensions_.end(); ++given) {
+            const auto& [name, text] = *given;
+            if (std::any_of(dimensions_.begin(), given, [&name](const auto& before) { return before.first == name; }))
+                throw Reason(Quoted(name) + " is given twice");
+            const auto field = std::find(names.begin(), names.end(), name);
+            if (standardSize ? name != lengthName : name.empty() || field == names.end())
+                throw Reason(Quoted(name) + " is not a dimension of " + inputs.shape +
+                             (standardSize ? " in a standard size" : ""));
+            CheckNumber(name, text);
+            texts[standardSize ? 0 : static_cast<std::size_t>(field - names.begin())] = text;
+        }
+        inputs.dimensions.clear();
+        const auto give = [&inputs, &texts](std::string_view name, std::size_t at) {
+            if (texts[at].empty())
+                throw Reason(Quoted(name) + " is missing");
+            inputs.dimensions.emplace_back(name, texts[at]);
+        };
+        if (standardSize) {
+            give(lengthName, 0);
+            return;
+        }
+        for (const PanelRow& row : shape.rows)
+            give(names[static_cast<std::size_t>(row.field)], static_cast<std::size_t>(row.field));
+    }
+
+    static void CheckNumber(std::string_view name, std::string_view text)
+    {
+        if (Trim(text).empty())
+            throw Reason(Quoted(name) + " is empty");
+        try {
+            ParseDecimal(text);
+        } catch (const Fault&) {
+            throw Reason(Quoted(name) + " is not a valid number (" + Quoted(text) + ")");
+        }
+    }
+
+    static ComputedItem Computed(const ItemInputs& inputs)
+    {
+        ComputedItem computed;
+        try {
+            computed = ComputeItem(inputs);
+        } catch (const Fault& fault) {
+            throw Reason(fault.what());
+        }
+        if (computed.status == VolumeOutcome::Status::Warning)
+            throw Reason(OneLine(computed.warning));
+        if (computed.status != VolumeOutcome::Status::Computed)
+            throw Reason(OneLine(kMissingDimensions));
+        return computed;
+    }
+
     void ReadMaterial(std::string_view categoryText, std::string_view material, std::string_view densityText,
                       ImportedItem& item)
     {
         item.material.densityUnit = settings_.densityUnit;
         item.inputs.category.assign(categoryText);
         item.inputs.material.assign(material);
-        if (!material.empty()) {
-            const auto take = [&item](const KnownMaterial& known) {
-                item.inputs.category = MaterialCategories()[static_cast<std::size_t>(known.category)].text;
-                item.inputs.density = known.density;
-                item.material.density = known.density;
-                item.material.densityLabel = known.label;
-            };
-            // A list names the same few materials row after row; each is looked up and its density read once.
-            key_.assign(categoryText);
-            key_ += '\x1F';
-            key_ += material;
-            if (const auto found = known_.find(key_); found != known_.end()) {
-                take(found->second);
-                return;
-            }
-            const int named = CategoryIndex(categoryText);
-            if (!categoryText.empty() && named < 0 && Trim(densityText).empty())
-                throw Reason(UnknownNameMessage("category", categoryText, CategoryNames()));
-            const int first = categoryText.empty() ? 0 : named;
-            const int last = categoryText.empty() ? static_cast<int>(MaterialCategories().size()) - 1 : named;
-            for (int category = first; category >= 0 && category <= last; ++category) {
-                if (const auto entry = materials_.Find(category, material)) {
-                    const DensityReading reading =
-                        ReadMaterialDensity(*entry->file, category, entry->entry, settings_.densityUnit);
-                    // A list of ever new names keeps no more than a screenful of them.
-                    if (known_.size() >= 4096)
-                        known_.clear();
-                    take(known_
-                             .emplace(key_, KnownMaterial{category, static_cast<float>(reading.kgPerCubicMetre),
-                                                          reading.label})
-                             .first->second);
-                    return;
-                }
-            }
+        if (const KnownMaterial* known =
+                material.empty() ? nullptr : FindMaterial(categoryText, material, densityText)) {
+            item.inputs.category = MaterialCategories()[static_cast<std::size_t>(known->category)].text;
+            item.inputs.density = known->density;
+            item.material.density = known->density;
+            item.material.densityLabel = known->label;
+            return;
         }
         const std::string_view text = Trim(densityText);
         if (text.empty()) {
@@ -471,6 +469,51 @@ private:
                 throw Reason("no material and no density");
             throw Reason(UnknownMaterial(categoryText, material));
         }
+        const float density = ReadDensity(text);
+        item.inputs.density = density;
+        item.material.density = density;
+        item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
+    }
+
+    struct KnownMaterial {
+        int category;
+        float density;
+        std::string label;
+    };
+
+    // The material the row names, in its category or with none in the first category that lists it; nullptr when
+    // none does. A list names the same few materials row after row; each is looked up and its density read once.
+    const KnownMaterial* FindMaterial(std::string_view categoryText, std::string_view material,
+                                      std::string_view densityText)
+    {
+        key_.assign(categoryText);
+        key_ += '\x1F';
+        key_ += material;
+        if (const auto found = known_.find(key_); found != known_.end())
+            return &found->second;
+        const int named = CategoryIndex(categoryText);
+        if (!categoryText.empty() && named < 0 && Trim(densityText).empty())
+            throw Reason(UnknownNameMessage("category", categoryText, CategoryNames()));
+        const int first = categoryText.empty() ? 0 : named;
+        const int last = categoryText.empty() ? static_cast<int>(MaterialCategories().size()) - 1 : named;
+        for (int category = first; category >= 0 && category <= last; ++category) {
+            if (const auto entry = materials_.Find(category, material)) {
+                const DensityReading reading =
+                    ReadMaterialDensity(*entry->file, category, entry->entry, settings_.densityUnit);
+                // A list of ever new names keeps no more than a screenful of them.
+                if (known_.size() >= 4096)
+                    known_.clear();
+                return &known_
+                            .emplace(key_, KnownMaterial{category, static_cast<float>(reading.kgPerCubicMetre),
+                                                         reading.label})
+                            .first->second;
+            }
+        }
+        return nullptr;
+    }
+
+    float ReadDensity(std::string_view text) const
+    {
         // With ";" or tab between fields a comma-decimal spreadsheet writes "7850,5".
         std::string number(text);
         if (decimalComma_)
@@ -480,9 +523,7 @@ private:
         if (result.ec != std::errc() || result.ptr != number.data() + number.size() || !std::isfinite(density) ||
             density < 0)
             throw Reason(Quoted(&ItemsCsvInputs::density) + " is not a valid number (" + Quoted(text) + ")");
-        item.inputs.density = density;
-        item.material.density = density;
-        item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
+        return density;
     }
 
     // The refusal of a material that no category (or not the named one) lists, with the names nearest to it among
@@ -503,20 +544,12 @@ private:
                                   categoryText.empty() ? std::string() : " in " + Quoted(categoryText));
     }
 
-    struct KnownMaterial {
-        int category;
-        float density;
-        std::string label;
-    };
-
     const ImportSettings& settings_;
     MaterialFiles& materials_;
     bool decimalComma_;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
     std::unordered_map<std::string, KnownMaterial> known_;  // by category text and name, as the row gives them
     std::string key_;
-    // Kept from row to row for their storage.
     std::vector<std::pair<std::string_view, std::string_view>> dimensions_;  // as the row gives them
-    std::vector<std::string_view> seen_;
 };
 
 }  // namespace
@@ -571,7 +604,9 @@ ItemList ItemList::StandardInput()
 
 namespace {
 
-// The rows of a list after its header, read one by one.
+// The rows of a list after its header, read one by one. It owns the row being read: the CSV fields, the cells the
+// import reads (lent to the RowReader for the call that checks them) and the item the row is read into, each written
+// over by the next row, so that a list of millions of rows is read in the storage of one.
 class ListRows {
 public:
     // Reads the header. Throws ImportError for a list that is empty, not CSV or without a shape column.
@@ -607,9 +642,9 @@ public:
         reader_.emplace(settings_, materials_, decimalComma_);
     }
 
-    // The next row that holds an item, read and computed; false after the last. Throws ImportError naming the row,
-    // ImportCancelled when the progress says stop.
-    bool Next(ImportedItem& item)
+    // The next row that holds an item, read and computed, valid until the next call; nullptr after the last. Throws
+    // ImportError naming the row, ImportCancelled when the progress says stop.
+    ImportedItem* Next()
     {
         try {
             while (csv_.Next(row_)) {
@@ -626,18 +661,18 @@ public:
                 if (Trim(cells_.index) == kItemsCsvTotalsIndex)
                     continue;
                 try {
-                    reader_->Read(cells_, item);
+                    reader_->Read(cells_, item_);
                 } catch (const RowReader::RowProblem& problem) {
                     throw RowRefusal(r, problem.reason);
                 }
-                item.row = r;
+                item_.row = r;
                 ++items_;
-                return true;
+                return &item_;
             }
         } catch (const CsvError& e) {
             throw ImportError(e.what());
         }
-        return false;
+        return nullptr;
     }
 
     // Throws the refusal of a list in which no row holds an item.
@@ -656,8 +691,9 @@ private:
     bool hasQuantity_ = false;
     std::optional<ColumnMap> columns_;
     std::optional<RowReader> reader_;
-    std::vector<std::string_view> row_;  // valid until the next row is read
+    std::vector<std::string_view> row_;
     ItemsCsvInputs cells_;
+    ImportedItem item_;
     // Rows are counted as a spreadsheet numbers them, the header being row 1 (a quoted line break does not start a
     // row).
     std::size_t rowNumber_ = 1;
@@ -669,9 +705,8 @@ private:
 void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each)
 {
     ListRows rows(list, settings);
-    ImportedItem item;
-    while (rows.Next(item))
-        each(item);
+    while (ImportedItem* item = rows.Next())
+        each(*item);
     rows.CheckSomeItems();
 }
 

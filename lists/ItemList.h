@@ -81,7 +81,8 @@ private:
 
 // Reads an item list in the export format (the header decides the columns, in any order; unknown columns are
 // ignored; a "Total" row and empty rows are skipped) and computes every row with the steps of ADD and SUBTRACT,
-// handing each row to `each` as soon as it is computed. Throws ImportError for the first bad row (CSV that cannot be
+// handing each row to `each` as soon as it is computed. The item is the reader's, and the next row is read over it:
+// `each` may move out of it what it keeps. Throws ImportError for the first bad row (CSV that cannot be
 // read included), after the rows before it were handed over: all or nothing is the caller's, who books or writes
 // nothing for good before the last row is read.
 void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each);

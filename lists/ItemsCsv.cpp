@@ -34,7 +34,7 @@ void MaterialCell(const ItemsCsvLine& line, std::string& out)
 }
 void DensityCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.item->density, out);
+    AppendCsvNumber(out, line.item->density);
 }
 void ShapeCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -62,7 +62,7 @@ void DesignationCell(const ItemsCsvLine& line, std::string& out)
 }
 void DimensionsCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendDimensionsText(line.item->dimensions, out);
+    AppendDimensionsText(out, line.item->dimensions);
 }
 void UnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -74,15 +74,15 @@ void QuantityCell(const ItemsCsvLine& line, std::string& out)
 }
 void CubicMetresCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.volume, out);
+    AppendCsvNumber(out, line.volume);
 }
 void KilogramsCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.mass, out);
+    AppendCsvNumber(out, line.mass);
 }
 void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.volume / line.units->volumeFactor, out);
+    AppendCsvNumber(out, line.volume / line.units->volumeFactor);
 }
 void VolumeUnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -90,7 +90,7 @@ void VolumeUnitCell(const ItemsCsvLine& line, std::string& out)
 }
 void MassInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.mass / line.units->massFactor, out);
+    AppendCsvNumber(out, line.mass / line.units->massFactor);
 }
 void MassUnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -130,49 +130,35 @@ constexpr ItemsCsvColumn kColumns[] = {
 
 }  // namespace
 
-void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text)
+void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line)
 {
     for (const ItemsCsvColumn& column : kColumns) {
         if (&column != kColumns)
-            text += ',';
+            out += ',';
         if (line.item || column.inTotals) {
             // The cell is written in place; the few that need quotes or an apostrophe are written again.
-            const std::size_t start = text.size();
-            column.cell(line, text);
-            const std::string_view cell(text.data() + start, text.size() - start);
+            const std::size_t start = out.size();
+            column.cell(line, out);
+            const std::string_view cell(out.data() + start, out.size() - start);
             const bool apostrophe = column.text && StartsLikeFormula(cell);
-            if (apostrophe || CsvNeedsQuotes(cell, false)) {
+            if (apostrophe || CsvNeedsQuotes(cell)) {
                 const std::string plain(cell);
-                text.resize(start);
-                AppendCsvField(text, plain, apostrophe);
+                out.resize(start);
+                AppendCsvField(out, plain, apostrophe);
             }
         }
     }
 }
 
-std::string ItemsCsvLineText(const ItemsCsvLine& line)
-{
-    std::string text;
-    AppendItemsCsvLine(line, text);
-    return text;
-}
-
-void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text)
+void AppendDimensionsText(std::string& out, std::span<const std::pair<std::string, std::string>> dimensions)
 {
     for (std::size_t i = 0; i < dimensions.size(); ++i) {
         if (i)
-            text += "; ";
-        text += dimensions[i].first;
-        text += '=';
-        text += dimensions[i].second;
+            out += "; ";
+        out += dimensions[i].first;
+        out += '=';
+        out += dimensions[i].second;
     }
-}
-
-std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
-{
-    std::string text;
-    AppendDimensionsText(dimensions, text);
-    return text;
 }
 
 void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions)
@@ -224,7 +210,7 @@ std::string ItemsCsvHeader()
     for (const ItemsCsvColumn& column : kColumns) {
         if (!header.empty())
             header += ',';
-        header += CsvField(column.name);
+        AppendCsvField(header, column.name);
     }
     return header;
 }
@@ -237,8 +223,8 @@ std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::sp
     rows.reserve(items.size() + 2);
     rows.push_back(ItemsCsvHeader());
     for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i)
-        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], &units}));
-    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, &units}));
+        AppendItemsCsvLine(rows.emplace_back(), {&items[i], i + 1, volumes[i], masses[i], &units});
+    AppendItemsCsvLine(rows.emplace_back(), {nullptr, 0, totalVolume, totalMass, &units});
     return rows;
 }
 

@@ -15,13 +15,12 @@
 
 namespace quillet {
 
-// "Width=20; Thickness=10; Length=1000". Typed texts that were booked are numbers, so they hold neither ";" nor "=".
-std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions);
-// The same appended to text.
-void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text);
+// Appends "Width=20; Thickness=10; Length=1000" to out. Typed texts that were booked are numbers, so they hold
+// neither ";" nor "=".
+void AppendDimensionsText(std::string& out, std::span<const std::pair<std::string, std::string>> dimensions);
 
-// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly, as views into text
-// (dimensions keeps its storage from row to row of a list). Throws std::invalid_argument naming a part without "=".
+// The reverse: parts split at ";", the name trimmed, the text after the first "=" kept exactly, as views into text,
+// written over dimensions. Throws std::invalid_argument naming a part without "=".
 void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions);
 
 // The index cell of the totals line, which the import skips.
@@ -36,9 +35,14 @@ struct ItemsCsvLine {
     const DisplayUnits* units = nullptr;
 };
 
-// The cells of a line that the import reads, as text: what a row of a list says before it is checked. Views into
-// the row being read, valid until the next row is.
+// The cells of a line that the import reads, as text: what a row of a list says before it is checked. They are views
+// into the row, which the list's reader owns: it lends the cells to the code that checks them for that call only,
+// and reads the next row over them. So they can be neither copied nor moved.
 struct ItemsCsvInputs {
+    ItemsCsvInputs() = default;
+    ItemsCsvInputs(const ItemsCsvInputs&) = delete;
+    ItemsCsvInputs& operator=(const ItemsCsvInputs&) = delete;
+
     std::string_view index;
     std::string_view sign;
     std::string_view category;
@@ -77,10 +81,9 @@ std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input);
 // The header line of the item list, without its line end.
 std::string ItemsCsvHeader();
 
-// One line of the item list, without its line end: an item's, or the totals line when line.item is nullptr.
-std::string ItemsCsvLineText(const ItemsCsvLine& line);
-// The same appended to text: weighing a list writes a line a row into one buffer.
-void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text);
+// Appends one line of the item list, without its line end, to out: an item's, or the totals line when line.item is
+// nullptr.
+void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line);
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
 // whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are

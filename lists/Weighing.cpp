@@ -27,6 +27,39 @@ DisplayUnits WeighUnits(std::string_view massUnit, std::string_view volumeUnit)
             VolumeUnitTable()[static_cast<std::size_t>(volume)].factor};
 }
 
+// The lines of one weighed row, each followed by the line end, put together in one buffer that keeps its storage
+// from row to row and handed over at once.
+class RowLines {
+public:
+    RowLines(std::string_view lineEnd, const std::function<void(std::string_view)>& text)
+        : lineEnd_(lineEnd), text_(text)
+    {}
+
+    void Line(LinePieces pieces)
+    {
+        for (const std::string_view piece : pieces)
+            lines_ += piece;
+        lines_ += lineEnd_;
+    }
+
+    void CsvLine(const ItemsCsvLine& line)
+    {
+        AppendItemsCsvLine(lines_, line);
+        lines_ += lineEnd_;
+    }
+
+    void HandOver()
+    {
+        text_(lines_);
+        lines_.clear();
+    }
+
+private:
+    std::string_view lineEnd_;
+    const std::function<void(std::string_view)>& text_;
+    std::string lines_;
+};
+
 }  // namespace
 
 void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
@@ -38,16 +71,10 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     double totalVolume = 0;
     double totalMass = 0;
     std::size_t index = 0;
-    // A row's lines are put together here and handed over at once.
-    std::string lines;
-    const auto pieces = [&lines, lineEnd](std::initializer_list<std::string_view> of) {
-        for (const std::string_view piece : of)
-            lines += piece;
-        lines += lineEnd;
-    };
-    const auto line = [&pieces](std::string_view one) { pieces({one}); };
+    RowLines lines(lineEnd, text);
+    const auto line = [&lines](LinePieces pieces) { lines.Line(pieces); };
     if (output == WeighOutput::ItemsCsv)
-        line(ItemsCsvHeader());
+        lines.Line({ItemsCsvHeader()});
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
     ReadItemList(list, settings, [&](ImportedItem& item) {
         const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
@@ -63,26 +90,22 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         // The record as the totals would keep it: booked with the material's working density.
         item.inputs.density = item.material.density;
         if (output == WeighOutput::ItemsCsv) {
-            AppendItemsCsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units}, lines);
-            lines += lineEnd;
+            lines.CsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units});
         } else {
-            line(SignLine(sign));
-            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units,
-                            pieces);
+            lines.Line({SignLine(sign)});
+            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units, line);
         }
-        text(lines);
-        lines.clear();
+        lines.HandOver();
     });
 
     if (output == WeighOutput::ItemsCsv) {
-        AppendItemsCsvLine({nullptr, 0, totalVolume, totalMass, &units}, lines);
-        lines += lineEnd;
+        lines.CsvLine({nullptr, 0, totalVolume, totalMass, &units});
     } else {
         for (const std::string& footer :
              BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))
-            line(footer);
+            lines.Line({footer});
     }
-    text(lines);
+    lines.HandOver();
 }
 
 std::string WeighItemList(std::string_view csvText, const ImportSettings& settings, std::string_view massUnit,

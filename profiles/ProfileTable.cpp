@@ -966,7 +966,7 @@ double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUni
 
 const std::vector<const ProfileRow*>& ProfileFamilyRows(std::string_view shape, std::string_view family)
 {
-    // Made once: an item list asks for a family in every row that names a standard size.
+    // Made once, on the first call, so that a family costs a lookup.
     static const auto families = [] {
         std::map<std::pair<std::string_view, std::string_view>, std::vector<const ProfileRow*>> made;
         for (const ProfileRow& row : kRows)
@@ -1013,8 +1013,7 @@ std::string SizeNote(const ProfileRow& row)
 
 namespace {
 
-// Whether a typed size's search key names the row. The keys of the table's rows are made once: an item list names a
-// size in every row that has one.
+// Whether a typed size's search key names the row. The keys of the table's rows are made once, on the first call.
 bool RowMatchesKey(const ProfileRow* row, const std::string& key)
 {
     static const auto tableKeys = [] {

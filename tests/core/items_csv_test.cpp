@@ -23,7 +23,8 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
 {
     const std::vector<std::pair<std::string, std::string>> dimensions = {
         {"Width", "20"}, {"Thickness", " 1,5"}, {"Length", "1e3 "}};
-    const std::string text = DimensionsText(dimensions);
+    std::string text;
+    AppendDimensionsText(text, dimensions);
     EXPECT_EQ(text, "Width=20; Thickness= 1,5; Length=1e3 ");
     // One vector for every text, as a list reads its rows: each text's parts replace the last one's.
     std::vector<std::pair<std::string_view, std::string_view>> views;
