@@ -10,6 +10,7 @@
 #include "items/Report.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
+#include "materials/UserMaterials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
 #include "totals/Accumulator.h"
@@ -71,10 +72,15 @@ std::string Quoted(std::string_view text)
     return QuotedText(text);
 }
 
+std::string_view ColumnName(std::string_view ItemsCsvInputs::*input)
+{
+    return ItemsCsvColumnName(input);
+}
+
 // A column named in a message, e.g. 'sign'.
 std::string Quoted(std::string_view ItemsCsvInputs::*input)
 {
-    return Quoted(ItemsCsvColumnName(input));
+    return Quoted(ColumnName(input));
 }
 
 // A header cell as the column names are written: spreadsheets capitalise headers ("Sign") and pad them.
@@ -246,6 +252,8 @@ public:
     {
         ItemInputs& inputs = item.inputs;
         const char sign = ReadSign(cells.sign);
+        CheckName(&ItemsCsvInputs::category, cells.category);
+        CheckName(&ItemsCsvInputs::material, cells.material);
         const ShapeInfo& shape = ReadShape(cells.shape, inputs.shape);
         inputs.unit = ReadUnit(cells.unit);
         inputs.quantity = ListQuantity(cells.quantity);
@@ -272,6 +280,30 @@ private:
         return sign == "-" ? '-' : '+';
     }
 
+    // A name that the report and the terminal would take for lines or commands of their own, as Add refuses it.
+    static void CheckName(std::string_view ItemsCsvInputs::*column, std::string_view name)
+    {
+        if (!IsStorableMaterialName(name))
+            throw Reason(Quoted(column) + " cannot hold line breaks or other control characters (" + Quoted(name) +
+                         ")");
+    }
+
+    // With ";" or tab between fields the comma is the decimal separator, and a point followed by exactly three
+    // digits ("1.200") is most likely one between thousands: read as a decimal point it would be a thousand times
+    // too small, so the cell is refused.
+    void CheckNotGrouped(std::string_view name, std::string_view text) const
+    {
+        if (!decimalComma_)
+            return;
+        for (std::size_t point = text.find('.'); point != std::string_view::npos; point = text.find('.', point + 1)) {
+            const std::size_t digits = text.substr(point + 1).find_first_not_of("0123456789");
+            if ((digits == std::string_view::npos ? text.size() - point - 1 : digits) == 3)
+                throw Reason(Quoted(name) + " reads " + Quoted(Trim(text)) +
+                             ", which with ';' between fields may be a number with a point between thousands; write "
+                             "it without the point, or with a comma before its decimals");
+        }
+    }
+
     static const ShapeInfo& ReadShape(std::string_view cell, std::string& name)
     {
         name.assign(Trim(cell));
@@ -295,8 +327,8 @@ private:
 
     // The window counts a quantity it cannot read as one piece; a list is read without a person watching, and a
     // spreadsheet that formats the column as "12.00" must not turn twelve plates into one. So a list's quantity is
-    // a whole number, blanks around it and a fraction of zeros allowed, and anything else refuses the list. Zero and
-    // negative counts are booked as the window books them, so that an exported list reads back.
+    // a whole number of pieces, blanks around it and a fraction of zeros allowed, and anything else refuses the list.
+    // Zero stays, as a placeholder row; a count below it is no count (the sign column says ADD or SUBTRACT).
     int32_t ListQuantity(std::string_view cell) const
     {
         const std::string_view text = Trim(cell);
@@ -317,12 +349,17 @@ private:
         long long value = 0;
         for (std::size_t i = 0; valid && i < whole.size(); ++i) {
             value = value * 10 + (whole[i] - '0');
-            valid = value <= static_cast<long long>(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
+            valid = value <= std::numeric_limits<int32_t>::max();
         }
         if (!valid)
             throw Reason(Quoted(&ItemsCsvInputs::quantity) + " must be a whole number of pieces, such as 12 or " +
                          (decimalComma_ ? "12,00" : "12.00") + " (" + Quoted(text) + ")");
-        return static_cast<int32_t>(negative ? -value : value);
+        CheckNotGrouped(ColumnName(&ItemsCsvInputs::quantity), text);
+        if (negative && value > 0)
+            throw Reason(Quoted(&ItemsCsvInputs::quantity) + " is a number of pieces and cannot be negative (" +
+                         Quoted(text) + "); the " + Quoted(&ItemsCsvInputs::sign) +
+                         " column says whether a row adds or subtracts");
+        return static_cast<int32_t>(value);
     }
 
     // The family and size of a profile shape into inputs (empty for any other shape); true for a standard size. A
@@ -423,10 +460,11 @@ private:
             give(names[static_cast<std::size_t>(row.field)], static_cast<std::size_t>(row.field));
     }
 
-    static void CheckNumber(std::string_view name, std::string_view text)
+    void CheckNumber(std::string_view name, std::string_view text) const
     {
         if (Trim(text).empty())
             throw Reason(Quoted(name) + " is empty");
+        CheckNotGrouped(name, text);
         try {
             ParseDecimal(text);
         } catch (const Fault&) {
@@ -514,6 +552,7 @@ private:
 
     float ReadDensity(std::string_view text) const
     {
+        CheckNotGrouped(ColumnName(&ItemsCsvInputs::density), text);
         // With ";" or tab between fields a comma-decimal spreadsheet writes "7850,5".
         std::string number(text);
         if (decimalComma_)
@@ -617,6 +656,7 @@ public:
         try {
             const char separator = ListSeparator(csv_.FirstLine());
             csv_.SetSeparator(separator);
+            separator_ = separator;
             decimalComma_ = separator != ',';
             if (!csv_.Next(header))
                 throw ImportError("The file is empty.");
@@ -624,6 +664,7 @@ public:
             throw ImportError(e.what());
         }
         columns_.emplace(header);
+        headerFields_ = header.size();
         if (!columns_->Has(&ItemsCsvInputs::shape)) {
             // Name the first header cell that is no column: most often the shape column is there, misspelt.
             std::string unknown;
@@ -653,6 +694,7 @@ public:
                     throw ImportCancelled();
                 if (std::all_of(row_.begin(), row_.end(), [](std::string_view cell) { return Trim(cell).empty(); }))
                     continue;
+                CheckFieldCount(r);
                 columns_->Cells(row_, cells_);
                 // A list without a quantity column is a list of single pieces; an empty cell in the column is
                 // refused.
@@ -675,6 +717,24 @@ public:
         return nullptr;
     }
 
+    // A row must have a field for every column: one field too many shifts the cells after it into the wrong columns,
+    // one too few leaves a column's cell to chance.
+    void CheckFieldCount(std::size_t r) const
+    {
+        if (row_.size() == headerFields_)
+            return;
+        std::string message = "Row " + std::to_string(r) + " has " + std::to_string(row_.size()) +
+                              " fields, the header " + std::to_string(headerFields_);
+        if (row_.size() < headerFields_)
+            message += ".";
+        else if (separator_ == ',')
+            message += ": is a number written with a comma as a thousands separator?";
+        else
+            message += std::string(": does a cell hold a '") + (separator_ == '\t' ? "\\t" : ";") +
+                       "' without quotes around it?";
+        throw ImportError(message);
+    }
+
     // Throws the refusal of a list in which no row holds an item.
     void CheckSomeItems() const
     {
@@ -687,8 +747,10 @@ private:
     CsvReader& csv_;
     const ImportSettings& settings_;
     MaterialFiles materials_;
+    char separator_ = ',';
     bool decimalComma_ = false;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
     bool hasQuantity_ = false;
+    std::size_t headerFields_ = 0;
     std::optional<ColumnMap> columns_;
     std::optional<RowReader> reader_;
     std::vector<std::string_view> row_;

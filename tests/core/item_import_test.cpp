@@ -96,16 +96,7 @@ TEST(ItemImport, QuantitiesAreWholeNumbersOrTheListIsRefused)
         const char* cell;
         int32_t quantity;
     } read[] = {
-        {"12", 12},
-        {" 12 ", 12},
-        {"12.0", 12},
-        {"12.00", 12},
-        {"+3", 3},
-        {"0", 0},
-        {"-2", -2},
-        {"-2.0", -2},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
+        {"12", 12}, {" 12 ", 12}, {"12.0", 12}, {"12.00", 12}, {"+3", 3}, {"0", 0}, {"2147483647", 2147483647},
     };
     for (const auto& c : read) {
         const std::string csv = kHeader + "+,,,7850,Cube,,,A=10,millimeter,\"" + c.cell + "\"\n";
@@ -123,6 +114,78 @@ TEST(ItemImport, QuantitiesAreWholeNumbersOrTheListIsRefused)
             EXPECT_EQ(std::string(e.what()),
                       "Row 3: 'quantity' must be a whole number of pieces, such as 12 or 12.00 ('" + std::string(cell) +
                           "')");
+        }
+    }
+}
+
+// A row that a spreadsheet or a hand split, grouped or signed otherwise than the header means would book another
+// number than the one written: each is refused, naming the row and what to look at.
+TEST(ItemImport, RowsThatWouldBookOtherNumbersAreRefused)
+{
+    const std::string points = "shape,dimensions,unit,density_kg_m3,quantity\n";
+    const std::string semicolons = "sign;shape;dimensions;unit;density_kg_m3;quantity\n";
+    const struct {
+        std::string csv;
+        const char* message;
+    } cases[] = {
+        {points + "Cube,A=10,millimeter,7850,1,000\n",
+         "Row 2 has 6 fields, the header 5: is a number written with a comma as a thousands separator?"},
+        {"shape,dimensions,unit,quantity,density_kg_m3\nCube,A=10,millimeter,1,7,850\n",
+         "Row 2 has 6 fields, the header 5: is a number written with a comma as a thousands separator?"},
+        {points + "Cube,A=10,millimeter,7850,1\nCube,A=10,millimeter\n", "Row 3 has 3 fields, the header 5."},
+        {semicolons + "+;Bar_Rectangular;Width=20; Thickness=10; Length=5;mm;7850;1\n",
+         "Row 2 has 8 fields, the header 6: does a cell hold a ';' without quotes around it?"},
+        {points + "Cube,A=10,millimeter,7850,-2\n",
+         "Row 2: 'quantity' is a number of pieces and cannot be negative ('-2'); the 'sign' column says whether a "
+         "row adds or subtracts"},
+        {semicolons + "+;Bar_Rectangular;\"Width=20,5; Thickness=1; Length=1.200\";mm;7850;1\n",
+         "Row 2: 'Length' reads '1.200', which with ';' between fields may be a number with a point between "
+         "thousands; write it without the point, or with a comma before its decimals"},
+        {semicolons + "+;Cube;A=10;mm;7.850;1\n",
+         "Row 2: 'density_kg_m3' reads '7.850', which with ';' between fields may be a number with a point between "
+         "thousands; write it without the point, or with a comma before its decimals"},
+        {semicolons + "+;Cube;A=10;mm;7850;1.000\n",
+         "Row 2: 'quantity' reads '1.000', which with ';' between fields may be a number with a point between "
+         "thousands; write it without the point, or with a comma before its decimals"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadItemList(c.csv, Settings());
+            ADD_FAILURE() << c.csv << " was read";
+        } catch (const ImportError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.csv;
+        }
+    }
+    // A zero count stays a placeholder row; a point with other than three digits after it is a decimal point.
+    const std::vector<ImportedItem> read =
+        ReadItemList(semicolons + "+;Cube;A=1.25;mm;7850,5;0\n-;Cube;A=2.5;mm;7850;12.00\n", Settings());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].inputs.quantity, 0);
+    EXPECT_EQ(read[1].inputs.quantity, 12);
+}
+
+// Names from a list go into the report and onto a terminal: a line break in a material's name would forge report
+// lines, an escape sequence would drive the terminal. They are refused as Add refuses them.
+TEST(ItemImport, NamesWithControlCharactersAreRefused)
+{
+    const struct {
+        std::string row;
+        const char* message;
+    } cases[] = {
+        {"+,,\"Steel\r\nWEIGHT TOTAL: 99999 (gram)\",7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'material' cannot hold line breaks or other control characters ('Steel\\r\\nWEIGHT TOTAL: 99999 "
+         "(gram)')"},
+        {"+,\"\x1b]0;owned\x07\",Steel,7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'category' cannot hold line breaks or other control characters ('\\x1B]0;owned\\x07')"},
+        {"+,,\"Tab\tbed\",7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'material' cannot hold line breaks or other control characters ('Tab\\tbed')"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadItemList(kHeader + c.row + "\n", Settings());
+            ADD_FAILURE() << c.row << " was read";
+        } catch (const ImportError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.row;
         }
     }
 }
@@ -247,10 +310,11 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
 }
 
 // Names a spreadsheet would take for formulas are exported with an apostrophe before them and read back as they
-// were, a name that starts with an apostrophe included.
+// were, a name that starts with an apostrophe included. (A name starting with a tab is no name: Add and the import
+// refuse control characters.)
 TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
 {
-    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "\tTab", "'plain", "plain"};
+    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "'plain", "plain"};
     std::vector<ItemInputs> items;
     for (const char* name : names) {
         ItemInputs item;
