@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <iterator>
@@ -592,47 +593,60 @@ std::span<const RoundedConstant> RoundedConstants()
     return constants;
 }
 
-std::vector<FormulaConstant> FormulaConstants(const VolumeFormula& formula)
+namespace {
+
+// The numbers with a decimal point in an expression's text, in order ("0.7854" in "0.7854 * D * D"); the digits of
+// a name such as R1 are none.
+std::vector<std::string_view> DecimalNumbersIn(std::string_view text)
 {
-    std::vector<FormulaConstant> found;
-    for (const std::string_view text : {formula.halfChord, formula.expression}) {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            const auto isDigit = [&](std::size_t at) {
-                return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
-            };
-            const auto isWordChar = [&](std::size_t at) {
-                return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
-            };
-            if (!isWordChar(i)) {
+    const auto isDigit = [&](std::size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    const auto isWordChar = [&](std::size_t at) {
+        return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+    };
+    std::vector<std::string_view> numbers;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        if (!isWordChar(i)) {
+            ++i;
+        } else if (!isDigit(i)) {
+            while (isWordChar(i))
                 ++i;
-                continue;
-            }
-            const std::size_t start = i;
-            if (!isDigit(i)) {  // a name such as R1: its digits are no constant
-                while (isWordChar(i))
-                    ++i;
-                continue;
-            }
+        } else {
             while (isDigit(i))
                 ++i;
             if (i < text.size() && text[i] == '.' && isDigit(i + 1)) {
                 ++i;
                 while (isDigit(i))
                     ++i;
-                const std::string_view constant = text.substr(start, i - start);
-                bool seen = false;
-                for (const FormulaConstant& earlier : found)
-                    seen = seen || earlier.text == constant;
-                if (!seen) {
-                    const RoundedConstant* rounded = nullptr;
-                    for (const RoundedConstant& entry : RoundedConstants()) {
-                        if (entry.text == constant)
-                            rounded = &entry;
-                    }
-                    found.push_back({constant, rounded});
-                }
+                numbers.push_back(text.substr(start, i - start));
             }
+        }
+    }
+    return numbers;
+}
+
+const RoundedConstant* RoundedConstantWritten(std::string_view text)
+{
+    for (const RoundedConstant& entry : RoundedConstants())
+        if (entry.text == text)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<FormulaConstant> FormulaConstants(const VolumeFormula& formula)
+{
+    std::vector<FormulaConstant> found;
+    for (const std::string_view text : {formula.halfChord, formula.expression}) {
+        for (const std::string_view constant : DecimalNumbersIn(text)) {
+            const bool seen = std::any_of(found.begin(), found.end(),
+                                          [&](const FormulaConstant& earlier) { return earlier.text == constant; });
+            if (!seen)
+                found.push_back({constant, RoundedConstantWritten(constant)});
         }
     }
     return found;

@@ -71,6 +71,8 @@ public:
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
     double SelectedVolumeFactor() const;
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
     void CommonMassUnits1Click();
@@ -266,8 +268,6 @@ private:
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // The selected mass and volume units with their factors.
-    DisplayUnits SelectedUnits() const;
     // The command states and both displays after the totals changed.
     void ShowTotals();
     void ReloadUserMaterials();

@@ -286,17 +286,12 @@ def render_csv_columns(columns):
     return '<table class="messages">\n<tr><th>Column</th><th>Holds</th></tr>\n' + "\n".join(rows) + "\n</table>"
 
 
-NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-                "twelve"]
-
-
 def render_csv_total_columns(columns):
-    """How many columns the totals line fills besides its index, as a word; the sentence says they are the last."""
-    filled = [column["inTotals"] for column in columns[1:]]
-    count = filled.count(True)
-    if any(filled[:len(filled) - count]) or count >= len(NUMBER_WORDS):
-        fail("the totals line of the item list no longer fills just its last columns: reword the manual")
-    return NUMBER_WORDS[count]
+    """The columns the totals line fills besides its index, by name."""
+    names = [f"<code>{html.escape(column['name'])}</code>" for column in columns[1:] if column["inTotals"]]
+    if not names:
+        fail("the totals line of the item list fills no column: reword the manual")
+    return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else names[0]
 
 
 def family_fact(profiles, argument):

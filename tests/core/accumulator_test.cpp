@@ -90,12 +90,9 @@ std::vector<std::string> VolumeList(const Accumulator& a, double factor)
     return lines;
 }
 
-const std::vector<std::string> kBlockA = {
-    "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)", "Quantity: 1", "Weight: 7850 (gram)",
-    "Volume: 1000000 (cubic millimeter)"};
-const std::vector<std::string> kBlockB = {
-    "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)", "Quantity: 2", "Weight: 1962.5 (gram)",
-    "Volume: 250000 (cubic millimeter)"};
+// The accumulator keeps an item's block lines as they are given; what they say is the report's business.
+const std::vector<std::string> kBlockA = {"block of item A, line 1", "block of item A, line 2"};
+const std::vector<std::string> kBlockB = {"block of item B, line 1", "block of item B, line 2", "line 3"};
 
 TEST(Accumulator, StartsEmptyWithEveryCommandDisabled)
 {

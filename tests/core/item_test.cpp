@@ -219,9 +219,12 @@ TEST_F(ItemTest, BookingCommitsTheItemWithItsRecordAndAppendsItsBlock)
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(totals.TotalVolume(), -item.cubicMetres);
     EXPECT_EQ(totals.ItemMass(), item.cubicMetres * 7850.0f);
-    EXPECT_EQ(totals.ReportLines(),
-              (std::vector<std::string>{"-", "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 10 (millimeter)",
-                                        "Quantity: 2", "Weight: 15.7 (gram)", "Volume: 2000 (cubic millimeter)"}));
+    // The sign line, then the block of the record kept, with the values booked.
+    std::vector<std::string> booked{"-"};
+    for (std::string& line : BookedItemBlock(totals.ItemRecords()[0], item, ItemMaterial{7850.0f, "7850", 0},
+                                             totals.ItemMass(), totals.ItemVolume(), units))
+        booked.push_back(std::move(line));
+    EXPECT_EQ(totals.ReportLines(), booked);
     ASSERT_EQ(totals.ItemRecords().size(), 1u);
     const ItemInputs& record = totals.ItemRecords()[0];
     EXPECT_EQ(record.sign, '-');

@@ -5,6 +5,7 @@
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
+#include "items/Item.h"
 #include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,22 @@ public:
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             return button->text();
         return {};
+    }
+
+    // The report lines the core's booking makes for an item the window booked (its sign line and block), from the
+    // record the window kept, with the material as the window shows it now and the units selected now: a test that
+    // the window's lines equal them shows that the window books through the core and adds nothing of its own. What a
+    // block looks like is the report's tests' to say.
+    std::vector<std::string> CoreBookedLines(std::size_t item) const
+    {
+        const ItemInputs& record = form->Totals.ItemRecords()[item];
+        const ItemMaterial material{record.density, form->DensityLabel->text().toStdString(),
+                                    form->ComboBox6->currentIndex()};
+        std::vector<std::string> lines{std::string(1, record.sign)};
+        for (std::string& line : BookedItemBlock(record, ComputeItem(record), material, form->Totals.ItemMasses()[item],
+                                                 form->Totals.ItemVolumes()[item], form->SelectedUnits()))
+            lines.push_back(std::move(line));
+        return lines;
     }
 
     QStringList Lines(const char* name) const

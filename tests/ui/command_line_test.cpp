@@ -1,7 +1,11 @@
 // The command line: what each line of arguments asks for, and the real program run as a shell user runs it, with and
 // without a display.
 #include "app/ui/CommandLine.h"
+#include "common/Csv.h"
+#include "common/ui/QtText.h"
+#include "tests/TestText.h"
 #include "tests/ui/UiFixture.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +14,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -123,21 +130,32 @@ TEST(CommandLine, VersionHelpAndUnitLists)
     for (const char* part :
          {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
           "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
-          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)",
           "Fields are separated by commas, semicolons", "must be a whole number of pieces",
           "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
-        EXPECT_TRUE(help.output.contains(QLatin1String(part))) << part << "\n" << help.output.toStdString();
+        EXPECT_TRUE(help.output.simplified().contains(QLatin1String(part))) << part << "\n"
+                                                                            << help.output.toStdString();
+    // The paragraphs are wrapped by the program: every symbol the unit options read is named.
+    const QString flowing = help.output.simplified();
+    for (const auto table : {MassUnitTable(), VolumeUnitTable()}) {
+        for (const UnitRow& row : table) {
+            const QString symbol = QLatin1String(" ") + ToQString(row.symbol);
+            if (row.symbol.empty())
+                continue;
+            EXPECT_TRUE(flowing.contains(symbol + QLatin1String(",")) || flowing.contains(symbol + QLatin1String(" (")))
+                << row.symbol;
+        }
+    }
     EXPECT_EQ(ReadCommandLine({"quillet", "-h"}).output, ReadCommandLine({"quillet", "--help"}).output);
 
     // Every name the unit options take, one a line, in the lists' order.
     const QStringList mass = ReadCommandLine({"quillet", "--list-units", "mass"}).output.split(QLatin1Char('\n'));
-    ASSERT_EQ(mass.size(), 168 + 1);
-    EXPECT_EQ(mass.first(), QStringLiteral("arratel, artel [Arab]"));
-    EXPECT_EQ(mass[63], QStringLiteral("kilogram"));
+    ASSERT_EQ(static_cast<std::size_t>(mass.size()), MassUnitTable().size() + 1);
+    for (std::size_t i = 0; i < MassUnitTable().size(); ++i)
+        EXPECT_EQ(mass[static_cast<qsizetype>(i)].toStdString(), MassUnitTable()[i].name);
     EXPECT_TRUE(mass.last().isEmpty());
     const CommandLine volume = ReadCommandLine({"quillet", "--list-units=Volume"});
     EXPECT_FALSE(volume.startProgram);
-    EXPECT_EQ(volume.output.count(QLatin1Char('\n')), 79);
+    EXPECT_EQ(static_cast<std::size_t>(volume.output.count(QLatin1Char('\n'))), VolumeUnitTable().size());
     EXPECT_TRUE(volume.output.startsWith(QStringLiteral("acre foot\n")));
 }
 
@@ -334,12 +352,12 @@ TEST(CommandLineProgram, ListsUnitsOneALine)
     ProgramRun run;
     const Outcome mass = run({QStringLiteral("--list-units"), QStringLiteral("mass")});
     EXPECT_EQ(mass.status, kExitDone);
-    EXPECT_EQ(mass.out.count('\n'), 168);
+    EXPECT_EQ(static_cast<std::size_t>(mass.out.count('\n')), MassUnitTable().size());
     EXPECT_TRUE(mass.out.contains("\nkilogram\n"));
     const Outcome volume = run({QStringLiteral("--list-units"), QStringLiteral("volume")});
     EXPECT_EQ(volume.status, kExitDone);
     EXPECT_TRUE(volume.out.startsWith("acre foot\n"));
-    EXPECT_EQ(volume.out.count('\n'), 79);
+    EXPECT_EQ(static_cast<std::size_t>(volume.out.count('\n')), VolumeUnitTable().size());
 }
 
 // What --weigh writes is what the window writes for the same list: --output gives the bytes of Save (the report) or
@@ -386,7 +404,7 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     const Outcome toFile = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), report});
     EXPECT_EQ(toFile.status, kExitDone) << toFile.err.toStdString();
     EXPECT_TRUE(toFile.out.isEmpty());
-    EXPECT_EQ(ReadFile(report), saved);
+    EXPECT_TRUE(test_support::SameText(ReadFile(report).toStdString(), saved.toStdString()));
 
     const QString items = run.Home("items.csv");
     // An existing file is replaced, not appended to.
@@ -398,13 +416,13 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
                              QStringLiteral("--output"), items});
     EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
-    EXPECT_EQ(ReadFile(items), exported);
+    EXPECT_TRUE(test_support::SameText(ReadFile(items).toStdString(), exported.toStdString()));
 
     QByteArray lf = saved;
     lf.replace("\r\n", "\n");
     const Outcome printed = run({QStringLiteral("--weigh"), list});
     EXPECT_EQ(printed.status, kExitDone) << printed.err.toStdString();
-    EXPECT_EQ(printed.out, lf);
+    EXPECT_TRUE(test_support::SameText(printed.out.toStdString(), lf.toStdString()));
 
     lf = exported;
     lf.replace("\r\n", "\n");
@@ -412,18 +430,21 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv")},
             ReadFile(list));
     EXPECT_EQ(printedCsv.status, kExitDone) << printedCsv.err.toStdString();
-    EXPECT_EQ(printedCsv.out, lf);
+    EXPECT_TRUE(test_support::SameText(printedCsv.out.toStdString(), lf.toStdString()));
     // Every row has its volume and mass: a spreadsheet gets its weights back.
-    const QList<QByteArray> rows = printedCsv.out.trimmed().split('\n');
-    ASSERT_EQ(rows.size(), 1 + 5 + 1);
-    EXPECT_TRUE(rows[0].endsWith(",volume_m3,mass_kg,volume,volume_unit,mass,mass_unit"));
-    for (const QByteArray& row : rows.mid(1)) {
-        const QList<QByteArray> fields = row.split(',');
-        const QList<QByteArray> results = fields.mid(fields.size() - 6);
-        EXPECT_EQ(results[3], "cubic millimeter") << row.toStdString();
-        EXPECT_EQ(results[5], "gram") << row.toStdString();
-        for (const int number : {0, 1, 2, 4})
-            EXPECT_GT(results[number].toDouble(), 0.0) << row.toStdString();
+    const std::vector<std::vector<std::string>> rows = ParseCsv(printedCsv.out.toStdString());
+    ASSERT_EQ(rows.size(), 1u + 5 + 1);
+    const auto cell = [&rows](const std::vector<std::string>& row, const std::string& name) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), name);
+        EXPECT_NE(at, rows[0].end()) << name;
+        const auto column = static_cast<std::size_t>(at - rows[0].begin());
+        return column < row.size() ? row[column] : std::string();
+    };
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(cell(rows[r], "volume_unit"), "cubic millimeter") << "row " << r;
+        EXPECT_EQ(cell(rows[r], "mass_unit"), "gram") << "row " << r;
+        for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"})
+            EXPECT_GT(test_support::ReadNumber(cell(rows[r], number)), 0.0) << number << " in row " << r;
     }
 }
 

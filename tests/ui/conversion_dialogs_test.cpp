@@ -32,7 +32,6 @@ struct DialogCase {
     const char* objectName;
     const char* caption;
     std::span<const UnitRow> (*table)();
-    int initialRow;
     const char* initialUnit;
     const char* infoButton;
     const char* otherUnit;  // a target unit with an exact factor
@@ -115,8 +114,6 @@ TEST_P(BothDialogs, FirstOpeningShowsTheInitialState)
         EXPECT_EQ(d.Label4->text(), QStringLiteral("Result: "));
 
         EXPECT_EQ(d.Edit1->text(), QStringLiteral("1"));
-        EXPECT_EQ(d.ComboBox1->currentIndex(), c.initialRow);
-        EXPECT_EQ(d.ComboBox2->currentIndex(), c.initialRow);
         EXPECT_EQ(d.ComboBox1->currentText(), QLatin1String(c.initialUnit));
         EXPECT_EQ(d.ComboBox2->currentText(), QLatin1String(c.initialUnit));
         EXPECT_TRUE(d.Edit2->text().isEmpty());
@@ -313,9 +310,9 @@ TEST_P(BothDialogs, NoSecondErrorBoxWhileOneIsOpen)
 }
 
 const DialogCase kDialogs[] = {
-    {"Volume", "VolumeConversion1", "frmVolumeConv", "Volume Conversion ", VolumeUnitTable, 24, "cubic meter",
+    {"Volume", "VolumeConversion1", "frmVolumeConv", "Volume Conversion ", VolumeUnitTable, "cubic meter",
      "SpeedButton1", "liter", "2.5 cubic meter = 2500 liter"},
-    {"Weight", "MassConversion1", "frmMassConv", "Weight Conversion ", MassUnitTable, 63, "kilogram", "SpeedButton2",
+    {"Weight", "MassConversion1", "frmMassConv", "Weight Conversion ", MassUnitTable, "kilogram", "SpeedButton2",
      "gram", "2.5 kilogram = 2500 gram"},
 };
 

@@ -55,7 +55,7 @@ TEST_F(ImportTest, FixtureListImportsToTheGoldenReport)
     EXPECT_EQ(asked[0].text, QStringLiteral("5 items added.\r\nUndo takes back the last of them only."));
     EXPECT_EQ(form->Totals.ItemCount(), 5u);
     EXPECT_EQ(Lines("MassListBox").size(), 7);
-    EXPECT_EQ(SavedReport(), Golden("report_import.txt"));
+    EXPECT_TRUE(test_support::MatchesGolden(SavedReport().toStdString(), "report_import.txt"));
 
     // Undo takes back the tank only.
     Click("btnUndo");
@@ -205,7 +205,8 @@ TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
     const auto [status, out, err] = run({QStringLiteral("--weigh"), DataFile("items_import.csv")});
     EXPECT_EQ(status, 0) << err.toStdString();
     // The report as Save writes it, with the line ends of a terminal or pipe.
-    EXPECT_EQ(out, Golden("report_import.txt").replace("\r\n", "\n"));
+    EXPECT_TRUE(
+        test_support::SameText(out.toStdString(), Golden("report_import.txt").replace("\r\n", "\n").toStdString()));
 
     const auto [stdinStatus, stdinOut, stdinErr] =
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--mass-unit"), QStringLiteral("kilogram"),

@@ -101,7 +101,7 @@ TEST_F(ResultsOutTest, ExportMatchesTheGoldenFileAndReadsBackToTheSameNumbers)
     EXPECT_EQ(saveRequests[0].filter, QStringLiteral("CSV files (*.csv)"));
     EXPECT_EQ(saveRequests[0].defaultSuffix, QStringLiteral("csv"));
     const QByteArray bytes = ReadFile(saveAnswer);
-    EXPECT_EQ(bytes, Golden("items_window_session.csv")) << bytes.toStdString();
+    EXPECT_TRUE(test_support::MatchesGolden(bytes.toStdString(), "items_window_session.csv"));
 
     const auto rows = ParseCsv(bytes.toStdString());
     const Accumulator& totals = form->Totals;
