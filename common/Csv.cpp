@@ -42,25 +42,28 @@ bool StartsLikeFormula(std::string_view text)
     return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
 }
 
-bool CsvNeedsQuotes(std::string_view text, bool apostrophe)
+bool CsvNeedsQuotes(std::string_view text, bool apostrophe, char separator)
 {
-    // One pass over the cell, a table lookup a character, where find_first_of would search the four characters once
-    // per character of the cell.
-    static constexpr auto kQuoted = [] {
-        std::array<bool, 256> quoted{};
-        for (const char c : {',', '"', '\r', '\n'})
+    // One pass over the cell, a table lookup a character, where find_first_of would search the characters once per
+    // character of the cell. A table for each of the separators lists are written with.
+    using Table = std::array<bool, 256>;
+    static constexpr auto kTable = [](char between) {
+        Table quoted{};
+        for (const char c : {between, '"', '\r', '\n'})
             quoted[static_cast<unsigned char>(c)] = true;
         return quoted;
-    }();
+    };
+    static constexpr Table kComma = kTable(','), kSemicolon = kTable(';'), kTab = kTable('\t');
+    const Table& quoted = separator == ',' ? kComma : separator == ';' ? kSemicolon : kTab;
     bool quote = !text.empty() && ((!apostrophe && text.front() == ' ') || text.back() == ' ');
     for (std::size_t i = 0; i < text.size() && !quote; ++i)
-        quote = kQuoted[static_cast<unsigned char>(text[i])];
+        quote = quoted[static_cast<unsigned char>(text[i])];
     return quote;
 }
 
-void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe, char separator)
 {
-    if (!CsvNeedsQuotes(text, apostrophe)) {
+    if (!CsvNeedsQuotes(text, apostrophe, separator)) {
         if (apostrophe)
             out += '\'';
         out += text;

@@ -28,12 +28,12 @@ std::string_view FromSpreadsheetText(std::string_view cell);
 // Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
 bool StartsLikeFormula(std::string_view text);
 
-// Whether a field, after an apostrophe when `apostrophe`, is written between quotes: when it holds a comma, a quote,
-// CR or LF, or starts or ends with a blank.
-bool CsvNeedsQuotes(std::string_view text, bool apostrophe = false);
+// Whether a field, after an apostrophe when `apostrophe`, is written between quotes: when it holds the separator
+// between fields (",", ";" or a tab), a quote, CR or LF, or starts or ends with a blank.
+bool CsvNeedsQuotes(std::string_view text, bool apostrophe = false, char separator = ',');
 
 // Appends a field, after an apostrophe when `apostrophe`, quoted as RFC 4180 asks where CsvNeedsQuotes says so.
-void AppendCsvField(std::string& out, std::string_view text, bool apostrophe = false);
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe = false, char separator = ',');
 
 // A CSV text that cannot be read; the message names the row (1 = the first line) and the reason.
 class CsvError : public std::runtime_error {

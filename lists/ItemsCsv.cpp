@@ -112,7 +112,7 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"family", FamilyCell, false, &In::family, "", true},
     {"size", SizeCell, false, &In::size,
      "for the five profiles: the family and, for a standard size, the size as listed; empty otherwise", true},
-    {"designation", DesignationCell, false, nullptr,
+    {"designation", DesignationCell, false, &In::designation,
      "a standard size's designation as the size list's note shows it, e.g. `HEA 200`; empty otherwise", true},
     {"dimensions", DimensionsCell, false, &In::dimensions,
      "each field's caption and the text you typed, e.g. `Width=20; Thickness=10; Length=1000`; a standard size "
@@ -120,7 +120,8 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`", true},
     {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
     {"volume_m3", CubicMetresCell, true, nullptr, ""},
-    {"mass_kg", KilogramsCell, true, nullptr, "the item's volume and mass (always positive)"},
+    {"mass_kg", KilogramsCell, true, nullptr,
+     "the item's volume and mass, below 0 for a SUBTRACT row, so that a plain sum of a column is the total"},
     {"volume", VolumeInUnitCell, true, nullptr, ""},
     {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
@@ -130,24 +131,59 @@ constexpr ItemsCsvColumn kColumns[] = {
 
 }  // namespace
 
-void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line)
+namespace {
+
+// Visits a line's fields in order: the carried columns that come first, then each column of the table followed by
+// the carried columns that follow it.
+template <class TableField, class CarriedField>
+void InLineOrder(const ItemsCsvLayout& layout, TableField table, CarriedField carried)
 {
-    for (const ItemsCsvColumn& column : kColumns) {
-        if (&column != kColumns)
-            out += ',';
-        if (line.item || column.inTotals) {
-            // The cell is written in place; the few that need quotes or an apostrophe are written again.
-            const std::size_t start = out.size();
-            column.cell(line, out);
-            const std::string_view cell(out.data() + start, out.size() - start);
-            const bool apostrophe = column.text && StartsLikeFormula(cell);
-            if (apostrophe || CsvNeedsQuotes(cell)) {
-                const std::string plain(cell);
-                out.resize(start);
-                AppendCsvField(out, plain, apostrophe);
-            }
-        }
+    const auto carriedAfter = [&](std::size_t after) {
+        for (std::size_t i = 0; i < layout.carried.size(); ++i)
+            if (layout.carried[i].after == after)
+                carried(i);
+    };
+    carriedAfter(0);
+    for (std::size_t k = 0; k < std::size(kColumns); ++k) {
+        table(kColumns[k]);
+        carriedAfter(k + 1);
     }
+}
+
+}  // namespace
+
+void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line, const ItemsCsvLayout& layout)
+{
+    const char separator = layout.format.separator;
+    bool first = true;
+    const auto separate = [&] {
+        if (!first)
+            out += separator;
+        first = false;
+    };
+    const auto table = [&](const ItemsCsvColumn& column) {
+        separate();
+        if (!line.item && !column.inTotals)
+            return;
+        // The cell is written in place; the few that need quotes or an apostrophe are written again.
+        const std::size_t start = out.size();
+        column.cell(line, out);
+        if (!column.text && layout.format.DecimalComma())
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', ',');
+        const std::string_view cell(out.data() + start, out.size() - start);
+        const bool apostrophe = column.text && StartsLikeFormula(cell);
+        if (apostrophe || CsvNeedsQuotes(cell, false, separator)) {
+            const std::string plain(cell);
+            out.resize(start);
+            AppendCsvField(out, plain, apostrophe, separator);
+        }
+    };
+    const auto carried = [&](std::size_t i) {
+        separate();
+        if (i < line.carried.size())
+            AppendCsvField(out, line.carried[i], false, separator);
+    };
+    InLineOrder(layout, table, carried);
 }
 
 void AppendDimensionsText(std::string& out, std::span<const std::pair<std::string, std::string>> dimensions)
@@ -204,27 +240,35 @@ std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input)
     return {};
 }
 
-std::string ItemsCsvHeader()
+void AppendItemsCsvHeader(std::string& out, const ItemsCsvLayout& layout)
 {
-    std::string header;
-    for (const ItemsCsvColumn& column : kColumns) {
-        if (!header.empty())
-            header += ',';
-        AppendCsvField(header, column.name);
-    }
-    return header;
+    const char separator = layout.format.separator;
+    bool first = true;
+    const auto field = [&](std::string_view name) {
+        if (!first)
+            out += separator;
+        first = false;
+        AppendCsvField(out, name, false, separator);
+    };
+    InLineOrder(
+        layout, [&](const ItemsCsvColumn& column) { field(column.name); },
+        [&](std::size_t i) { field(layout.carried[i].name); });
 }
 
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units)
+                                      const DisplayUnits& units, ItemsCsvFormat format)
 {
+    const ItemsCsvLayout layout{format, {}};
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
-    rows.push_back(ItemsCsvHeader());
-    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i)
-        AppendItemsCsvLine(rows.emplace_back(), {&items[i], i + 1, volumes[i], masses[i], &units});
-    AppendItemsCsvLine(rows.emplace_back(), {nullptr, 0, totalVolume, totalMass, &units});
+    AppendItemsCsvHeader(rows.emplace_back(), layout);
+    for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
+        const double sign = items[i].sign == '-' ? -1 : 1;
+        AppendItemsCsvLine(rows.emplace_back(), {&items[i], i + 1, sign * volumes[i], sign * masses[i], &units},
+                           layout);
+    }
+    AppendItemsCsvLine(rows.emplace_back(), {nullptr, 0, totalVolume, totalMass, &units}, layout);
     return rows;
 }
 

@@ -26,13 +26,34 @@ void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::strin
 // The index cell of the totals line, which the import skips.
 inline constexpr std::string_view kItemsCsvTotalsIndex = "Total";
 
+// How a list writes its fields and numbers: "," between fields and "." before decimals, or, as spreadsheets in
+// comma-decimal languages save lists, ";" or a tab between fields and "," before decimals.
+struct ItemsCsvFormat {
+    char separator = ',';
+    bool DecimalComma() const { return separator != ','; }
+};
+
+// A column of a list that the import does not read ("Pos", "Note"), which weighing the list writes back in its
+// place: after the column of the table that it followed in the list.
+struct CarriedColumn {
+    std::string name;       // as the header writes it
+    std::size_t after = 0;  // the table's column it follows: its position in ItemsCsvColumns() + 1; 0 before all
+};
+
+// How the lines of a list are laid out: the format, and the columns carried through in their places.
+struct ItemsCsvLayout {
+    ItemsCsvFormat format;
+    std::span<const CarriedColumn> carried;
+};
+
 // What one line of the item list is written from: a booked item with its results, or the totals.
 struct ItemsCsvLine {
     const ItemInputs* item = nullptr;  // nullptr in the totals line
     std::size_t index = 0;             // the item's, from 1
-    double volume = 0;                 // m3: the item's own (positive for SUBTRACT too), or the signed total
+    double volume = 0;                 // m3, the item's own with its sign (below 0 for SUBTRACT), or the total
     double mass = 0;                   // kg, the same way
     const DisplayUnits* units = nullptr;
+    std::span<const std::string_view> carried = {};  // the cells of the layout's carried columns; none: empty
 };
 
 // The cells of a line that the import reads, as text: what a row of a list says before it is checked. They are views
@@ -51,6 +72,7 @@ struct ItemsCsvInputs {
     std::string_view shape;
     std::string_view family;
     std::string_view size;
+    std::string_view designation;
     std::string_view dimensions;
     std::string_view unit;
     std::string_view quantity;
@@ -78,18 +100,18 @@ std::vector<std::string_view> ItemsCsvInputColumnNames();
 // The name of the column the import reads to `input`.
 std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input);
 
-// The header line of the item list, without its line end.
-std::string ItemsCsvHeader();
+// Appends the header line of the item list, without its line end, to out.
+void AppendItemsCsvHeader(std::string& out, const ItemsCsvLayout& layout = {});
 
 // Appends one line of the item list, without its line end, to out: an item's, or the totals line when line.item is
 // nullptr.
-void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line);
+void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line, const ItemsCsvLayout& layout = {});
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
-// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item; the totals are
-// signed and in kg and m3.
+// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item, as the totals keep
+// them (positive for SUBTRACT too: the rows get the item's sign); the totals are signed and in kg and m3.
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units);
+                                      const DisplayUnits& units, ItemsCsvFormat format = {});
 
 }  // namespace quillet

@@ -42,9 +42,15 @@ public:
         lines_ += lineEnd_;
     }
 
-    void CsvLine(const ItemsCsvLine& line)
+    void CsvHeader(const ItemsCsvLayout& layout)
     {
-        AppendItemsCsvLine(lines_, line);
+        AppendItemsCsvHeader(lines_, layout);
+        lines_ += lineEnd_;
+    }
+
+    void CsvLine(const ItemsCsvLine& line, const ItemsCsvLayout& layout)
+    {
+        AppendItemsCsvLine(lines_, line, layout);
         lines_ += lineEnd_;
     }
 
@@ -63,43 +69,51 @@ private:
 }  // namespace
 
 void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_view massUnit,
-                   std::string_view volumeUnit, WeighOutput output, std::string_view lineEnd,
+                   std::string_view volumeUnit, const WeighOptions& options, std::string_view lineEnd,
                    const std::function<void(std::string_view)>& text)
 {
     const DisplayUnits units = WeighUnits(massUnit, volumeUnit);
     const Accumulator::BookingCheck showable = ShowableIn(units);
+    const bool csv = options.output == WeighOutput::ItemsCsv;
+    ItemRows rows(list, settings);
+    const ItemsCsvLayout layout{options.csvFormat.value_or(rows.Format()), rows.Carried()};
     double totalVolume = 0;
     double totalMass = 0;
     std::size_t index = 0;
     RowLines lines(lineEnd, text);
     const auto line = [&lines](LinePieces pieces) { lines.Line(pieces); };
-    if (output == WeighOutput::ItemsCsv)
-        lines.Line({ItemsCsvHeader()});
+    if (csv)
+        lines.CsvHeader(layout);
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
-    ReadItemList(list, settings, [&](ImportedItem& item) {
-        const Sign sign = item.inputs.sign == '-' ? Sign::Subtract : Sign::Add;
+    while (ImportedItem* item = rows.Next()) {
+        const Sign sign = item->inputs.sign == '-' ? Sign::Subtract : Sign::Add;
         BookedValues booked;
         try {
             booked =
-                NextBooking(totalVolume, totalMass, item.computed.cubicMetres, sign, item.material.density, showable);
+                NextBooking(totalVolume, totalMass, item->computed.cubicMetres, sign, item->material.density, showable);
         } catch (const Fault& fault) {
-            throw RowFault(item.row, fault);
+            throw RowFault(item->row, fault);
         }
         totalVolume = booked.totalVolume;
         totalMass = booked.totalMass;
         // The record as the totals would keep it: booked with the material's working density.
-        item.inputs.density = item.material.density;
-        if (output == WeighOutput::ItemsCsv) {
-            lines.CsvLine({&item.inputs, ++index, booked.itemVolume, booked.itemMass, &units});
+        item->inputs.density = item->material.density;
+        if (csv) {
+            const double direction = sign == Sign::Subtract ? -1 : 1;
+            lines.CsvLine({&item->inputs, ++index, direction * booked.itemVolume, direction * booked.itemMass, &units,
+                           rows.CarriedCells()},
+                          layout);
         } else {
             lines.Line({SignLine(sign)});
-            BookedItemBlock(item.inputs, item.computed, item.material, booked.itemMass, booked.itemVolume, units, line);
+            BookedItemBlock(item->inputs, item->computed, item->material, booked.itemMass, booked.itemVolume, units,
+                            line);
         }
         lines.HandOver();
-    });
+    }
+    rows.CheckSomeItems();
 
-    if (output == WeighOutput::ItemsCsv) {
-        lines.CsvLine({nullptr, 0, totalVolume, totalMass, &units});
+    if (csv) {
+        lines.CsvLine({nullptr, 0, totalVolume, totalMass, &units}, layout);
     } else {
         for (const std::string& footer :
              BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))
@@ -109,11 +123,11 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
 }
 
 std::string WeighItemList(std::string_view csvText, const ImportSettings& settings, std::string_view massUnit,
-                          std::string_view volumeUnit, WeighOutput output)
+                          std::string_view volumeUnit, const WeighOptions& options)
 {
     ItemList list(csvText);
     std::string weighed;
-    WeighItemList(list, settings, massUnit, volumeUnit, output, kReportFileLineEnd,
+    WeighItemList(list, settings, massUnit, volumeUnit, options, kReportFileLineEnd,
                   [&weighed](std::string_view text) { weighed += text; });
     return weighed;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,6 +36,7 @@ ImportSettings Settings()
 }
 
 using test_support::TestData;
+using Rows = std::vector<std::vector<std::string>>;
 
 // Books a list as the window's import does.
 void Import(Accumulator& totals, const std::string& csv, const DisplayUnits& units)
@@ -57,23 +59,22 @@ TEST(ItemImport, BadRowsAreNamedWithTheirReason)
         {"+,,,7850,Bar_Rectangular,,,Width=2; Length=5,millimeter,1", "Row 3: 'Thickness' is missing"},
         {"+,,,7850,Bar_Rectangular,,,Width=2; Thickness=; Length=5,millimeter,1", "Row 3: 'Thickness' is empty"},
         {"+,,,7850,Bar_Rectangular,,,Width=2; Width=3,millimeter,1", "Row 3: 'Width' is given twice"},
-        {"+,,,7850,Cube,,,Side=2,millimeter,1", "Row 3: 'Side' is not a dimension of Cube"},
+        {"+,,,7850,Cube,,,Side=2,millimeter,1", "Row 3: 'Side' is not a dimension of Cube; its dimension is A"},
         {"+,,,7850,Cube,,,A 2,millimeter,1", "Row 3: dimension 'A 2' has no '='"},
 
         {"*,,,7850,Cube,,,A=2,millimeter,1", "Row 3: 'sign' must be + or - ('*')"},
+        // No name of the files is near: none is offered.
         {"+,Metal & Alloy,Unobtainium,,Cube,,,A=2,millimeter,1",
-         "Row 3: unknown material 'Unobtainium' in 'Metal & Alloy'; nearest: 'Titanium grade 1', 'Titanium grade 2', "
-         "'Titanium grade 5 (Ti-6Al-4V)', 'Aluminium 2011', 'Aluminium 2014'"},
+         "Row 3: unknown material 'Unobtainium' in 'Metal & Alloy'"},
         {"+,,=1+1,,Cube,,,A=2,millimeter,1",
          "Row 3: unknown material '=1+1'; nearest: 'Steel, tool O1 (1.2510)', 'Steel, tool H13 (1.2344)', "
          "'Steel, tool P20 (1.2311)', 'Steel, spring 51CrV4 (1.8159)', 'Steel, stainless 304 (1.4301)'"},
         {"+,,,,Cube,,,A=2,millimeter,1", "Row 3: no material and no density"},
         {"+,,,-5,Cube,,,A=2,millimeter,1", "Row 3: 'density_kg_m3' is not a valid number ('-5')"},
         {"+,,,7850,I-Beam,IJS,1 x 2,Length=6,meter,1",
-         "Row 3: unknown size '1 x 2' of I-Beam IJS; nearest: '248 x 124 x 5 x 8', '250 x 125 x 6 x 9', "
-         "'244 x 175 x 7 x 11', '294 x 200 x 8 x 12', '340 x 250 x 9 x 14'"},
-        {"+,,,7850,I-Beam,XYZ,,Length=6,meter,1",
-         "Row 3: unknown family 'XYZ' of I-Beam; nearest: 'Free-Size', 'IJS', 'IPE', 'IPN', 'IPEA'"},
+         "Row 3: unknown size '1 x 2' of I-Beam IJS; nearest: 'H 248x124x5x8 (248 x 124 x 5 x 8)', "
+         "'H 250x125x6x9 (250 x 125 x 6 x 9)', 'H 244x175x7x11 (244 x 175 x 7 x 11)', "
+         "'H 294x200x8x12 (294 x 200 x 8 x 12)', 'H 340x250x9x14 (340 x 250 x 9 x 14)'"},
         {"+,,,1000,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=3,meter,1",
          "Row 3: Unable to calculate. Please recheck all your dimensions and try again."},
         {"+,,,7850,Cube,,,A=1e200,meter,1", "Row 3: Floating point overflow."},
@@ -244,6 +245,159 @@ TEST(ItemImport, ListsFromSpreadsheetsAreRead)
     }
 }
 
+// Lists as estimators keep them: a column for each dimension, a size named by its designation alone, names in
+// another case and units in their other spellings. Each case is one row after its own header; the dimensions are
+// what the item is booked with, in panel order and under the shape's own names.
+TEST(ItemImport, DimensionColumnsDesignationsAndNamesAsWritten)
+{
+    using Dimensions = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::string csv;
+        const char* shape;
+        const char* family;
+        const char* size;
+        Dimensions dimensions;
+        LengthUnit unit;
+    } cases[] = {
+        {"a column per dimension",
+         "shape,Width,Thickness,Length,unit,density_kg_m3\nBar_Rectangular,20,10,1000,mm,7850\n",
+         "Bar_Rectangular",
+         "",
+         "",
+         {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}},
+         LengthUnit::Millimeter},
+        {"columns in any case and order, some empty",
+         "SHAPE,LENGTH,diameter,Width,Unit,Density_kg_m3\nBar_Round,1000,10,,mm,7850\n",
+         "Bar_Round",
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         LengthUnit::Millimeter},
+        {"a column that agrees with the dimensions cell",
+         "shape,dimensions,Length,unit,density_kg_m3\nBar_Round,Diameter=10; Length=1000,1000.0,mm,7850\n",
+         "Bar_Round",
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         LengthUnit::Millimeter},
+        {"the length of a standard size",
+         "shape,family,size,Length,unit,density_kg_m3\nH-Beam,HEA,HEA 200,6,m,7850\n",
+         "H-Beam",
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         LengthUnit::Meter},
+        {"dimension names in another case",
+         "shape,dimensions,unit,density_kg_m3\nBar_Round,diameter=10; LENGTH=1000,mm,7850\n",
+         "Bar_Round",
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         LengthUnit::Millimeter},
+        {"a designation in the size cell alone",
+         "size,dimensions,unit,density_kg_m3\nHEA 200,Length=6,m,7850\n",
+         "H-Beam",
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         LengthUnit::Meter},
+        {"the designation column alone",
+         "shape,family,size,designation,Length,unit,density_kg_m3\n,,,IPE 300,6,m,7850\n",
+         "I-Beam",
+         "IPE",
+         "300 x 150 x 7.1 x 10.7",
+         {{"Length", "6"}},
+         LengthUnit::Meter},
+        {"an angle by its designation",
+         "size,Length,unit,density_kg_m3\nL 50x50x5,2,m,7850\n",
+         "Angle",
+         "Equal",
+         "50 x 50 x 5",
+         {{"Length", "2"}},
+         LengthUnit::Meter},
+        {"a British beam",
+         "size,Length,unit,density_kg_m3\nUB 203x133x25,2,m,7850\n",
+         "H-Beam",
+         "UB",
+         "203.2 x 133.2 x 5.7 x 7.8",
+         {{"Length", "2"}},
+         LengthUnit::Meter},
+        {"the DIN spelling",
+         "size,Length,unit,density_kg_m3\nHE 200 A,2,metre,7850\n",
+         "H-Beam",
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "2"}},
+         LengthUnit::Meter},
+        {"a unit in another spelling",
+         "shape,A,unit,density_kg_m3\nCube,2,Millimetres,7850\n",
+         "Cube",
+         "",
+         "",
+         {{"A", "2"}},
+         LengthUnit::Millimeter},
+    };
+    for (const auto& c : cases) {
+        std::vector<ImportedItem> items;
+        try {
+            items = ReadItemList(c.csv, Settings());
+        } catch (const ImportError& e) {
+            ADD_FAILURE() << c.name << ": " << e.what();
+            continue;
+        }
+        ASSERT_EQ(items.size(), 1u) << c.name;
+        const ItemInputs& in = items[0].inputs;
+        EXPECT_EQ(in.shape, c.shape) << c.name;
+        EXPECT_EQ(in.family, c.family) << c.name;
+        EXPECT_EQ(in.size, c.size) << c.name;
+        EXPECT_EQ(in.dimensions, c.dimensions) << c.name;
+        EXPECT_EQ(in.unit, c.unit) << c.name;
+    }
+    // A material named in another case is the one material of that name; its density comes from the file.
+    const std::vector<ImportedItem> steel =
+        ReadItemList(kHeader + "+,metal & alloy,\"STEEL, CARBON\",,Cube,,,A=10,millimeter,1\n", Settings());
+    ASSERT_EQ(steel.size(), 1u);
+    EXPECT_EQ(steel[0].inputs.material, "Steel, carbon");
+    EXPECT_EQ(steel[0].inputs.category, "Metal & Alloy");
+    EXPECT_EQ(steel[0].inputs.density, 7850.0f);
+}
+
+// Two ways of saying one thing must say the same, and a name that fits nothing says what would.
+TEST(ItemImport, DimensionColumnsAndDesignationsThatDisagreeOrNameNothing)
+{
+    const struct {
+        std::string csv;
+        const char* message;
+    } cases[] = {
+        {"shape,dimensions,Length,unit,density_kg_m3\nBar_Round,Diameter=10; Length=1000,2000,mm,7850\n",
+         "Row 2: 'Length' is '1000' in 'dimensions' and '2000' in its own column"},
+        {"shape,A,Width,unit,density_kg_m3\nCube,2,20,mm,7850\n",
+         "Row 2: 'Width' is not a dimension of Cube; its dimension is A"},
+        {"shape,dimensions,unit,density_kg_m3\nBar_Round,Diameter=10; Lenght=1000,mm,7850\n",
+         "Row 2: 'Lenght' is not a dimension of Bar_Round; its dimensions are Diameter, Length"},
+        {"shape,dimensions,unit,density_kg_m3\nBar_Round,Diameter=10; length=1; Length=2,mm,7850\n",
+         "Row 2: 'Length' is given twice"},
+        // "Diameter (D)" and "Diameter (d)" differ in case only: another case names neither.
+        {"shape,dimensions,unit,density_kg_m3\nFrustum of Cone,diameter (d)=1; Diameter (D)=2; Height (h)=3,mm,7850\n",
+         "Row 2: 'diameter (d)' is not a dimension of Frustum of Cone; its dimensions are Diameter (D), Diameter (d), "
+         "Height (h)"},
+        {"shape,family,size,designation,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,HEA 220,Length=6,m,7850\n",
+         "Row 2: 'size' 'HEA 200' and 'designation' 'HEA 220' name different sizes"},
+        {"size,dimensions,unit,density_kg_m3\nHP 360 x 152,Length=6,m,7850\n",
+         "Row 2: size 'HP 360 x 152' of H-Beam names more than one size: '356.4 x 376 x 17.8 x 17.9', "
+         "'356 x 376 x 17.8 x 17.9'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadItemList(c.csv, Settings());
+            ADD_FAILURE() << c.csv << " was read";
+        } catch (const ImportError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.csv;
+        }
+    }
+}
+
 // What is not plain is refused, and every refusal of a name says which names would do.
 TEST(ItemImport, RefusalsNameWhatWouldBeRight)
 {
@@ -264,8 +418,7 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"shape,dimensions,unit,density_kg_m3\nCube,A=2,furlong,7850\n",
          "Row 2: unknown length unit 'furlong'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'"},
         {"Shpae,dimensions\nCube,A=2\n",
-         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape', 'size', 'sign', "
-         "'index', 'mass')"},
+         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape')"},
     };
     for (const auto& c : cases) {
         try {
@@ -284,11 +437,14 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"+,Metal & Alloy,Steel carbon,,Cube,,,A=2,m,1",
          "Row 2: unknown material 'Steel carbon' in 'Metal & Alloy'; nearest: ", "'Steel, carbon'"},
         {"+,Metal and Alloy,Steel,,Cube,,,A=2,m,1",
-         "Row 2: unknown category 'Metal and Alloy'; nearest: ", "'Metal & Alloy'"},
+         "Row 2: unknown category 'Metal and Alloy'; valid: ", "'Metal & Alloy'"},
         {"+,,,7850,Bar_round,,,A=2,m,1", "Row 2: unknown shape 'Bar_round'; nearest: ", "'Bar_Round'"},
-        {"+,,,7850,H-Beam,hea,,Length=2,m,1", "Row 2: unknown family 'hea' of H-Beam; nearest: ", "'HEA'"},
+        {"+,,,7850,H-Beam,hea,,Length=2,m,1", "Row 2: unknown family 'hea' of H-Beam; valid: ", "'HEA'"},
         {"+,,,7850,H-Beam,HEA,HEA 201,Length=2,m,1",
-         "Row 2: unknown size 'HEA 201' of H-Beam HEA; nearest: ", "'190 x 200 x 6.5 x 10'"},
+         "Row 2: unknown size 'HEA 201' of H-Beam HEA; nearest: ", "'HEA 200 (190 x 200 x 6.5 x 10)'"},
+        {",,,7850,,,HEA 201,Length=2,m,1",
+         "Row 2: unknown size 'HEA 201'; nearest: ", "'HEA 200 (190 x 200 x 6.5 x 10)'"},
+        {"+,,,7850,I-Beam,XYZ,,Length=6,meter,1", "Row 2: unknown family 'XYZ' of I-Beam; valid: ", "'IPE'"},
     };
     for (const auto& n : names) {
         try {
@@ -416,13 +572,13 @@ TEST(ItemImport, OnlyRegularFilesAreRead)
 
 TEST(ItemImport, FilesThatAreNoItemList)
 {
-    // The header's message goes on with the nearest column names, which follow the column table.
     const struct {
         std::string text;
         const char* message;
     } cases[] = {
         {"", "The file is empty."},
-        {"a,b\n1,2\n", "Row 1: the header names no 'shape' column (unknown column 'a'; nearest: "},
+        // "a" and "b" are dimensions of some shapes.
+        {"a,b\n1,2\n", "Row 1: the header names no 'shape' column"},
         {kHeader, "The file holds no items."},
         {kHeader + "\"open", "Row 2: a quote is never closed"},
         {std::string("shape\nCu\0be\n", 12), "Row 2: the file holds a NUL byte"},
@@ -438,6 +594,17 @@ TEST(ItemImport, FilesThatAreNoItemList)
             else
                 EXPECT_EQ(e.what(), message);
         }
+    }
+    // A list without its header row: the refusal says which columns there are.
+    try {
+        ReadItemList("Cube,A=2,m,7850\nCube,A=3,m,7850\n", Settings());
+        ADD_FAILURE() << "a list without a header was read";
+    } catch (const ImportError& e) {
+        std::string columns;
+        for (const std::string_view name : ItemsCsvInputColumnNames())
+            columns += (columns.empty() ? "" : ", ") + std::string(name);
+        EXPECT_EQ(std::string(e.what()), "Row 1: the header names no column of an item list; it would name some of " +
+                                             columns + ", or a dimension of a shape (Width, Length, ...)");
     }
 }
 
@@ -465,9 +632,14 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
     EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot"),
               ReportFileText(BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
                                          booked.TotalVolume() / units.volumeFactor, "cubic foot")));
-    EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv),
-              ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
-                                          booked.TotalMass(), booked.TotalVolume(), units)));
+    // The weighed list carries the fixture's "note" column through; the window's export has none.
+    Rows weighed = ParseCsv(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv));
+    const auto note = std::find(weighed[0].begin(), weighed[0].end(), "note") - weighed[0].begin();
+    for (auto& row : weighed)
+        row.erase(row.begin() + note);
+    EXPECT_EQ(weighed,
+              ParseCsv(ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
+                                                   booked.TotalMass(), booked.TotalVolume(), units))));
 }
 
 // All or nothing while reading row by row: a bad last row leaves the totals as they were, though every row before it

@@ -416,7 +416,19 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
                              QStringLiteral("--output"), items});
     EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
-    EXPECT_TRUE(test_support::SameText(ReadFile(items).toStdString(), exported.toStdString()));
+    // The list's "note" column, which the window does not keep, is carried through in its place; the rest is the
+    // window's export cell for cell, and the file ends its lines as Export does.
+    const auto withoutNote = [](const std::string& text) {
+        std::vector<std::vector<std::string>> rows = ParseCsv(text);
+        const auto note = std::find(rows[0].begin(), rows[0].end(), "note");
+        EXPECT_NE(note, rows[0].end());
+        const auto column = note - rows[0].begin();
+        for (auto& row : rows)
+            row.erase(row.begin() + column);
+        return rows;
+    };
+    EXPECT_EQ(withoutNote(ReadFile(items).toStdString()), ParseCsv(exported.toStdString()));
+    EXPECT_TRUE(ReadFile(items).endsWith("\r\n"));
 
     QByteArray lf = saved;
     lf.replace("\r\n", "\n");
@@ -424,13 +436,12 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     EXPECT_EQ(printed.status, kExitDone) << printed.err.toStdString();
     EXPECT_TRUE(test_support::SameText(printed.out.toStdString(), lf.toStdString()));
 
-    lf = exported;
-    lf.replace("\r\n", "\n");
     const Outcome printedCsv =
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv")},
             ReadFile(list));
     EXPECT_EQ(printedCsv.status, kExitDone) << printedCsv.err.toStdString();
-    EXPECT_TRUE(test_support::SameText(printedCsv.out.toStdString(), lf.toStdString()));
+    EXPECT_FALSE(printedCsv.out.contains("\r\n"));
+    EXPECT_EQ(withoutNote(printedCsv.out.toStdString()), ParseCsv(exported.toStdString()));
     // Every row has its volume and mass: a spreadsheet gets its weights back.
     const std::vector<std::vector<std::string>> rows = ParseCsv(printedCsv.out.toStdString());
     ASSERT_EQ(rows.size(), 1u + 5 + 1);
@@ -440,11 +451,21 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
         const auto column = static_cast<std::size_t>(at - rows[0].begin());
         return column < row.size() ? row[column] : std::string();
     };
-    for (std::size_t r = 1; r < rows.size(); ++r) {
+    // A SUBTRACT row's results are below zero, so that each column sums to the totals line.
+    for (std::size_t r = 1; r + 1 < rows.size(); ++r) {
         EXPECT_EQ(cell(rows[r], "volume_unit"), "cubic millimeter") << "row " << r;
         EXPECT_EQ(cell(rows[r], "mass_unit"), "gram") << "row " << r;
-        for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"})
-            EXPECT_GT(test_support::ReadNumber(cell(rows[r], number)), 0.0) << number << " in row " << r;
+        for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"}) {
+            const double value = test_support::ReadNumber(cell(rows[r], number));
+            EXPECT_NE(value, 0.0) << number << " in row " << r;
+            EXPECT_EQ(value < 0, cell(rows[r], "sign") == "-") << number << " in row " << r;
+        }
+    }
+    for (const char* number : {"volume_m3", "mass_kg"}) {
+        double sum = 0;
+        for (std::size_t r = 1; r + 1 < rows.size(); ++r)
+            sum += test_support::ReadNumber(cell(rows[r], number));
+        EXPECT_NEAR(sum, test_support::ReadNumber(cell(rows.back(), number)), 1e-9) << number;
     }
 }
 
