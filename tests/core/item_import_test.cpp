@@ -4,6 +4,7 @@
 #include "items/Report.h"
 #include "materials/Materials.h"
 #include "tests/TestFiles.h"
+#include "tests/TestText.h"
 #include "totals/Accumulator.h"
 #include "totals/Booking.h"
 #include "units/UnitTables.h"
@@ -640,6 +641,61 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
     EXPECT_EQ(weighed,
               ParseCsv(ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
                                                    booked.TotalMass(), booked.TotalVolume(), units))));
+}
+
+// A list comes back as it came: with its separator and decimal commas, and with the columns the reader does not know
+// in their places.
+TEST(ItemImport, AWeighedListKeepsItsSeparatorsAndItsOwnColumns)
+{
+    const std::string list = "Pos;shape;dimensions;unit;quantity;density_kg_m3;Note\n"
+                             "A1;Cube;A=2,5;mm;2;7850,5;first\n"
+                             "A2;Cube;A=1;mm;1;7850;\"hole; drilled\"\n";
+    std::string csv = WeighItemList(list, Settings(), "gram", "cubic millimeter", WeighOutput::ItemsCsv);
+    // Make the second row a SUBTRACT row through its own list: the sign column is read where it stands.
+    const std::string signedList = "sign;Pos;shape;dimensions;unit;quantity;density_kg_m3\n"
+                                   "+;A1;Cube;A=2;mm;1;1000\n"
+                                   "-;A2;Cube;A=1;mm;1;1000\n";
+    const std::string subtracted =
+        WeighItemList(signedList, Settings(), "gram", "cubic millimeter", WeighOutput::ItemsCsv);
+    const Rows rows = ParseCsv(csv, ';');
+    ASSERT_EQ(rows.size(), 4u) << csv;
+    const std::vector<std::string>& header = rows[0];
+    const auto at = [&header](std::string_view name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    ASSERT_LT(at("Note"), header.size());
+    EXPECT_EQ(at("Pos"), 0u);
+    EXPECT_EQ(at("Note"), at("density_kg_m3") + 1);
+    EXPECT_EQ(rows[1][at("Pos")], "A1");
+    EXPECT_EQ(rows[2][at("Note")], "hole; drilled");
+    EXPECT_EQ(rows[1][at("density_kg_m3")], "7850,5");
+    EXPECT_EQ(rows[1][at("dimensions")], "A=2,5");
+    for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"})
+        EXPECT_EQ(rows[1][at(number)].find('.'), std::string::npos) << number << ": " << rows[1][at(number)];
+    // Read again, the list gives the same items.
+    const std::vector<ImportedItem> first = ReadItemList(list, Settings());
+    const std::vector<ImportedItem> again = ReadItemList(csv, Settings());
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].inputs.dimensions, first[i].inputs.dimensions) << i;
+        EXPECT_EQ(again[i].inputs.density, first[i].inputs.density) << i;
+        EXPECT_EQ(again[i].computed.cubicMetres, first[i].computed.cubicMetres) << i;
+    }
+    // A SUBTRACT row's results are below zero and the column sums to the totals line.
+    const Rows minus = ParseCsv(subtracted, ';');
+    ASSERT_EQ(minus.size(), 4u);
+    const auto mass = std::find(minus[0].begin(), minus[0].end(), "mass_kg") - minus[0].begin();
+    const auto value = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return test_support::ReadNumber(text);
+    };
+    EXPECT_LT(value(minus[2][mass]), 0);
+    EXPECT_EQ(value(minus[1][mass]) + value(minus[2][mass]), value(minus[3][mass]));
+    // Another separator can be asked for: a comma, and with it the decimal point.
+    WeighOptions points(WeighOutput::ItemsCsv);
+    points.csvFormat = ItemsCsvFormat{','};
+    csv = WeighItemList(list, Settings(), "gram", "cubic millimeter", points);
+    EXPECT_EQ(ParseCsv(csv)[1][at("density_kg_m3")], "7850.5");
 }
 
 // All or nothing while reading row by row: a bad last row leaves the totals as they were, though every row before it

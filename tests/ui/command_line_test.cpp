@@ -97,8 +97,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
         {{"quillet", "--list-units", "weight"}, "unknown unit list 'weight'; valid: 'mass', 'volume'"},
         {{"quillet", "--weigh", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
-        {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metre"},
-         "unknown volume unit 'cubic metre'; nearest: 'cubic meter', "},
+        {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metr"},
+         "unknown volume unit 'cubic metr'; nearest: 'cubic meter', "},
         {{"quillet", "--weigh", "a.csv", "--mass-unit", "KG"}, "unknown mass unit 'KG'; nearest: 'kilogram', "},
         // Typed text is quoted visibly: an ESC sequence in an argument never reaches the terminal.
         {{"quillet", "--x\x1B]0;owned\x07"}, "unknown option '--x\\x1B]0;owned\\x07'"},
@@ -310,10 +310,10 @@ TEST(CommandLineProgram, UsageErrorsEndWithStatusTwoWithOrWithoutADisplay)
             << stray.err.toStdString();
 
         const Outcome unit = run({QStringLiteral("--weigh"), DataFile("items_import.csv"),
-                                  QStringLiteral("--mass-unit"), QStringLiteral("kgs")});
+                                  QStringLiteral("--mass-unit"), QStringLiteral("kilogrm")});
         EXPECT_EQ(unit.status, kExitUsageError);
         EXPECT_TRUE(unit.out.isEmpty());
-        EXPECT_TRUE(unit.err.startsWith("quillet: unknown mass unit 'kgs'; nearest: 'kilogram', "))
+        EXPECT_TRUE(unit.err.startsWith("quillet: unknown mass unit 'kilogrm'; nearest: 'kilogram'"))
             << unit.err.toStdString();
     }
 
