@@ -13,6 +13,8 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -218,6 +220,17 @@ ItemList ItemList::OpenFile(const std::string& path)
     if (RegularFileIdentity(path))
         throw ImportError(CsvTooLargeMessage(kCsvMaxBytes));
     throw cannot("it is not a regular file");
+}
+
+ItemList ItemList::OpenFileOrStream(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+        return OpenFile(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw ImportError("Cannot read the file \"" + path + "\": " + std::strerror(errno) + ".");
+    return ItemList(fd, true, "the file \"" + path + "\"", 0);
 }
 
 ItemList ItemList::StandardInput()

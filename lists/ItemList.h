@@ -62,6 +62,9 @@ public:
     // of holding the window or the command line until someone writes to it. Throws ImportError: "Cannot read the
     // file "<path>": <reason>." or, for a file beyond kCsvMaxBytes, "The file is larger than 1 GB.".
     static ItemList OpenFile(const std::string& path);
+    // The same, but a FIFO (a shell's "<(...)") or a character device at the path is read to its end, as a command
+    // that someone started on it expects: the window never reads one, a command line may.
+    static ItemList OpenFileOrStream(const std::string& path);
     // Standard input ("-" on the command line), read to its end.
     static ItemList StandardInput();
     ~ItemList();

@@ -76,7 +76,10 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     const Accumulator::BookingCheck showable = ShowableIn(units);
     const bool csv = options.output == WeighOutput::ItemsCsv;
     ItemRows rows(list, settings);
-    const ItemsCsvLayout layout{options.csvFormat.value_or(rows.Format()), rows.Carried()};
+    ItemsCsvFormat format = options.csvFormat.value_or(rows.Format());
+    if (options.decimalComma && !format.DecimalComma())
+        format.separator = ';';
+    const ItemsCsvLayout layout{format, rows.Carried()};
     double totalVolume = 0;
     double totalMass = 0;
     std::size_t index = 0;

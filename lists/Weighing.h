@@ -20,6 +20,8 @@ struct WeighOptions {
     // The item list's separator and with it its decimal separator; nullopt: the list's own. Columns the reader does
     // not know are carried through in their places either way.
     std::optional<ItemsCsvFormat> csvFormat;
+    // Decimal commas whatever the list had: a list with "," between fields is written with ";" instead.
+    bool decimalComma = false;
 };
 
 // The whole list booked from empty totals, its output handed to `text` as soon as it is known, a row's lines at a

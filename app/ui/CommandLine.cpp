@@ -1,6 +1,7 @@
 #include "app/ui/CommandLine.h"
 
 #include "app/Version.h"
+#include "app/ui/CommandFiles.h"
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/ui/QtText.h"
@@ -20,7 +21,19 @@ namespace quillet::ui {
 
 namespace {
 
-enum class Option { Help, Version, Weigh, MassUnit, VolumeUnit, Format, Output, ListUnits, Count };
+enum class Option {
+    Help,
+    Version,
+    Weigh,
+    MassUnit,
+    VolumeUnit,
+    Format,
+    Output,
+    ListUnits,
+    CsvSeparator,
+    DecimalComma,
+    Count
+};
 
 struct OptionRow {
     Option option;
@@ -39,6 +52,8 @@ constexpr OptionRow kOptions[] = {
     {Option::Format, "format", true},
     {Option::Output, "output", true},
     {Option::ListUnits, "list-units", true},
+    {Option::CsvSeparator, "csv-separator", true},
+    {Option::DecimalComma, "decimal-comma", false},
 };
 
 // The window options Qt reads itself (QGuiApplication, QApplication, the X11 platform), with one or two dashes, and
@@ -93,6 +108,9 @@ constexpr std::string_view kQtEqualsOptions[] = {"style", "stylesheet", "qmljsde
 
 constexpr std::string_view kUnitLists[] = {"mass", "volume"};
 constexpr std::string_view kFormats[] = {"report", "csv"};
+// The separators an item list is written with, by name, and the characters themselves.
+constexpr std::string_view kSeparators[] = {"comma", "semicolon", "tab"};
+constexpr char kSeparatorCharacters[] = {',', ';', '\t'};
 
 QString ProgramName(const QStringList& arguments)
 {
@@ -105,7 +123,8 @@ QString UsageLines(const QString& name)
     const QString options(name.size() + 1, QLatin1Char(' '));
     return QStringLiteral("Usage: ") + name + QStringLiteral(" [Qt window options]\n") + indent + name +
            QStringLiteral(" --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n") + indent + options +
-           QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
+           QStringLiteral("[--format report|csv] [--csv-separator comma|semicolon|tab]\n") + indent + options +
+           QStringLiteral("[--decimal-comma] [--output FILE]\n") + indent + name +
            QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
 }
 
@@ -138,12 +157,25 @@ QString Wrapped(const QString& paragraph, qsizetype width = 80)
     return text;
 }
 
+// The other names of a unit table's units, e.g. "kgs, tonnes".
+QString OtherNames(std::span<const UnitRow> table)
+{
+    QStringList names;
+    for (std::size_t row = 0; row < table.size(); ++row)
+        for (const std::string_view alias : UnitAliases(table, row))
+            names << ToQString(alias);
+    return names.join(QStringLiteral(", "));
+}
+
 QString UnitsParagraph()
 {
-    return QStringLiteral("Units: a name as --list-units prints it, in any case (\"Kilogram\"), or one of the symbols "
-                          "%1 (mass) or %2 (volume), written exactly so (\"Mg\" is not \"mg\"). Any other text "
-                          "is refused with the nearest unit names.")
-        .arg(Symbols(MassUnitTable()), Symbols(VolumeUnitTable()));
+    return QStringLiteral("Units: a name as --list-units prints it or another name of it (%1; %2), in any case "
+                          "(\"Kilogram\", \"Litres\"), or one of the symbols %3 (mass) or %4 (volume), written "
+                          "exactly so (\"Mg\" is not \"mg\"). The length units of item "
+                          "lists are read in any case, symbols too (\"MM\", \"Mm\"): no two of them differ by case "
+                          "alone. Any other text is refused with the nearest unit names.")
+        .arg(OtherNames(MassUnitTable()), OtherNames(VolumeUnitTable()), Symbols(MassUnitTable()),
+             Symbols(VolumeUnitTable()));
 }
 
 // The columns an item list is read from and the length units' names, from the tables that read them.
@@ -157,19 +189,23 @@ QString ItemListsParagraph()
         units << (units.isEmpty() ? ToQString(row.name) + QStringLiteral(" or ") + ToQString(row.symbol)
                                   : ToQString(row.symbol));
     return QStringLiteral(
-               "Item lists: the first row names the columns, in any order and any case (%1; other columns are "
-               "ignored). Fields are separated by commas, semicolons or tabs, whichever splits the first row into "
-               "column names; a field holding the separator, a quote or a line break is quoted as spreadsheets "
-               "quote it (\"Steel, carbon\"). Dimensions read \"Width=20; Thickness=10; Length=1000\"; with "
-               "semicolons or tabs between fields a comma in a number is its decimal separator. unit is the length "
-               "unit's name or symbol (%2); quantity is a whole number (\"12\", \" 12 \", \"12.00\"; none "
-               "given: 1), anything else refuses the list with a message such as: Row 5: 'quantity' must be a whole "
-               "number of pieces, such as 12 or 12.00 ('12.5'). family and size are read as the window's lists show "
-               "them, the size also by its designation (\"HEA 200\", blanks and case not counted). An unknown name "
-               "is refused with the nearest valid ones (\"Row 3: unknown length unit 'furlong'; valid: "
-               "'millimeter', ...\"). A row that cannot be weighed, or whose weight cannot be shown in the chosen "
-               "units, stops the whole list with its row number and reason. FILE must be a regular file (a pipe or "
-               "device is refused at once).")
+               "Item lists: the first row names the columns, in any order and any case (%1). A column named as a "
+               "dimension of a shape (Width, Thickness, Length, Diameter, ...) is read as part of the row's "
+               "dimensions; a value given both there and in dimensions must agree. Other columns are carried "
+               "through to --format csv in their places. Every row has as many fields as the header. Fields are "
+               "separated by commas, semicolons or tabs, whichever splits the first row into column names; a field "
+               "holding the separator, a quote or a line break is quoted as spreadsheets quote it (\"Steel, "
+               "carbon\"). Dimensions read \"Width=20; Thickness=10; Length=1000\", names in any case; with "
+               "semicolons or tabs between fields a comma in a number is its decimal separator, and a point before "
+               "exactly three digits (\"1.200\") is refused. unit is the length unit's name, another spelling "
+               "(\"metre\", \"feet\") or its symbol (%2); quantity is a whole number of pieces, 0 or more (\"12\", "
+               "\" 12 \", \"12.00\"; none given: 1), and sign (+ or -) says whether a row adds or subtracts. family "
+               "and size are read as the window's lists show them, the size also by its designation (\"HEA 200\", "
+               "\"HE 200 A\", blanks and case not counted), which alone names the shape and family too. A material "
+               "or category name holding a control character is refused. An unknown name is refused with the "
+               "nearest valid ones (\"Row 3: unknown length unit 'furlong'; valid: 'millimeter', ...\"). A row that "
+               "cannot be weighed, or whose weight cannot be shown in the chosen units, stops the whole list with "
+               "its row number and reason. FILE may be a regular file, a FIFO or a shell's <(...).")
         .arg(columns.join(QStringLiteral(", ")), units.join(QStringLiteral(", ")));
 }
 
@@ -193,12 +229,20 @@ Options:
                               (default: cubic millimeter).
   --format <report|csv>       With --weigh: print the report (the default) or the
                               item list as Export Items writes it, every row's
-                              volume and mass filled in.
+                              volume and mass filled in, below 0 for a SUBTRACT
+                              row, with the list's own separator and decimal
+                              commas.
+  --csv-separator <SEP>       With --format csv: comma, semicolon or tab between
+                              the fields; with semicolon or tab the numbers have
+                              decimal commas.
+  --decimal-comma             With --format csv: decimal commas, and a semicolon
+                              between the fields of a list that had commas.
   --output <FILE>             With --weigh: write the report or list to FILE,
                               byte for byte as Save or Export Items writes it
-                              (CR LF line ends), replacing FILE in one step.
-                              Without it, the lines go to standard output with
-                              LF line ends.
+                              (CR LF line ends), replacing FILE in one step (a
+                              FIFO or device is written in place). Without it, or
+                              with -, the lines go to standard output with LF
+                              line ends.
   --list-units <mass|volume>  Print the unit names that --mass-unit or
                               --volume-unit take, one a line.
 
@@ -217,6 +261,7 @@ struct Parsed {
     std::string error;  // the first usage error, empty when none
     bool help = false;
     bool version = false;
+    bool decimalComma = false;
     // Values of the options that take one, in the order of Option; nullopt when not given.
     std::array<std::optional<QString>, static_cast<std::size_t>(Option::Count)> values;
 };
@@ -280,6 +325,8 @@ Parsed Parse(const QStringList& arguments)
                     fail("option " + QuotedText(spelled) + " takes no value");
                 else if (row->option == Option::Help)
                     parsed.help = true;
+                else if (row->option == Option::DecimalComma)
+                    parsed.decimalComma = true;
                 else
                     parsed.version = true;
                 continue;
@@ -325,7 +372,7 @@ CommandLine UsageError(const QString& program, const std::string& message)
     CommandLine result;
     result.startProgram = false;
     result.exitCode = kExitUsageError;
-    result.errors = QStringLiteral("quillet: ") + ToQString(message) + QLatin1Char('\n') + UsageLines(program);
+    result.errors = UsageErrorText(program, message);
     return result;
 }
 
@@ -360,9 +407,12 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (!weigh) {
         for (const auto& [option, name] :
              {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-              std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"}})
+              std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"},
+              std::pair{Option::CsvSeparator, "--csv-separator"}})
             if (value(option))
                 return UsageError(program, std::string("option '") + name + "' is used only with --weigh");
+        if (parsed.decimalComma)
+            return UsageError(program, "option '--decimal-comma' is used only with --weigh");
     }
 
     if (listUnits) {
@@ -395,6 +445,26 @@ CommandLine ReadCommandLine(const QStringList& arguments)
             return UsageError(program, UnknownNameMessage("format", Utf8(*format), kFormats));
         request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
     }
+    if (value(Option::CsvSeparator) || parsed.decimalComma) {
+        if (request.output != WeighOutput::ItemsCsv)
+            return UsageError(program, std::string("option '") +
+                                           (parsed.decimalComma ? "--decimal-comma" : "--csv-separator") +
+                                           "' is used only with --format csv");
+    }
+    if (const auto& separator = value(Option::CsvSeparator)) {
+        const QString written = *separator == QLatin1String("\t") ? QStringLiteral("tab") : *separator;
+        int chosen = FindWord(kSeparators, written);
+        for (std::size_t i = 0; chosen < 0 && i < std::size(kSeparatorCharacters); ++i)
+            if (written == QLatin1Char(kSeparatorCharacters[i]))
+                chosen = static_cast<int>(i);
+        if (chosen < 0)
+            return UsageError(program, UnknownNameMessage("separator", Utf8(*separator), kSeparators));
+        request.csvSeparator = kSeparatorCharacters[chosen];
+    }
+    if (parsed.decimalComma && request.csvSeparator == ',')
+        return UsageError(program, "--decimal-comma needs another separator than the comma between fields "
+                                   "(--csv-separator semicolon or tab)");
+    request.decimalComma = parsed.decimalComma;
     if (const auto& file = value(Option::Output))
         request.outputFile = *file;
     result.startProgram = false;
@@ -404,6 +474,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 
 bool HandleCommandLine(int argc, char** argv, int& exitCode)
 {
+    HoldClosedStandardStreams();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

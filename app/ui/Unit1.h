@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/Item.h"
+#include "lists/ItemsCsv.h"
 #include "totals/Accumulator.h"
 #include "totals/ValuesInUnits.h"
 
@@ -124,6 +125,8 @@ public:
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
     QString LastImportFile;  // where the open dialog of the import starts
+    // How the last imported list separated its fields, so that Export writes a list back as it came.
+    ItemsCsvFormat LastListFormat;
 
     // ---- controls ----
     // Group " Material "

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quillet::ui {
 
 // quillet --weigh: what to weigh and where the result goes.
@@ -13,8 +15,12 @@ struct WeighRequest {
     QString massUnit = QStringLiteral("gram");
     QString volumeUnit = QStringLiteral("cubic millimeter");
     WeighOutput output = WeighOutput::Report;
-    // Empty: standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after every
-    // line, and replaced in one step.
+    // The item list's separator; nullopt: the list's own.
+    std::optional<char> csvSeparator;
+    // The item list's numbers with decimal commas: with ";" between fields unless csvSeparator says a tab.
+    bool decimalComma = false;
+    // Empty or "-": standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after
+    // every line (see CommandOutput).
     QString outputFile;
 };
 

@@ -52,7 +52,7 @@ void TForm1::ImportItems1Click()
     std::size_t count = 0;
     try {
         ItemList list = ItemList::OpenFile(QFile::encodeName(path).toStdString());
-        count = ImportItemList(Totals, list, settings, SelectedUnits());
+        count = ImportItemList(Totals, list, settings, SelectedUnits(), kImportMaxRows, &LastListFormat);
     } catch (const ImportCancelled&) {
         return;
     } catch (const ImportError& error) {
@@ -74,8 +74,9 @@ void TForm1::ExportItems1Click()
         return;
     UpdateMassFactor();
     UpdateVolumeFactor();
-    const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
-                                                       Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
+    const std::vector<std::string> rows =
+        ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(),
+                     Totals.TotalVolume(), SelectedUnits(), LastListFormat);
     SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 

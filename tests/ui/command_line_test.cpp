@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,7 +32,8 @@ QString Joined(const QStringList& arguments)
 
 const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
                                       "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                                      "               [--format report|csv] [--output FILE]\n"
+                                      "               [--format report|csv] [--csv-separator comma|semicolon|tab]\n"
+                                      "               [--decimal-comma] [--output FILE]\n"
                                       "       quillet --list-units mass|volume\n"
                                       "       quillet --help | --version\n");
 
@@ -71,8 +73,8 @@ struct UsageCase {
     const char* message;  // the first line on standard error, after "quillet: "
 };
 
-// Anything else is a usage error: the program ends with status 2, says what is wrong and shows the usage lines, and
-// never opens the window as if nothing had been asked.
+// Anything else is a usage error: the program ends with status 2, says what is wrong in one line and where to read
+// more, as GNU tools do, and never opens the window as if nothing had been asked.
 TEST(CommandLine, UsageErrorsEndWithStatusTwo)
 {
     const UsageCase cases[] = {
@@ -100,6 +102,13 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metr"},
          "unknown volume unit 'cubic metr'; nearest: 'cubic meter', "},
         {{"quillet", "--weigh", "a.csv", "--mass-unit", "KG"}, "unknown mass unit 'KG'; nearest: 'kilogram', "},
+        {{"quillet", "--decimal-comma"}, "option '--decimal-comma' is used only with --weigh"},
+        {{"quillet", "--weigh", "a.csv", "--csv-separator", "tab"},
+         "option '--csv-separator' is used only with --format csv"},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", "pipe"},
+         "unknown separator 'pipe'; valid: 'comma', 'semicolon', 'tab'"},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", ",", "--decimal-comma"},
+         "--decimal-comma needs another separator than the comma between fields"},
         // Typed text is quoted visibly: an ESC sequence in an argument never reaches the terminal.
         {{"quillet", "--x\x1B]0;owned\x07"}, "unknown option '--x\\x1B]0;owned\\x07'"},
     };
@@ -111,8 +120,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         EXPECT_TRUE(line.output.isEmpty()) << context;
         EXPECT_FALSE(line.weigh) << context;
         EXPECT_TRUE(line.errors.startsWith(QStringLiteral("quillet: ") + QString::fromUtf8(c.message))) << context;
-        EXPECT_TRUE(line.errors.endsWith(QLatin1Char('\n') + kUsage)) << context;
-        EXPECT_EQ(line.errors.count(QLatin1Char('\n')), kUsage.count(QLatin1Char('\n')) + 1) << context;
+        EXPECT_TRUE(line.errors.endsWith(QStringLiteral("\nTry 'quillet --help' for more information.\n"))) << context;
+        EXPECT_EQ(line.errors.count(QLatin1Char('\n')), 2) << context;
     }
 }
 
@@ -127,11 +136,26 @@ TEST(CommandLine, VersionHelpAndUnitLists)
     EXPECT_FALSE(help.startProgram);
     EXPECT_EQ(help.exitCode, kExitDone);
     EXPECT_TRUE(help.output.startsWith(kUsage + QLatin1Char('\n'))) << help.output.toStdString();
-    for (const char* part :
-         {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
-          "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
-          "Fields are separated by commas, semicolons", "must be a whole number of pieces",
-          "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
+    for (const char* part : {"Mass and volume calculator",
+                             "-h, --help",
+                             "-v, --version",
+                             "--weigh <FILE>",
+                             "--mass-unit <UNIT>",
+                             "--volume-unit <UNIT>",
+                             "--format <report|csv>",
+                             "--output <FILE>",
+                             "--list-units <mass|volume>",
+                             "Fields are separated by commas, semicolons",
+                             "whole number of pieces",
+                             "--csv-separator <SEP>",
+                             "--decimal-comma",
+                             "below 0 for a SUBTRACT row",
+                             "A column named as a dimension of a shape",
+                             "which alone names the shape and family too",
+                             "The length units of item lists are read in any case",
+                             "written exactly so",
+                             "a FIFO or a shell's <(...)",
+                             "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
         EXPECT_TRUE(help.output.simplified().contains(QLatin1String(part))) << part << "\n"
                                                                             << help.output.toStdString();
     // The paragraphs are wrapped by the program: every symbol the unit options read is named.
@@ -167,6 +191,31 @@ struct WeighCase {
     WeighOutput output;
     const char* outputFile;
 };
+
+// The item list's separator and decimal commas, as --format csv is asked to write them.
+TEST(CommandLine, CsvSeparatorAndDecimalComma)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<char> separator;
+        bool decimalComma;
+    } cases[] = {
+        {{"quillet", "--weigh", "a.csv", "--format", "csv"}, std::nullopt, false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", "Semicolon"}, ';', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", ";"}, ';', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", "\t"}, '\t', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator=comma"}, ',', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--decimal-comma"}, std::nullopt, true},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--decimal-comma", "--csv-separator", "tab"}, '\t', true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        ASSERT_TRUE(line.weigh) << Joined(c.arguments).toStdString() << ": " << line.errors.toStdString();
+        EXPECT_EQ(line.weigh->csvSeparator, c.separator) << Joined(c.arguments).toStdString();
+        EXPECT_EQ(line.weigh->decimalComma, c.decimalComma) << Joined(c.arguments).toStdString();
+    }
+    EXPECT_EQ(ReadCommandLine({"quillet", "--weigh", "a.csv", "--output", "-"}).weigh->outputFile, QStringLiteral("-"));
+}
 
 // --weigh ends the program after weighing; unit names are read in any case and the usual symbols as written, and
 // become the unit's name as the report prints it.
@@ -302,11 +351,11 @@ TEST(CommandLineProgram, UsageErrorsEndWithStatusTwoWithOrWithoutADisplay)
         const Outcome typo = run({QStringLiteral("--wiegh"), DataFile("items_import.csv")});
         EXPECT_EQ(typo.status, kExitUsageError) << "display: " << display << "\n" << typo.err.toStdString();
         EXPECT_TRUE(typo.out.isEmpty());
-        EXPECT_EQ(typo.err, "quillet: unknown option '--wiegh'\n" + kUsage.toUtf8());
+        EXPECT_EQ(typo.err, "quillet: unknown option '--wiegh'\nTry 'quillet --help' for more information.\n");
 
         const Outcome stray = run({QStringLiteral("list.csv")});
         EXPECT_EQ(stray.status, kExitUsageError);
-        EXPECT_TRUE(stray.err.startsWith("quillet: unexpected argument 'list.csv'\nUsage: "))
+        EXPECT_EQ(stray.err, "quillet: unexpected argument 'list.csv'\nTry 'quillet --help' for more information.\n")
             << stray.err.toStdString();
 
         const Outcome unit = run({QStringLiteral("--weigh"), DataFile("items_import.csv"),
@@ -469,6 +518,63 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     }
 }
 
+// A list comes by name from a FIFO or a shell's <(...) as from a file, "-" is standard output as it is standard
+// input, a FIFO or device named by --output is written in place, and a closed standard input says so instead of
+// letting another file take its place.
+TEST(CommandLineProgram, StreamsByNameAndTheStandardStreams)
+{
+    ProgramRun run;
+    const QString list = DataFile("items_import.csv");
+    const Outcome plain = run({QStringLiteral("--weigh"), list});
+    ASSERT_EQ(plain.status, kExitDone) << plain.err.toStdString();
+    const Outcome dash = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), QStringLiteral("-")});
+    EXPECT_EQ(dash.status, kExitDone) << dash.err.toStdString();
+    EXPECT_EQ(dash.out, plain.out);
+
+    // A shell command: the program, then its arguments, under the run's environment.
+    const auto shell = [&run](const QString& script, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(run.Environment());
+        process.start(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"), script, ProgramRun::Program()} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << script.toStdString();
+        return Outcome{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    };
+    const Outcome substituted = shell(QStringLiteral("exec \"$0\" --weigh <(cat \"$1\")"), {list});
+    EXPECT_EQ(substituted.status, kExitDone) << substituted.err.toStdString();
+    EXPECT_EQ(substituted.out, plain.out);
+
+    const QString fifo = run.Home("list.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("cat \"$1\" > \"$2\""), QStringLiteral("sh"), list, fifo});
+    const Outcome named = run({QStringLiteral("--weigh"), fifo});
+    EXPECT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(named.status, kExitDone) << named.err.toStdString();
+    EXPECT_EQ(named.out, plain.out);
+
+    const Outcome device =
+        run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), QStringLiteral("/dev/null")});
+    EXPECT_EQ(device.status, kExitDone) << device.err.toStdString();
+    const QString copy = run.Home("copy.txt");
+    QProcess reader;
+    reader.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("cat \"$1\" > \"$2\""), QStringLiteral("sh"), fifo, copy});
+    const Outcome intoFifo = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), fifo});
+    EXPECT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(intoFifo.status, kExitDone) << intoFifo.err.toStdString();
+    QByteArray lf = ReadFile(copy);
+    EXPECT_TRUE(lf.contains("\r\n"));
+    lf.replace("\r\n", "\n");
+    EXPECT_EQ(lf, plain.out);
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false) << "the FIFO was replaced by a file";
+
+    const Outcome closed = shell(QStringLiteral("exec \"$0\" --weigh - <&-"), {});
+    EXPECT_EQ(closed.status, kExitFailed);
+    EXPECT_EQ(closed.err, "quillet: Cannot read the standard input: Bad file descriptor.\n");
+}
+
 // A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named
 // by --output is left as it was.
 TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
@@ -511,13 +617,6 @@ TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
     EXPECT_TRUE(late.out.isEmpty());
     EXPECT_EQ(late.err, "quillet: Row 100002: 'A' is not a valid number ('ten')\n");
     EXPECT_EQ(ReadFile(report), QByteArray("yesterday's report\r\n"));
-
-    // A FIFO is refused at once rather than waited on for ever.
-    const QString fifo = run.Home("list.csv");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const Outcome pipe = run({QStringLiteral("--weigh"), fifo});
-    EXPECT_EQ(pipe.status, kExitFailed);
-    EXPECT_EQ(pipe.err, "quillet: Cannot read the file \"" + fifo.toUtf8() + "\": it is not a regular file.\n");
 
     // A mass that is finite in kilograms but not in grams is refused with its row, never printed as INF.
     const Outcome overflow =
