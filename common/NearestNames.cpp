@@ -253,6 +253,7 @@ std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const N
             best.pop_back();
     }
     std::vector<std::size_t> indices;
+    indices.reserve(best.size());
     for (const Ranked& r : best)
         indices.push_back(r.index);
     return indices;

@@ -547,47 +547,62 @@ void RowReader::CheckNotGrouped(std::string_view name, std::string_view text) co
     }
 }
 
+namespace {
+
+// A shape's dimension names by field, as a row names them: a standard size has its length only, at 0.
+using DimensionNames = std::array<std::string_view, 10>;
+
+DimensionNames NamesOf(const ShapeInfo& shape, bool standardSize)
+{
+    DimensionNames names;
+    if (standardSize) {
+        names[0] = DimensionName(kStandardSizeLengthCaption);
+        return names;
+    }
+    for (const PanelRow& row : shape.rows)
+        names[static_cast<std::size_t>(row.field)] = DimensionName(row.caption);
+    return names;
+}
+
+// The field a row's name for a dimension stands for; refused, with the shape's dimensions, when it is none.
+std::size_t FieldNamed(const DimensionNames& names, const ShapeInfo& shape, bool standardSize, std::string_view name)
+{
+    const std::size_t at = NameIndex(name, names);
+    if (at != std::string_view::npos)
+        return at;
+    std::vector<std::string_view> valid;
+    if (standardSize)
+        valid.push_back(names[0]);
+    else
+        for (const PanelRow& row : shape.rows)
+            valid.push_back(names[static_cast<std::size_t>(row.field)]);
+    throw Reason(Quoted(name) + " is not a dimension of " + std::string(shape.name) +
+                 (standardSize ? " in a standard size" : "") +
+                 (valid.size() == 1 ? "; its dimension is " : "; its dimensions are ") + Listed(valid));
+}
+
+}  // namespace
+
 // The row's dimensions, each checked, into inputs: in panel order whatever order the row gives them in, or for a
 // standard size its length only. They come from the dimensions cell and from columns of their own; a dimension given
 // both ways must have the same value in both.
 void RowReader::ReadDimensions(const ShapeInfo& shape, bool standardSize, std::span<const ColumnDimension> columns,
                                ItemInputs& inputs) const
 {
-    // The shape's dimension names and the row's texts, by field; a standard size has its length at 0.
-    std::array<std::string_view, 10> names;
-    std::array<std::string_view, 10> texts;
-    std::array<bool, 10> inColumn{};
-    if (standardSize) {
-        names[0] = DimensionName(kStandardSizeLengthCaption);
-    } else {
-        for (const PanelRow& row : shape.rows)
-            names[static_cast<std::size_t>(row.field)] = DimensionName(row.caption);
-    }
-    const auto field = [&](std::string_view name) {
-        const std::size_t at = NameIndex(name, names);
-        if (at != std::string_view::npos)
-            return at;
-        std::vector<std::string_view> valid;
-        if (standardSize)
-            valid.push_back(names[0]);
-        else
-            for (const PanelRow& row : shape.rows)
-                valid.push_back(names[static_cast<std::size_t>(row.field)]);
-        throw Reason(Quoted(name) + " is not a dimension of " + std::string(shape.name) +
-                     (standardSize ? " in a standard size" : "") +
-                     (valid.size() == 1 ? "; its dimension is " : "; its dimensions are ") + Listed(valid));
-    };
+    const DimensionNames names = NamesOf(shape, standardSize);
+    std::array<std::string_view, 10> texts;  // the row's, by field
     for (const auto& [name, text] : dimensions_) {
-        const std::size_t at = field(name);
+        const std::size_t at = FieldNamed(names, shape, standardSize, name);
         if (!texts[at].empty())
             throw Reason(Quoted(name) + " is given twice");
         CheckNumber(names[at], text);
         texts[at] = text;
     }
+    std::array<bool, 10> inColumn{};
     for (const auto& [column, text] : columns) {
         if (Trim(text).empty())
             continue;
-        const std::size_t at = field(Trim(column));
+        const std::size_t at = FieldNamed(names, shape, standardSize, Trim(column));
         if (inColumn[at])
             throw Reason(Quoted(names[at]) + " is given twice");
         CheckNumber(names[at], text);

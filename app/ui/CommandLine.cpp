@@ -295,65 +295,85 @@ bool IsQtEqualsOption(std::string_view name)
     return false;
 }
 
+// An argument that starts with one dash or two: its name, the value after "=" if any, and how it was spelled.
+struct SpelledOption {
+    std::string text;
+    std::string_view name;
+    std::optional<std::string_view> value;
+    std::string spelled;  // the dashes and the name
+};
+
+SpelledOption Spell(const QString& argument)
+{
+    SpelledOption option;
+    option.text = Utf8(argument);
+    const std::string_view body = std::string_view(option.text).substr(option.text.starts_with("--") ? 2 : 1);
+    const std::size_t equals = body.find('=');
+    option.name = body.substr(0, equals);
+    if (equals != std::string_view::npos)
+        option.value = body.substr(equals + 1);
+    option.spelled = option.text.substr(0, option.text.size() - body.size() + option.name.size());
+    return option;
+}
+
+// One of the program's options at arguments[i], its value taken from the argument or the next one (i moves past
+// it). Returns the usage error, or nothing.
+std::string ReadProgramOption(const OptionRow& row, const SpelledOption& option, const QStringList& arguments,
+                              qsizetype& i, Parsed& parsed)
+{
+    if (!row.takesValue) {
+        if (option.value)
+            return "option " + QuotedText(option.spelled) + " takes no value";
+        (row.option == Option::Help      ? parsed.help
+         : row.option == Option::Version ? parsed.version
+                                         : parsed.decimalComma) = true;
+        return {};
+    }
+    QString value;
+    if (option.value)
+        value = ToQString(*option.value);
+    else if (i + 1 < arguments.size())
+        value = arguments[++i];
+    else
+        return "option " + QuotedText(option.spelled) + " needs a value";
+    auto& slot = parsed.values[static_cast<std::size_t>(row.option)];
+    if (slot)
+        return "option " + QuotedText(option.spelled) + " is given twice";
+    slot = value;
+    return {};
+}
+
+// A window option of Qt's at arguments[i], skipped with its value; the usage error, or nothing when it is one. false
+// when the argument is no window option.
+bool SkipQtOption(const SpelledOption& option, const QStringList& arguments, qsizetype& i, std::string& error)
+{
+    if (const QtOption* row = FindQtOption(option.name); row && !option.value) {
+        if (row->takesValue && ++i >= arguments.size())
+            error = "option " + QuotedText(option.spelled) + " needs a value";
+        return true;
+    }
+    return option.value && IsQtEqualsOption(option.name);
+}
+
 Parsed Parse(const QStringList& arguments)
 {
     Parsed parsed;
-    const auto fail = [&](std::string message) {
-        if (parsed.error.empty())
-            parsed.error = std::move(message);
-    };
     for (qsizetype i = 1; i < arguments.size() && parsed.error.empty(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) {
             if (i + 1 < arguments.size())
-                fail("unexpected argument " + QuotedText(Utf8(arguments[i + 1])));
+                parsed.error = "unexpected argument " + QuotedText(Utf8(arguments[i + 1]));
             break;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            fail("unexpected argument " + QuotedText(Utf8(argument)));
+            parsed.error = "unexpected argument " + QuotedText(Utf8(argument));
             break;
         }
-        const std::string text = Utf8(argument);
-        const std::string_view body = std::string_view(text).substr(text.starts_with("--") ? 2 : 1);
-        const std::size_t equals = body.find('=');
-        const std::string_view name = body.substr(0, equals);
-        const std::string spelled = text.substr(0, text.size() - body.size() + name.size());
-
-        if (const OptionRow* row = FindOption(name)) {
-            if (!row->takesValue) {
-                if (equals != std::string_view::npos)
-                    fail("option " + QuotedText(spelled) + " takes no value");
-                else if (row->option == Option::Help)
-                    parsed.help = true;
-                else if (row->option == Option::DecimalComma)
-                    parsed.decimalComma = true;
-                else
-                    parsed.version = true;
-                continue;
-            }
-            QString value;
-            if (equals != std::string_view::npos) {
-                value = ToQString(body.substr(equals + 1));
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                fail("option " + QuotedText(spelled) + " needs a value");
-                break;
-            }
-            auto& slot = parsed.values[static_cast<std::size_t>(row->option)];
-            if (slot)
-                fail("option " + QuotedText(spelled) + " is given twice");
-            slot = value;
-            continue;
-        }
-        if (const QtOption* row = FindQtOption(name); row && equals == std::string_view::npos) {
-            if (row->takesValue && ++i >= arguments.size())
-                fail("option " + QuotedText(spelled) + " needs a value");
-            continue;
-        }
-        if (equals != std::string_view::npos && IsQtEqualsOption(name))
-            continue;
-        fail("unknown option " + QuotedText(text));
+        const SpelledOption option = Spell(argument);
+        if (const OptionRow* row = FindOption(option.name))
+            parsed.error = ReadProgramOption(*row, option, arguments, i, parsed);
+        else if (!SkipQtOption(option, arguments, i, parsed.error))
+            parsed.error = "unknown option " + QuotedText(option.text);
     }
     return parsed;
 }
@@ -378,6 +398,103 @@ CommandLine UsageError(const QString& program, const std::string& message)
 
 }  // namespace
 
+namespace {
+
+const std::optional<QString>& Value(const Parsed& parsed, Option option)
+{
+    return parsed.values[static_cast<std::size_t>(option)];
+}
+
+// The usage error of an option given without --weigh, or nothing.
+std::string WeighOnlyOptionError(const Parsed& parsed)
+{
+    for (const auto& [option, name] :
+         {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
+          std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"},
+          std::pair{Option::CsvSeparator, "--csv-separator"}})
+        if (Value(parsed, option))
+            return std::string("option '") + name + "' is used only with --weigh";
+    if (parsed.decimalComma)
+        return "option '--decimal-comma' is used only with --weigh";
+    return {};
+}
+
+CommandLine UnitList(const QString& program, const QString& name)
+{
+    const int list = FindWord(kUnitLists, name);
+    if (list < 0)
+        return UsageError(program, UnknownNameMessage("unit list", Utf8(name), kUnitLists));
+    CommandLine result;
+    result.startProgram = false;
+    for (const UnitRow& row : list == 0 ? MassUnitTable() : VolumeUnitTable())
+        result.output += ToQString(row.name) + QLatin1Char('\n');
+    return result;
+}
+
+// The units of --weigh into request; the usage error of a unit no table names, or nothing.
+std::string ReadUnits(const Parsed& parsed, WeighRequest& request)
+{
+    for (const auto& [option, table, what, unit] :
+         {std::tuple{Option::MassUnit, MassUnitTable(), "mass unit", &request.massUnit},
+          std::tuple{Option::VolumeUnit, VolumeUnitTable(), "volume unit", &request.volumeUnit}}) {
+        const std::optional<QString>& text = Value(parsed, option);
+        if (!text)
+            continue;
+        const int row = FindUnitNamed(table, Utf8(*text));
+        if (row < 0)
+            return UnknownUnitMessage(what, table, Utf8(*text));
+        *unit = ToQString(table[static_cast<std::size_t>(row)].name);
+    }
+    return {};
+}
+
+// How --format csv writes the list into request; the usage error, or nothing.
+std::string ReadCsvLayout(const Parsed& parsed, WeighRequest& request)
+{
+    const std::optional<QString>& separator = Value(parsed, Option::CsvSeparator);
+    if (!separator && !parsed.decimalComma)
+        return {};
+    if (request.output != WeighOutput::ItemsCsv)
+        return std::string("option '") + (parsed.decimalComma ? "--decimal-comma" : "--csv-separator") +
+               "' is used only with --format csv";
+    if (separator) {
+        const QString written = *separator == QLatin1String("\t") ? QStringLiteral("tab") : *separator;
+        int chosen = FindWord(kSeparators, written);
+        for (std::size_t i = 0; chosen < 0 && i < std::size(kSeparatorCharacters); ++i)
+            if (written == QLatin1Char(kSeparatorCharacters[i]))
+                chosen = static_cast<int>(i);
+        if (chosen < 0)
+            return UnknownNameMessage("separator", Utf8(*separator), kSeparators);
+        request.csvSeparator = kSeparatorCharacters[chosen];
+    }
+    if (parsed.decimalComma && request.csvSeparator == ',')
+        return "--decimal-comma needs another separator than the comma between fields (--csv-separator semicolon "
+               "or tab)";
+    request.decimalComma = parsed.decimalComma;
+    return {};
+}
+
+// What --weigh asks for into request; the usage error, or nothing.
+std::string ReadWeighRequest(const Parsed& parsed, WeighRequest& request)
+{
+    request.file = *Value(parsed, Option::Weigh);
+    if (std::string error = ReadUnits(parsed, request); !error.empty())
+        return error;
+    if (const auto& format = Value(parsed, Option::Format)) {
+        const int chosen = FindWord(kFormats, *format);
+        if (chosen < 0)
+            return UnknownNameMessage("format", Utf8(*format), kFormats);
+        request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
+    }
+    if (std::string error = ReadCsvLayout(parsed, request); !error.empty())
+        return error;
+    if (const auto& file = Value(parsed, Option::Output))
+        request.outputFile = *file;
+    return {};
+}
+
+}  // namespace
+
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
     const QString program = ProgramName(arguments);
@@ -386,87 +503,23 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return UsageError(program, parsed.error);
 
     CommandLine result;
-    if (parsed.help) {
+    if (parsed.help || parsed.version) {
         result.startProgram = false;
-        result.output = HelpText(program);
+        result.output = parsed.help ? HelpText(program) : QStringLiteral("Quillet " QUILLET_VERSION "\n");
         return result;
     }
-    if (parsed.version) {
-        result.startProgram = false;
-        result.output = QStringLiteral("Quillet " QUILLET_VERSION "\n");
-        return result;
-    }
-
-    const auto value = [&](Option option) -> const std::optional<QString>& {
-        return parsed.values[static_cast<std::size_t>(option)];
-    };
-    const auto& weigh = value(Option::Weigh);
-    const auto& listUnits = value(Option::ListUnits);
+    const auto& weigh = Value(parsed, Option::Weigh);
+    const auto& listUnits = Value(parsed, Option::ListUnits);
     if (weigh && listUnits)
         return UsageError(program, "--weigh and --list-units cannot be used together");
     if (!weigh) {
-        for (const auto& [option, name] :
-             {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-              std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"},
-              std::pair{Option::CsvSeparator, "--csv-separator"}})
-            if (value(option))
-                return UsageError(program, std::string("option '") + name + "' is used only with --weigh");
-        if (parsed.decimalComma)
-            return UsageError(program, "option '--decimal-comma' is used only with --weigh");
+        if (const std::string error = WeighOnlyOptionError(parsed); !error.empty())
+            return UsageError(program, error);
+        return listUnits ? UnitList(program, *listUnits) : result;
     }
-
-    if (listUnits) {
-        const int list = FindWord(kUnitLists, *listUnits);
-        if (list < 0)
-            return UsageError(program, UnknownNameMessage("unit list", Utf8(*listUnits), kUnitLists));
-        result.startProgram = false;
-        for (const UnitRow& row : list == 0 ? MassUnitTable() : VolumeUnitTable())
-            result.output += ToQString(row.name) + QLatin1Char('\n');
-        return result;
-    }
-    if (!weigh)
-        return result;
-
     WeighRequest request;
-    request.file = *weigh;
-    for (const auto& [option, table, what, unit] :
-         {std::tuple{Option::MassUnit, MassUnitTable(), "mass unit", &request.massUnit},
-          std::tuple{Option::VolumeUnit, VolumeUnitTable(), "volume unit", &request.volumeUnit}}) {
-        if (!value(option))
-            continue;
-        const int row = FindUnitNamed(table, Utf8(*value(option)));
-        if (row < 0)
-            return UsageError(program, UnknownUnitMessage(what, table, Utf8(*value(option))));
-        *unit = ToQString(table[static_cast<std::size_t>(row)].name);
-    }
-    if (const auto& format = value(Option::Format)) {
-        const int chosen = FindWord(kFormats, *format);
-        if (chosen < 0)
-            return UsageError(program, UnknownNameMessage("format", Utf8(*format), kFormats));
-        request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
-    }
-    if (value(Option::CsvSeparator) || parsed.decimalComma) {
-        if (request.output != WeighOutput::ItemsCsv)
-            return UsageError(program, std::string("option '") +
-                                           (parsed.decimalComma ? "--decimal-comma" : "--csv-separator") +
-                                           "' is used only with --format csv");
-    }
-    if (const auto& separator = value(Option::CsvSeparator)) {
-        const QString written = *separator == QLatin1String("\t") ? QStringLiteral("tab") : *separator;
-        int chosen = FindWord(kSeparators, written);
-        for (std::size_t i = 0; chosen < 0 && i < std::size(kSeparatorCharacters); ++i)
-            if (written == QLatin1Char(kSeparatorCharacters[i]))
-                chosen = static_cast<int>(i);
-        if (chosen < 0)
-            return UsageError(program, UnknownNameMessage("separator", Utf8(*separator), kSeparators));
-        request.csvSeparator = kSeparatorCharacters[chosen];
-    }
-    if (parsed.decimalComma && request.csvSeparator == ',')
-        return UsageError(program, "--decimal-comma needs another separator than the comma between fields "
-                                   "(--csv-separator semicolon or tab)");
-    request.decimalComma = parsed.decimalComma;
-    if (const auto& file = value(Option::Output))
-        request.outputFile = *file;
+    if (const std::string error = ReadWeighRequest(parsed, request); !error.empty())
+        return UsageError(program, error);
     result.startProgram = false;
     result.weigh = request;
     return result;
