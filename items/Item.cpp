@@ -1,5 +1,6 @@
 #include "items/Item.h"
 
+#include "common/Digits.h"
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
@@ -65,21 +66,12 @@ int32_t ParseQuantity(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    if (i == text.size())
+    const uint64_t bound = std::numeric_limits<int32_t>::max() + uint64_t{negative};
+    const std::optional<uint64_t> value = ReadDigits(text.substr(i), bound);
+    if (!value)
         return 1;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return 1;
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(std::numeric_limits<int32_t>::max()) + 1)
-            return 1;
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return 1;
-    return static_cast<int32_t>(value);
+    const auto bits = static_cast<uint32_t>(*value);
+    return static_cast<int32_t>(negative ? 0u - bits : bits);
 }
 
 ItemInputs PanelInputs(const PanelTexts& panel)

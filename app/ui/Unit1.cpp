@@ -104,6 +104,9 @@ void TForm1::ConnectHandlers()
     on(ShapeType, &QTabWidget::currentChanged, &TForm1::ShapeTypeChange);
     on(ComboBox7, &Combo::activated, &TForm1::ComboBox7Change);
     on(btnReset, &QPushButton::clicked, &TForm1::btnResetClick);
+    // A round bar and a tube cut from it share the outer diameter: what is typed on either page stands on the other.
+    connect(RoundBarDiameter, &QLineEdit::textEdited, RoundTubeDiameter, &QLineEdit::setText);
+    connect(RoundTubeDiameter, &QLineEdit::textEdited, RoundBarDiameter, &QLineEdit::setText);
     on(VolumeConversion1, &QAction::triggered, &TForm1::VolumeConversion1Click);
     on(MassConversion1, &QAction::triggered, &TForm1::MassConversion1Click);
     on(HelpContents, &QAction::triggered, &TForm1::Help);
@@ -216,7 +219,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ShiftReturnSubtracts(watched, event))
+    if (ShiftReturnSubtracts(watched, event) || CtrlZUndoesTheItem(watched, event))
         return true;
     if ((watched == MassListBox || watched == VolumeListBox) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -99,6 +100,8 @@ public:
     void ShapeTypeChange();
     void ComboBox7Change();
     void btnResetClick();
+    // Writes the symbol of ComboBox7's unit after every cross-section field.
+    void ShowCrossSectionUnit();
 
     // ---- menu commands, help and links: app/ui/Unit1Links.cpp ----
     void VolumeConversion1Click();
@@ -124,7 +127,8 @@ public:
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
-    QString LastImportFile;  // where the open dialog of the import starts
+    // The folder of the last list or report read or written, where the import's open dialog starts.
+    QString LastFileFolder;
     // How the last imported list separated its fields, so that Export writes a list back as it came.
     ItemsCsvFormat LastListFormat;
 
@@ -205,6 +209,9 @@ public:
     QLabel* RoundTubePicture = nullptr;
     QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
     QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
+    // The length unit of ComboBox7 after each cross-section field, which is typed in that unit.
+    QLabel *Edit2Unit = nullptr, *Edit3Unit = nullptr, *RoundBarDiameterUnit = nullptr,
+           *RoundTubeDiameterUnit = nullptr, *RoundTubeWallUnit = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -267,6 +274,11 @@ private:
     void FocusShapeInput();
     // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
     bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
+    // After ADD or SUBTRACT booked an item: the texts of the fields it was booked from.
+    void KeepBookedTexts();
+    // Ctrl+Z in one of those fields while it still holds that text undoes the item (the field has nothing of its own
+    // to undo since); anywhere else it stays the field's own undo.
+    bool CtrlZUndoesTheItem(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
@@ -276,6 +288,9 @@ private:
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 
+    // The quantity and dimension fields with their texts when the last item was booked from them; empty once the
+    // totals changed in any other way (Undo, Reset, an import).
+    std::vector<std::pair<QLineEdit*, QString>> BookedTexts;
     // The category whose key file ComboBox1 lists as it was parsed (MaterialNames->List()); -1 when the list shows
     // names from anywhere else.
     int ListedCategory = -1;

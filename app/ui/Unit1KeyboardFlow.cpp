@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace quillet::ui {
 
 namespace {
@@ -58,6 +60,13 @@ void TForm1::SetUpKeyboardFlow()
                               ComboBox16, btnUndo,      SpeedButton1,   btnSave,     btnPrint};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The size page as it reads, left to right and top to bottom: the shape and its cross-section on the left, then
+    // the source value with its unit, CALCULATE with the length unit beside it, the result and Reset.
+    QWidget* const sizeOrder[] = {ShapeType,     Edit2,     Edit3,   RoundBarDiameter, RoundTubeDiameter,
+                                  RoundTubeWall, ComboBox2, Edit1,   ComboBox5,        btnCalcL,
+                                  ComboBox7,     Edit4,     btnReset};
+    for (size_t i = 1; i < std::size(sizeOrder); ++i)
+        setTabOrder(sizeOrder[i - 1], sizeOrder[i]);
 
     // Return in the quantity or a dimension field presses ADD, Shift+Return presses SUBTRACT (ShiftReturnSubtracts).
     const auto pressAdd = [this] { btnAddObject->click(); };
@@ -117,6 +126,26 @@ bool TForm1::ShiftReturnSubtracts(QObject* watched, QEvent* event)
     if (!ret || !(key->modifiers() & Qt::ShiftModifier) || !static_cast<QWidget*>(watched)->isEnabled())
         return false;
     btnAddAperture->click();
+    return true;
+}
+
+void TForm1::KeepBookedTexts()
+{
+    BookedTexts.clear();
+    BookedTexts.emplace_back(QuantityEdit, QuantityEdit->text());
+    for (QLineEdit* field : EntryFields())
+        BookedTexts.emplace_back(field, field->text());
+}
+
+bool TForm1::CtrlZUndoesTheItem(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        return false;
+    const auto booked = std::find_if(BookedTexts.begin(), BookedTexts.end(),
+                                     [watched](const auto& field) { return field.first == watched; });
+    if (booked == BookedTexts.end() || booked->first->text() != booked->second || !Undo2->isEnabled())
+        return false;
+    Guarded([this] { Undo(); });
     return true;
 }
 

@@ -52,12 +52,14 @@ QString ProposedPath(const QString& lastFile, const QString& name)
 }
 
 std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name, const QString& filter,
-                                         const QString& suffix)
+                                         const QString& suffix, QString* lastFolder)
 {
     const QString path = Prompts::AskSaveFileName(parent, {ProposedPath(lastFile, name), filter, suffix});
     if (path.isEmpty())
         return std::nullopt;
     lastFile = path;
+    if (lastFolder)
+        *lastFolder = QFileInfo(path).absolutePath();
     const std::optional<ReplaceOptions> options = ConfirmWrite(parent, path, true);
     if (!options)
         return std::nullopt;

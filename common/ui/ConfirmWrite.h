@@ -27,9 +27,10 @@ struct SaveTarget {
 };
 
 // The steps before every save: the save dialog (filter and suffix as Prompts::AskSaveFileName takes them) proposing
-// `name` beside lastFile, the chosen path remembered in lastFile (even when the user then declines to replace the
-// file, so the next dialog opens there again), then ConfirmWrite. Nothing when the user cancels or says No.
+// `name` beside lastFile, the chosen path remembered in lastFile and its folder in *lastFolder when given (even when
+// the user then declines to replace the file, so the next dialog opens there again), then ConfirmWrite. Nothing when
+// the user cancels or says No.
 std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name, const QString& filter,
-                                         const QString& suffix);
+                                         const QString& suffix, QString* lastFolder = nullptr);
 
 }  // namespace quillet::ui

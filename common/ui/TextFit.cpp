@@ -1,5 +1,7 @@
 #include "common/ui/TextFit.h"
 
+#include "common/ui/QtText.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,7 +221,8 @@ QSize TextFit::OwnNeed(QWidget* control) const
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->wordWrap() || !label->pixmap().isNull())
             return drawn;
-        texts << label->text();
+        // A caption with a buddy shows its mnemonic underlined, not its "&".
+        texts << (label->buddy() ? ShownCaption(label->text()) : label->text());
         const QSize frame =
             label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
         // The blanks that end a left-aligned caption ("Result: ") take no room that shows.

@@ -4,6 +4,7 @@
 #include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Labels.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SelectOnFocus.h"
@@ -111,6 +112,15 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     InfoButton->setAutoRaise(true);
     InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     InfoButton->setGeometry(442, 160, 24, 24);
+    SetListenerName(InfoButton, QStringLiteral("About the result line"));
+    // A screen reader names each field by the caption before it.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(ComboBox1);
+    Label3->setBuddy(ComboBox2);
+    Label4->setBuddy(Edit2);
+    // The field of a unit list is where the keyboard is in it, and is named on its own.
+    SetListenerName(ComboBox1->lineEdit(), QStringLiteral("Unit to convert from"));
+    SetListenerName(ComboBox2->lineEdit(), QStringLiteral("Unit to convert to"));
 
     new TextFit(
         this, [this](QSize need) { setFixedSize(need); }, {}, TextFit::First::WhenShown);

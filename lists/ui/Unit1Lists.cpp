@@ -10,6 +10,7 @@
 #include "lists/ItemsCsv.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -27,14 +28,21 @@ void ImportMessage(QWidget* parent, const QString& text, PromptIcon icon)
 
 void TForm1::ImportItems1Click()
 {
-    const QString folder = LastImportFile.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(LastImportFile).absolutePath();
+    // The dialog opens in a folder that exists: given a missing one, it would type the folder's last part into the
+    // name field as a file name to open.
+    QString folder = LastFileFolder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (QString up;
+         !folder.isEmpty() && !QFileInfo(folder).isDir() && (up = QFileInfo(folder).absolutePath()) != folder;)
+        folder = up;
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     const QString path = Prompts::AskOpenFileName(
         this, {folder, QStringLiteral("CSV files (*.csv);;All files (*)"), QStringLiteral("csv")});
     if (path.isEmpty())
         return;
-    LastImportFile = path;
+    LastFileFolder = QFileInfo(path).absolutePath();
 
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
@@ -68,8 +76,9 @@ void TForm1::ImportItems1Click()
 
 void TForm1::ExportItems1Click()
 {
-    const std::optional<SaveTarget> target = AskWhereToSave(this, LastExportFile, QStringLiteral("items.csv"),
-                                                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    const std::optional<SaveTarget> target =
+        AskWhereToSave(this, LastExportFile, QStringLiteral("items.csv"), QStringLiteral("CSV files (*.csv)"),
+                       QStringLiteral("csv"), &LastFileFolder);
     if (!target)
         return;
     UpdateMassFactor();

@@ -50,6 +50,7 @@ void TForm1::Calculate(QObject* sender)
     }
     inputs.sign = SignChar(sign);
     CommitItem(std::move(inputs), item);
+    KeepBookedTexts();
 }
 
 }  // namespace quillet::ui

@@ -163,6 +163,46 @@ TEST_F(ImportTest, ALongListRunsUnderTheRealProgressDialog)
     EXPECT_NEAR(form->Totals.TotalMass(), 7.85, 1e-9);
 }
 
+// The open dialog starts in the folder of the list or report the user last read or wrote, and always in a folder
+// that exists: given a missing one, the dialog would type its last part in as the name of a file to open.
+TEST_F(ImportTest, OpenDialogStartsInTheFolderOfTheLastListOrReport)
+{
+    const auto startsIn = [this] {
+        openAnswer.clear();
+        openRequests.clear();
+        Action("ImportItems1")->trigger();
+        return openRequests.empty() ? QStringLiteral("(no dialog)") : openRequests.back().proposedPath;
+    };
+    const QDir top(folder.path());
+    for (const char* sub : {"home", "config", "lists", "reports", "gone"})
+        ASSERT_TRUE(top.mkdir(QLatin1String(sub)));
+
+    {
+        // Nothing read or written yet, and no documents folder.
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(top.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(top.filePath(QStringLiteral("config"))));
+        EXPECT_EQ(startsIn(), top.filePath(QStringLiteral("home")));
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+
+    BookCube();
+    saveAnswer = top.filePath(QStringLiteral("lists/items.csv"));
+    Action("ExportItems1")->trigger();
+    EXPECT_EQ(startsIn(), top.filePath(QStringLiteral("lists")));
+    saveAnswer = top.filePath(QStringLiteral("reports/report.txt"));
+    Click("btnSave");
+    EXPECT_EQ(startsIn(), top.filePath(QStringLiteral("reports")));
+    Import(WriteList(Golden("items_import.csv")));
+    EXPECT_EQ(startsIn(), top.path());
+
+    saveAnswer = top.filePath(QStringLiteral("gone/items.csv"));
+    Action("ExportItems1")->trigger();
+    ASSERT_TRUE(QDir(top.filePath(QStringLiteral("gone"))).removeRecursively());
+    EXPECT_EQ(startsIn(), top.path());
+}
+
 TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
 {
     Import(DataFile("items_import.csv"));

@@ -6,6 +6,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,6 +107,39 @@ TEST_F(WorkLoopKeysTest, EveryMenuAndItemHasItsOwnMnemonic)
     std::map<QChar, int> letters;
     for (QAction* entry : form->menuBar()->actions())
         EXPECT_EQ(++letters[Mnemonic(entry->text())], 1) << entry->text().toStdString();
+}
+
+// The material's two lists are reached with the mnemonics of their captions, whose letters no menu of the window
+// takes; the captions read as they always did.
+TEST_F(WorkLoopKeysTest, MaterialListsHaveMnemonicsOfTheirOwn)
+{
+    std::map<QChar, QString> taken;
+    const auto take = [&](const QString& text) {
+        const QChar key = Mnemonic(text);
+        if (!key.isNull()) {
+            EXPECT_TRUE(taken.emplace(key, text).second) << text.toStdString() << " and " << taken[key].toStdString();
+        }
+    };
+    for (QAction* entry : form->menuBar()->actions())
+        take(entry->text());
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy())
+            take(label->text());
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        take(button->text());
+
+    const struct {
+        const char* caption;
+        Qt::Key key;
+        const char* shown;
+        const char* list;
+    } lists[] = {{"Label3", Qt::Key_T, "Type:", "MaterialType"}, {"Label2", Qt::Key_N, "Name", "ComboBox1"}};
+    for (const auto& l : lists) {
+        EXPECT_EQ(Shown(Text(l.caption)), QLatin1String(l.shown));
+        Find<QLineEdit>("QuantityEdit")->setFocus();
+        Press(l.key, Qt::AltModifier);
+        EXPECT_EQ(FocusName(), QLatin1String(l.list));
+    }
 }
 
 TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
@@ -228,6 +262,66 @@ TEST_F(WorkLoopKeysTest, UndoKeyLeavesCtrlZToTheField)
     EXPECT_EQ(Lines("VolumeListBox"), QStringList({"---------", "Total: 0.00000"}));
     EXPECT_EQ(Text("EditP1"), QStringLiteral("10")) << "the field's text is left alone";
     EXPECT_FALSE(Action("Undo2")->isEnabled());
+    EXPECT_TRUE(asked.empty());
+}
+
+// Ctrl+Z in a field that still holds what the last ADD or SUBTRACT booked undoes that item: the field has nothing of
+// its own to undo since. A field typed into, a field of the size page, or one whose item an import has followed keeps
+// Ctrl+Z for its own typing.
+TEST_F(WorkLoopKeysTest, CtrlZInAnUntouchedFieldUndoesTheItemBookedFromIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(WorkLoopKeysTest&)> then;
+        bool undoesTheItem;
+    } cases[] = {
+        {"untouched dimension", [](WorkLoopKeysTest&) {}, true},
+        {"untouched quantity", [](WorkLoopKeysTest& t) { t.Find<QLineEdit>("QuantityEdit")->setFocus(); }, true},
+        {"typed into", [](WorkLoopKeysTest&) { QTest::keyClicks(Focus(), QStringLiteral("7")); }, false},
+        {"typed into and that undone",
+         [](WorkLoopKeysTest&) {
+             QTest::keyClicks(Focus(), QStringLiteral("7"));
+             Press(Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"a size page field",
+         [](WorkLoopKeysTest& t) {
+             t.form->MainPages->setCurrentIndex(1);
+             t.Find<QLineEdit>("Edit1")->setFocus();
+         },
+         false},
+        {"an import after the item",
+         [](WorkLoopKeysTest& t) {
+             t.openAnswer = t.DataFile("items_import.csv");
+             t.answers = {PromptButton::Ok};
+             t.Action("ImportItems1")->trigger();
+             t.asked.clear();  // the import's count of the items it added
+             t.Find<QLineEdit>("EditP1")->setFocus();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->MainPages->setCurrentIndex(0);
+        if (Action("Reset2")->isEnabled())
+            Action("Reset2")->trigger();
+        for (const char* field : {"EditP1", "EditP2", "EditPL"})
+            Type(field, QStringLiteral("10"));
+        QTest::keyClick(Find<QLineEdit>("EditPL"), Qt::Key_Return);
+        ASSERT_EQ(FocusName(), QStringLiteral("EditP1"));
+        c.then(*this);
+        const std::size_t booked = form->Totals.ItemCount();
+        const QString text = Focus()->property("text").toString();
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        if (c.undoesTheItem) {
+            EXPECT_EQ(form->Totals.ItemCount(), booked - 1);
+            EXPECT_FALSE(Action("Undo2")->isEnabled());
+            EXPECT_EQ(Focus()->property("text").toString(), text) << "the field's text is left alone";
+        } else {
+            EXPECT_EQ(form->Totals.ItemCount(), booked);
+            EXPECT_TRUE(Action("Undo2")->isEnabled());
+        }
+    }
     EXPECT_TRUE(asked.empty());
 }
 

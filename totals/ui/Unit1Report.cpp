@@ -82,7 +82,7 @@ void TForm1::btnSaveClick()
     BuildReport();
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, LastReportFile, QStringLiteral("report.txt"), QStringLiteral("Text files (*.txt)"),
-                       QStringLiteral("txt"));
+                       QStringLiteral("txt"), &LastFileFolder);
     if (!target)
         return;
     SaveReportFile(QFile::encodeName(target->path).toStdString(), BufferLines(ListBox), target->options);
@@ -124,6 +124,7 @@ void TForm1::PrintLines(const QStringList& lines)
                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
         if (pdfPath.isEmpty())
             return;
+        LastFileFolder = QFileInfo(pdfPath).absolutePath();
         pdfOptions = ConfirmWrite(this, pdfPath, true);
         if (!pdfOptions)
             return;

@@ -57,6 +57,8 @@ DisplayUnits TForm1::SelectedUnits() const
 
 void TForm1::ShowTotals()
 {
+    // Ctrl+Z in a field undoes only an item booked from the fields as they are (ADD keeps them after this).
+    BookedTexts.clear();
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
