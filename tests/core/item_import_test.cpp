@@ -46,6 +46,17 @@ void Import(Accumulator& totals, const std::string& csv, const DisplayUnits& uni
     ImportItemList(totals, list, Settings(), units);
 }
 
+// The refusal of a list, or "read" when it is booked.
+std::string Refusal(const std::string& csv)
+{
+    try {
+        ReadItemList(csv, Settings());
+    } catch (const ImportError& e) {
+        return e.what();
+    }
+    return "read";
+}
+
 const std::string kHeader = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\n";
 const std::string kGoodRow = "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=10,millimeter,1\n";
 
@@ -150,14 +161,8 @@ TEST(ItemImport, RowsThatWouldBookOtherNumbersAreRefused)
          "Row 2: 'quantity' reads '1.000', which with ';' between fields may be a number with a point between "
          "thousands; write it without the point, or with a comma before its decimals"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadItemList(c.csv, Settings());
-            ADD_FAILURE() << c.csv << " was read";
-        } catch (const ImportError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.csv;
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.csv), c.message) << c.csv;
     // A zero count stays a placeholder row; a point with other than three digits after it is a decimal point.
     const std::vector<ImportedItem> read =
         ReadItemList(semicolons + "+;Cube;A=1.25;mm;7850,5;0\n-;Cube;A=2.5;mm;7850;12.00\n", Settings());
@@ -182,162 +187,218 @@ TEST(ItemImport, NamesWithControlCharactersAreRefused)
         {"+,,\"Tab\tbed\",7850,Cube,,,A=10,millimeter,1",
          "Row 2: 'material' cannot hold line breaks or other control characters ('Tab\\tbed')"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadItemList(kHeader + c.row + "\n", Settings());
-            ADD_FAILURE() << c.row << " was read";
-        } catch (const ImportError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.row;
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(kHeader + c.row + "\n"), c.message) << c.row;
 }
 
-// Lists as spreadsheets save them: another separator, headers as people write them, units by their symbols and
-// sizes by the designations catalogues print. Each case is one row after its own header.
+// Lists as spreadsheets and estimators keep them: another separator, headers as people write them, a column for each
+// dimension, units by their symbols or other spellings, names in another case, sizes by the designations catalogues
+// print, alone or with their shape. Each case is one row after its own header; the dimensions are what the item is
+// booked with, in panel order and under the shape's own names.
 TEST(ItemImport, ListsFromSpreadsheetsAreRead)
 {
+    using Dimensions = std::vector<std::pair<std::string, std::string>>;
+    using L = LengthUnit;
     const struct {
         const char* name;
         std::string csv;
         const char* shape;
         LengthUnit unit;
-        const char* family;
-        const char* size;
-        float density;
-        int32_t quantity;
-    } cases[] = {
-        {"semicolons with decimal commas", "shape;dimensions;unit;quantity;density_kg_m3\nCube;A=2,5;mm;12,00;7850,5\n",
-         "Cube", LengthUnit::Millimeter, "", "", 7850.5f, 12},
-        {"tabs", "shape\tdimensions\tunit\tquantity\tdensity_kg_m3\nCube\tA=2\tm\t3\t1000\n", "Cube", LengthUnit::Meter,
-         "", "", 1000, 3},
-        {"capitalised and padded header", " Sign ,Shape,DIMENSIONS,Unit,Quantity,Density_kg_m3\n+,Cube,A=2,CM,1,1000\n",
-         "Cube", LengthUnit::Centimeter, "", "", 1000, 1},
-        {"unit by its name in another case", "shape,dimensions,unit,density_kg_m3\nCube,A=2,Inch,1000\n", "Cube",
-         LengthUnit::Inch, "", "", 1000, 1},
-        {"feet", "shape,dimensions,unit,density_kg_m3\nCube,A=2,ft,1000\n", "Cube", LengthUnit::Foot, "", "", 1000, 1},
-        {"yards", "shape,dimensions,unit,density_kg_m3\nCube,A=2,yd,1000\n", "Cube", LengthUnit::Yard, "", "", 1000, 1},
-        {"size by designation", "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,Length=6,m,7850\n",
-         "H-Beam", LengthUnit::Meter, "HEA", "190 x 200 x 6.5 x 10", 7850, 1},
-        {"designation written with blanks and a times sign",
-         "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,All types,W 310 \u00d7 28.3,Length=6,m,7850\n",
-         "H-Beam", LengthUnit::Meter, "All types", "309 x 102 x 5.97 x 8.9", 7850, 1},
-        {"size without its family", "shape,size,dimensions,unit,density_kg_m3\nH-Beam,hea200,Length=6,m,7850\n",
-         "H-Beam", LengthUnit::Meter, "HEA", "190 x 200 x 6.5 x 10", 7850, 1},
-        {"label without blanks",
-         "shape,family,size,dimensions,unit,density_kg_m3\nAngle,Equal,50x50x5,Length=2,m,7850\n", "Angle",
-         LengthUnit::Meter, "Equal", "50 x 50 x 5", 7850, 1},
-    };
-    for (const auto& c : cases) {
-        std::vector<ImportedItem> items;
-        try {
-            items = ReadItemList(c.csv, Settings());
-        } catch (const ImportError& e) {
-            ADD_FAILURE() << c.name << ": " << e.what();
-            continue;
-        }
-        ASSERT_EQ(items.size(), 1u) << c.name;
-        const ItemInputs& in = items[0].inputs;
-        EXPECT_EQ(in.shape, c.shape) << c.name;
-        EXPECT_EQ(in.unit, c.unit) << c.name;
-        EXPECT_EQ(in.family, c.family) << c.name;
-        EXPECT_EQ(in.size, c.size) << c.name;
-        EXPECT_EQ(in.density, c.density) << c.name;
-        EXPECT_EQ(in.quantity, c.quantity) << c.name;
-    }
-}
-
-// Lists as estimators keep them: a column for each dimension, a size named by its designation alone, names in
-// another case and units in their other spellings. Each case is one row after its own header; the dimensions are
-// what the item is booked with, in panel order and under the shape's own names.
-TEST(ItemImport, DimensionColumnsDesignationsAndNamesAsWritten)
-{
-    using Dimensions = std::vector<std::pair<std::string, std::string>>;
-    const struct {
-        const char* name;
-        std::string csv;
-        const char* shape;
         const char* family;
         const char* size;
         Dimensions dimensions;
-        LengthUnit unit;
+        float density;
+        int32_t quantity;
     } cases[] = {
-        {"a column per dimension",
-         "shape,Width,Thickness,Length,unit,density_kg_m3\nBar_Rectangular,20,10,1000,mm,7850\n",
-         "Bar_Rectangular",
-         "",
-         "",
-         {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}},
-         LengthUnit::Millimeter},
-        {"columns in any case and order, some empty",
-         "SHAPE,LENGTH,diameter,Width,Unit,Density_kg_m3\nBar_Round,1000,10,,mm,7850\n",
-         "Bar_Round",
-         "",
-         "",
-         {{"Diameter", "10"}, {"Length", "1000"}},
-         LengthUnit::Millimeter},
-        {"a column that agrees with the dimensions cell",
-         "shape,dimensions,Length,unit,density_kg_m3\nBar_Round,Diameter=10; Length=1000,1000.0,mm,7850\n",
-         "Bar_Round",
-         "",
-         "",
-         {{"Diameter", "10"}, {"Length", "1000"}},
-         LengthUnit::Millimeter},
-        {"the length of a standard size",
-         "shape,family,size,Length,unit,density_kg_m3\nH-Beam,HEA,HEA 200,6,m,7850\n",
-         "H-Beam",
-         "HEA",
-         "190 x 200 x 6.5 x 10",
-         {{"Length", "6"}},
-         LengthUnit::Meter},
-        {"dimension names in another case",
-         "shape,dimensions,unit,density_kg_m3\nBar_Round,diameter=10; LENGTH=1000,mm,7850\n",
-         "Bar_Round",
-         "",
-         "",
-         {{"Diameter", "10"}, {"Length", "1000"}},
-         LengthUnit::Millimeter},
-        {"a designation in the size cell alone",
-         "size,dimensions,unit,density_kg_m3\nHEA 200,Length=6,m,7850\n",
-         "H-Beam",
-         "HEA",
-         "190 x 200 x 6.5 x 10",
-         {{"Length", "6"}},
-         LengthUnit::Meter},
-        {"the designation column alone",
-         "shape,family,size,designation,Length,unit,density_kg_m3\n,,,IPE 300,6,m,7850\n",
-         "I-Beam",
-         "IPE",
-         "300 x 150 x 7.1 x 10.7",
-         {{"Length", "6"}},
-         LengthUnit::Meter},
-        {"an angle by its designation",
-         "size,Length,unit,density_kg_m3\nL 50x50x5,2,m,7850\n",
-         "Angle",
-         "Equal",
-         "50 x 50 x 5",
-         {{"Length", "2"}},
-         LengthUnit::Meter},
-        {"a British beam",
-         "size,Length,unit,density_kg_m3\nUB 203x133x25,2,m,7850\n",
-         "H-Beam",
-         "UB",
-         "203.2 x 133.2 x 5.7 x 7.8",
-         {{"Length", "2"}},
-         LengthUnit::Meter},
-        {"the DIN spelling",
-         "size,Length,unit,density_kg_m3\nHE 200 A,2,metre,7850\n",
-         "H-Beam",
-         "HEA",
-         "190 x 200 x 6.5 x 10",
-         {{"Length", "2"}},
-         LengthUnit::Meter},
-        {"a unit in another spelling",
-         "shape,A,unit,density_kg_m3\nCube,2,Millimetres,7850\n",
+        {"semicolons with decimal commas",
+         "shape;dimensions;unit;quantity;density_kg_m3\nCube;A=2,5;mm;12,00;7850,5\n",
          "Cube",
+         L::Millimeter,
+         "",
+         "",
+         {{"A", "2,5"}},
+         7850.5f,
+         12},
+        {"tabs",
+         "shape\tdimensions\tunit\tquantity\tdensity_kg_m3\nCube\tA=2\tm\t3\t1000\n",
+         "Cube",
+         L::Meter,
          "",
          "",
          {{"A", "2"}},
-         LengthUnit::Millimeter},
+         1000,
+         3},
+        {"capitalised and padded header",
+         " Sign ,Shape,DIMENSIONS,Unit,Quantity,Density_kg_m3\n+,Cube,A=2,CM,1,1000\n",
+         "Cube",
+         L::Centimeter,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"unit by its name in another case",
+         "shape,dimensions,unit,density_kg_m3\nCube,A=2,Inch,1000\n",
+         "Cube",
+         L::Inch,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"feet",
+         "shape,dimensions,unit,density_kg_m3\nCube,A=2,ft,1000\n",
+         "Cube",
+         L::Foot,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"yards",
+         "shape,dimensions,unit,density_kg_m3\nCube,A=2,yd,1000\n",
+         "Cube",
+         L::Yard,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"a unit in another spelling",
+         "shape,A,unit,density_kg_m3\nCube,2,Millimetres,7850\n",
+         "Cube",
+         L::Millimeter,
+         "",
+         "",
+         {{"A", "2"}},
+         7850,
+         1},
+        {"size by designation",
+         "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"designation written with blanks and a times sign",
+         "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,All types,W 310 \u00d7 28.3,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "All types",
+         "309 x 102 x 5.97 x 8.9",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"size without its family",
+         "shape,size,dimensions,unit,density_kg_m3\nH-Beam,hea200,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"label without blanks",
+         "shape,family,size,dimensions,unit,density_kg_m3\nAngle,Equal,50x50x5,Length=2,m,7850\n",
+         "Angle",
+         L::Meter,
+         "Equal",
+         "50 x 50 x 5",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"a designation in the size cell alone",
+         "size,dimensions,unit,density_kg_m3\nHEA 200,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"the designation column alone",
+         "shape,family,size,designation,Length,unit,density_kg_m3\n,,,IPE 300,6,m,7850\n",
+         "I-Beam",
+         L::Meter,
+         "IPE",
+         "300 x 150 x 7.1 x 10.7",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"an angle by its designation",
+         "size,Length,unit,density_kg_m3\nL 50x50x5,2,m,7850\n",
+         "Angle",
+         L::Meter,
+         "Equal",
+         "50 x 50 x 5",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"a British beam",
+         "size,Length,unit,density_kg_m3\nUB 203x133x25,2,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "UB",
+         "203.2 x 133.2 x 5.7 x 7.8",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"the DIN spelling",
+         "size,Length,unit,density_kg_m3\nHE 200 A,2,metre,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"the length of a standard size in its own column",
+         "shape,family,size,Length,unit,density_kg_m3\nH-Beam,HEA,HEA 200,6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"a column per dimension",
+         "shape,Width,Thickness,Length,unit,density_kg_m3\nBar_Rectangular,20,10,1000,mm,7850\n",
+         "Bar_Rectangular",
+         L::Millimeter,
+         "",
+         "",
+         {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}},
+         7850,
+         1},
+        {"columns in any case and order, some empty",
+         "SHAPE,LENGTH,diameter,Width,Unit,Density_kg_m3\nBar_Round,1000,10,,mm,7850\n",
+         "Bar_Round",
+         L::Millimeter,
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         7850,
+         1},
+        {"a column that agrees with the dimensions cell",
+         "shape,dimensions,Length,unit,density_kg_m3\nBar_Round,Diameter=10; Length=1000,1000.0,mm,7850\n",
+         "Bar_Round",
+         L::Millimeter,
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         7850,
+         1},
+        {"dimension names in another case",
+         "shape,dimensions,unit,density_kg_m3\nBar_Round,diameter=10; LENGTH=1000,mm,7850\n",
+         "Bar_Round",
+         L::Millimeter,
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         7850,
+         1},
     };
     for (const auto& c : cases) {
         std::vector<ImportedItem> items;
@@ -350,10 +411,12 @@ TEST(ItemImport, DimensionColumnsDesignationsAndNamesAsWritten)
         ASSERT_EQ(items.size(), 1u) << c.name;
         const ItemInputs& in = items[0].inputs;
         EXPECT_EQ(in.shape, c.shape) << c.name;
+        EXPECT_EQ(in.unit, c.unit) << c.name;
         EXPECT_EQ(in.family, c.family) << c.name;
         EXPECT_EQ(in.size, c.size) << c.name;
         EXPECT_EQ(in.dimensions, c.dimensions) << c.name;
-        EXPECT_EQ(in.unit, c.unit) << c.name;
+        EXPECT_EQ(in.density, c.density) << c.name;
+        EXPECT_EQ(in.quantity, c.quantity) << c.name;
     }
     // A material named in another case is the one material of that name; its density comes from the file.
     const std::vector<ImportedItem> steel =
@@ -389,14 +452,8 @@ TEST(ItemImport, DimensionColumnsAndDesignationsThatDisagreeOrNameNothing)
          "Row 2: size 'HP 360 x 152' of H-Beam names more than one size: '356.4 x 376 x 17.8 x 17.9', "
          "'356 x 376 x 17.8 x 17.9'"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadItemList(c.csv, Settings());
-            ADD_FAILURE() << c.csv << " was read";
-        } catch (const ImportError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.csv;
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.csv), c.message) << c.csv;
 }
 
 // What is not plain is refused, and every refusal of a name says which names would do.
@@ -421,14 +478,8 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"Shpae,dimensions\nCube,A=2\n",
          "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape')"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadItemList(c.csv, Settings());
-            ADD_FAILURE() << c.csv << " was read";
-        } catch (const ImportError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.csv;
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.csv), c.message) << c.csv;
     // Names from long lists: the message names the nearest few, and the one meant among them.
     const struct {
         std::string row;
