@@ -1,6 +1,6 @@
 # The two layers of the tree: each subsystem folder keeps its computing code (standard C++ only) at its top and its
 # window code in its ui/ subfolder. The program, the tests' builds and the fuzz targets all find their sources here.
-set(QUILLET_SUBSYSTEMS app common units materials shapes profiles items totals lists sizecalc conversion)
+set(QUILLET_SUBSYSTEMS app common units materials shapes profiles prices items totals lists sizecalc conversion)
 
 # quillet_core's sources in the tree at `root`: the top of every subsystem folder, without the program's main().
 function(quillet_core_sources root out)

@@ -1,5 +1,8 @@
 #include "common/Csv.h"
 
+#include "common/Text.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -328,6 +331,30 @@ std::size_t CsvReader::NextQuote(Cursor& at) const
     if (j < text.size() && text[j] == '\0')
         Fail(rowLine_, "the file holds a NUL byte");
     return j;
+}
+
+char ChooseCsvSeparator(std::string_view firstLine, std::span<const std::string_view> columns)
+{
+    char best = ',';
+    std::size_t bestKnown = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        try {
+            CsvReader line(firstLine);
+            line.SetSeparator(separator);
+            std::vector<std::string_view> header;
+            std::size_t known = 0;
+            if (line.Next(header))
+                for (const std::string_view cell : header)
+                    known += std::any_of(columns.begin(), columns.end(),
+                                         [&](std::string_view column) { return SameIgnoringCase(column, Trim(cell)); });
+            if (known > bestKnown) {
+                best = separator;
+                bestKnown = known;
+            }
+        } catch (const CsvError&) {
+        }
+    }
+    return best;
 }
 
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator, CsvLimits limits)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -117,6 +118,11 @@ private:
     std::size_t rows_ = 0;
     std::size_t bytesRead_ = 0;  // taken from the source, parsed or not
 };
+
+// The separator of a list whose header names some of `columns`: of ",", ";" (spreadsheets in comma-decimal languages
+// save lists so) and tab, the one that splits the first line into the most of them, a header cell compared trimmed
+// and regardless of case, as spreadsheets capitalise and pad headers; "," where none does better.
+char ChooseCsvSeparator(std::string_view firstLine, std::span<const std::string_view> columns);
 
 // The rows of a whole CSV text, read by CsvReader.
 std::vector<std::vector<std::string>> ParseCsv(std::string_view text, char separator = ',', CsvLimits limits = {});

@@ -37,6 +37,14 @@ FloatingPointWatch::FloatingPointWatch()
         std::feclearexcept(kWatchedFlags);
 }
 
+bool ClearFloatingFaults()
+{
+    if (!std::fetestexcept(kWatchedFlags))
+        return false;
+    std::feclearexcept(kWatchedFlags);
+    return true;
+}
+
 void FloatingPointWatch::Check() const
 {
     const int raised = std::fetestexcept(kWatchedFlags);

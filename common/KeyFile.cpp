@@ -17,8 +17,6 @@ namespace quillet {
 
 namespace {
 
-constexpr size_t kMaxValueLength = 2047;
-
 // "[name]" -> name; nullopt for other lines.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
@@ -41,12 +39,13 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     return !key.empty() && key.front() != ';';
 }
 
-// A value as read: matching quotes around it are not part of it, and it is read up to kMaxValueLength characters.
+// A value as read: matching quotes around it are not part of it, and it is read up to kKeyFileValueCharacters
+// characters.
 std::string_view ValueText(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return value.substr(0, kMaxValueLength);
+    return value.substr(0, kKeyFileValueCharacters);
 }
 
 void RefuseLineBreaks(std::string_view text)

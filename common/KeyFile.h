@@ -13,8 +13,11 @@
 
 namespace quillet {
 
+// How many characters of a value the reader gives; the rest of a longer value is not read.
+inline constexpr std::size_t kKeyFileValueCharacters = 2047;
+
 // An INI key file with the semantics of the classic private-profile functions: sections and keys match regardless
-// of letter case, the first occurrence wins, values are trimmed and read up to 2047 characters, writing a key
+// of letter case, the first occurrence wins, values are trimmed and read up to kKeyFileValueCharacters, writing a key
 // replaces its value in place and keeps every other line byte for byte, a missing key is appended to its section,
 // a missing section to the end of the file. The file is read whole into one buffer and its lines are offsets into it,
 // so a category file of a million entries costs its bytes, twelve bytes a line and a hash-map entry a key.

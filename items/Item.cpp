@@ -108,7 +108,11 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
         if (lengthText.empty())
             return item;
         const double length = ParseDecimal(lengthText);
-        volume = StandardSizeVolume(ProfileUnitWeight(shape->name, inputs.size), length, inputs.unit, inputs.quantity);
+        // The label's weight and its surface come from one row (ProfileUnitWeight's, found once).
+        const ProfileRow* row = WeighingRow(shape->name, inputs.size);
+        volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
+        if (row)
+            item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
         item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
@@ -119,6 +123,11 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
         if (outcome.status != VolumeOutcome::Status::Computed)
             return item;
         volume = outcome.volume;
+        if (outcome.surface) {
+            item.squareMetres = Unfaulted([&] {
+                return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
+            });
+        }
         item.shapeLines = DimensionLines(*shape, text, unitName);
         item.shapeLines.emplace(item.shapeLines.begin(), shape->heading);
     }

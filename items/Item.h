@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/Money.h"
+#include "prices/PriceBasis.h"
 #include "shapes/VolumeFormulas.h"
 #include "units/LengthUnits.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +36,9 @@ struct ItemInputs {
     std::vector<std::pair<std::string, std::string>> dimensions;
     LengthUnit unit = LengthUnit::Millimeter;
     int32_t quantity = 1;
+    // A price the item brings itself (an item list's price and price_basis columns): it stands for the price list's.
+    std::optional<Money> price;
+    PriceBasis priceBasis = PriceBasis::PerKilogram;
 };
 
 // Text of the "Missing Dimensions" box of ADD and SUBTRACT.
@@ -65,8 +71,12 @@ ItemInputs PanelInputs(const PanelTexts& panel);
 // formula. A dimension the inputs do not name reads as empty.
 struct ComputedItem {
     VolumeOutcome::Status status = VolumeOutcome::Status::Missing;
-    std::string_view warning;             // Warning: text of the "Warning" box
-    double cubicMetres = 0;               // Computed: the volume in m3, quantity included
+    std::string_view warning;  // Warning: text of the "Warning" box
+    double cubicMetres = 0;    // Computed: the volume in m3, quantity included
+    // Computed: the outer surface of all its pieces in m², quantity included and, like the volume, without the sign
+    // of the booking (the totals take a SUBTRACT row's off); nothing when the shape's surface has no value for these
+    // inputs, which never stops the item.
+    std::optional<double> squareMetres;
     std::vector<std::string> shapeLines;  // Computed: heading and dimension lines of the item's block
 };
 

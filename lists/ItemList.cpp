@@ -61,27 +61,19 @@ std::size_t KnownColumns(std::span<const std::string_view> header)
     }));
 }
 
-// Spreadsheets in comma-decimal languages save lists with ";" between fields, and some save them with tabs. The
-// separator is the one that splits the first row into the most known column names; "," where none does better, so
+// The separator that splits the first row into the most column and dimension names; "," where none does better, so
 // a list that names no column is refused as one rather than read with a guess.
 char ListSeparator(std::string_view firstLine)
 {
-    char best = ',';
-    std::size_t bestKnown = 0;
-    for (const char separator : {',', ';', '\t'}) {
-        try {
-            CsvReader line(firstLine);
-            line.SetSeparator(separator);
-            std::vector<std::string_view> header;
-            const std::size_t known = line.Next(header) ? KnownColumns(header) : 0;
-            if (known > bestKnown) {
-                best = separator;
-                bestKnown = known;
-            }
-        } catch (const CsvError&) {
-        }
-    }
-    return best;
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> made;
+        for (const ItemsCsvColumn& column : ItemsCsvColumns())
+            made.push_back(column.name);
+        const auto dimensions = DimensionColumnNames();
+        made.insert(made.end(), dimensions.begin(), dimensions.end());
+        return made;
+    }();
+    return ChooseCsvSeparator(firstLine, names);
 }
 
 // What the header says of each of its columns: a column the import reads (the first of that name), a dimension, or

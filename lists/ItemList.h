@@ -49,6 +49,8 @@ struct ImportSettings {
     // Called now and then with the bytes read and the bytes in all (0 when not known); false stops the import
     // (ImportCancelled).
     std::function<bool(std::size_t done, std::size_t total)> progress;
+    // The price list weighing costs its rows by (a row's own price stands for it); nullptr: none.
+    const PriceList* prices = nullptr;
 };
 
 // Where the bytes of an item list come from: text in memory, a list file or standard input. Rows are read from it

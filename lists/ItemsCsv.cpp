@@ -2,6 +2,7 @@
 
 #include "common/Csv.h"
 #include "common/Text.h"
+#include "items/ItemCost.h"
 #include "profiles/ProfileTable.h"
 #include "units/LengthUnits.h"
 
@@ -80,6 +81,11 @@ void KilogramsCell(const ItemsCsvLine& line, std::string& out)
 {
     AppendCsvNumber(out, line.mass);
 }
+void SquareMetresCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.area)
+        AppendCsvNumber(out, *line.area);
+}
 void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
     AppendCsvNumber(out, line.volume / line.units->volumeFactor);
@@ -95,6 +101,34 @@ void MassInUnitCell(const ItemsCsvLine& line, std::string& out)
 void MassUnitCell(const ItemsCsvLine& line, std::string& out)
 {
     out += line.units->massUnit;
+}
+
+// The price columns: the amounts with "." as any number of the list, the currency left to the reader.
+void PriceCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.cost && line.cost->price)
+        out += line.cost->price->Text();
+}
+void PriceBasisCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.cost && line.cost->price)
+        out += BasisRow(line.cost->basis).text;
+}
+void CostCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.costs)
+        out += MaterialTotalText(*line.costs, {});
+    else if (line.cost && line.cost->state == ItemCost::Material::Priced)
+        out += line.cost->material.Text();
+    else if (line.cost && line.cost->state == ItemCost::Material::NoPrice)
+        out += kNoAmount;
+}
+void CoatingCostCell(const ItemsCsvLine& line, std::string& out)
+{
+    if (line.costs && (line.costs->coated > 0 || line.costs->uncoated > 0))
+        out += CoatingTotalText(*line.costs, {});
+    else if (line.cost && line.cost->coatingPriced)
+        out += CostText(line.cost->coating, {});
 }
 
 using In = ItemsCsvInputs;
@@ -120,12 +154,25 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"unit", UnitCell, false, &In::unit, "the length unit, e.g. `millimeter`", true},
     {"quantity", QuantityCell, false, &In::quantity, "the number of pieces"},
     {"volume_m3", CubicMetresCell, true, nullptr, ""},
-    {"mass_kg", KilogramsCell, true, nullptr,
-     "the item's volume and mass, below 0 for a SUBTRACT row, so that a plain sum of a column is the total"},
+    {"mass_kg", KilogramsCell, true, nullptr, ""},
+    {"area_m2", SquareMetresCell, true, nullptr,
+     "the item's volume, mass and outer surface, all its pieces, below 0 for a SUBTRACT row so that a plain sum of a "
+     "column is the total (the surface is empty where it has none, and so is the total surface while any item has "
+     "none)"},
     {"volume", VolumeInUnitCell, true, nullptr, ""},
     {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
     {"mass_unit", MassUnitCell, true, nullptr, "the same in the units selected when you export", true},
+    {"price", PriceCell, false, &In::price, ""},
+    {"price_basis", PriceBasisCell, false, &In::priceBasis,
+     "the price the cost is worked out with and what it is for: `per kg`, `per t`, `per lb`, `per m` or `per "
+     "piece`. A list may bring its own, which then stand for the price list's; empty when there is no price"},
+    {"cost", CostCell, true, nullptr,
+     "price × mass, length or pieces, rounded to the cent; `—` for an item without a price, empty for SUBTRACT (the "
+     "stock is bought whole). The totals line sums the costs and says how many items have no price"},
+    {"coating_cost", CoatingCostCell, true, nullptr,
+     "painting by the surface and galvanizing by the mass, as the price list prices them, signed as the row's mass "
+     "is; `—` where the surface has no value, empty when the price list prices no coating"},
 };
 // clang-format on
 
@@ -257,18 +304,25 @@ void AppendItemsCsvHeader(std::string& out, const ItemsCsvLayout& layout)
 
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units, ItemsCsvFormat format)
+                                      const DisplayUnits& units, std::span<const std::optional<double>> areas,
+                                      std::optional<double> totalArea, const PriceList& prices, ItemsCsvFormat format)
 {
     const ItemsCsvLayout layout{format, {}};
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
     AppendItemsCsvHeader(rows.emplace_back(), layout);
+    CostTotals costs;
     for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
+        const std::optional<double> area = i < areas.size() ? areas[i] : std::nullopt;
+        const ItemCost cost = CostOfItem(prices, items[i], masses[i], area);
+        costs.Add(cost);
         const double sign = items[i].sign == '-' ? -1 : 1;
-        AppendItemsCsvLine(rows.emplace_back(), {&items[i], i + 1, sign * volumes[i], sign * masses[i], &units},
-                           layout);
+        const std::optional<double> signedArea = area ? std::optional(sign * *area) : std::nullopt;
+        AppendItemsCsvLine(rows.emplace_back(),
+                           {&items[i], i + 1, sign * volumes[i], sign * masses[i], signedArea, &units, &cost}, layout);
     }
-    AppendItemsCsvLine(rows.emplace_back(), {nullptr, 0, totalVolume, totalMass, &units}, layout);
+    AppendItemsCsvLine(rows.emplace_back(), {nullptr, 0, totalVolume, totalMass, totalArea, &units, nullptr, &costs},
+                       layout);
     return rows;
 }
 

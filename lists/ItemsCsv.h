@@ -1,11 +1,13 @@
 #pragma once
 
 #include "items/Item.h"
+#include "prices/PriceList.h"
 #include "units/UnitTables.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -52,7 +54,11 @@ struct ItemsCsvLine {
     std::size_t index = 0;             // the item's, from 1
     double volume = 0;                 // m3, the item's own with its sign (below 0 for SUBTRACT), or the total
     double mass = 0;                   // kg, the same way
+    std::optional<double> area;        // m², the same way; nothing: no surface (or no total of the surfaces)
     const DisplayUnits* units = nullptr;
+    // The item's cost, or in the totals line the costs of all items; nullptr leaves the price columns empty.
+    const ItemCost* cost = nullptr;
+    const CostTotals* costs = nullptr;
     std::span<const std::string_view> carried = {};  // the cells of the layout's carried columns; none: empty
 };
 
@@ -76,6 +82,8 @@ struct ItemsCsvInputs {
     std::string_view dimensions;
     std::string_view unit;
     std::string_view quantity;
+    std::string_view price;
+    std::string_view priceBasis;
 };
 
 // One column of the item list; the list has them in table order.
@@ -108,10 +116,14 @@ void AppendItemsCsvHeader(std::string& out, const ItemsCsvLayout& layout = {});
 void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line, const ItemsCsvLayout& layout = {});
 
 // The rows of the item list without line ends: the header, one row per item (index from 1) and the totals row,
-// whose index reads "Total". items, masses (kg) and volumes (m3) have one entry per booked item, as the totals keep
-// them (positive for SUBTRACT too: the rows get the item's sign); the totals are signed and in kg and m3.
+// whose index reads "Total". items, masses (kg), volumes (m3) and areas (m²; a row beyond them has no surface) have
+// one entry per booked item, as the totals keep them (positive for SUBTRACT too: the rows get the item's sign); the
+// totals are signed and in kg, m3 and m². The costs are the items' own prices' or the price list's. Throws as
+// CostOfItem does.
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
-                                      const DisplayUnits& units, ItemsCsvFormat format = {});
+                                      const DisplayUnits& units, std::span<const std::optional<double>> areas = {},
+                                      std::optional<double> totalArea = std::nullopt, const PriceList& prices = {},
+                                      ItemsCsvFormat format = {});
 
 }  // namespace quillet

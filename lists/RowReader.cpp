@@ -6,6 +6,7 @@
 #include "common/NearestNames.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "items/ItemCost.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
 #include "materials/UserMaterials.h"
@@ -303,10 +304,8 @@ const std::unordered_set<std::string>& DimensionNamesInLowerCase()
 {
     static const std::unordered_set<std::string> names = [] {
         std::unordered_set<std::string> made;
-        made.insert(LowerAscii(DimensionName(kStandardSizeLengthCaption)));
-        for (const ShapeInfo& shape : Shapes())
-            for (const PanelRow& row : shape.rows)
-                made.insert(LowerAscii(DimensionName(row.caption)));
+        for (const std::string_view name : DimensionColumnNames())
+            made.insert(LowerAscii(name));
         return made;
     }();
     return names;
@@ -326,6 +325,20 @@ std::string OneLine(std::string_view text)
         }
     }
     return line;
+}
+
+std::span<const std::string_view> DimensionColumnNames()
+{
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> made{DimensionName(kStandardSizeLengthCaption)};
+        for (const ShapeInfo& shape : Shapes())
+            for (const PanelRow& row : shape.rows)
+                if (const std::string_view name = DimensionName(row.caption);
+                    std::find(made.begin(), made.end(), name) == made.end())
+                    made.push_back(name);
+        return made;
+    }();
+    return names;
 }
 
 bool IsDimensionColumn(std::string_view header)
@@ -479,6 +492,38 @@ void RowReader::Read(const ItemsCsvInputs& cells, std::span<const ColumnDimensio
     item.computed = Computed(inputs);
     inputs.sign = sign;
     ReadMaterial(cells, item);
+    ReadPrice(cells, inputs);
+}
+
+// The row's own price: a price and its basis, or neither. A price per metre needs the item's length.
+void RowReader::ReadPrice(const ItemsCsvInputs& cells, ItemInputs& inputs) const
+{
+    inputs.price.reset();
+    const std::string_view price = Trim(cells.price);
+    const std::string_view basis = Trim(cells.priceBasis);
+    if (price.empty() && basis.empty())
+        return;
+    if (price.empty() || basis.empty())
+        throw Reason(Quoted(price.empty() ? &ItemsCsvInputs::priceBasis : &ItemsCsvInputs::price) + " without " +
+                     Quoted(price.empty() ? &ItemsCsvInputs::price : &ItemsCsvInputs::priceBasis));
+    static const std::string_view column = ColumnName(&ItemsCsvInputs::price);
+    CheckNotGrouped(column, price);
+    try {
+        // A list saved with ";" comes from a spreadsheet whose amounts may have either separator.
+        inputs.price = Money::Parse(price, decimalComma_ && price.find(',') != std::string_view::npos ? ',' : '.');
+    } catch (const std::invalid_argument& e) {
+        throw Reason(Quoted(&ItemsCsvInputs::price) + ": " + e.what());
+    }
+    try {
+        inputs.priceBasis = ReadPriceBasis(basis);
+    } catch (const std::invalid_argument& e) {
+        throw Reason(e.what());
+    }
+    if (inputs.price->IsNegative())
+        throw Reason(Quoted(&ItemsCsvInputs::price) + " is not negative (" + Quoted(price) + ")");
+    if (BasisRow(inputs.priceBasis).measure == PricedMeasure::Length && !PieceLength(inputs))
+        throw Reason("a price " + std::string(BasisRow(inputs.priceBasis).text) + " needs a length, which " +
+                     inputs.shape + " has not");
 }
 
 // The window counts a quantity it cannot read as one piece; a list is read without a person watching, and a

@@ -45,6 +45,7 @@ private:
     void ReadDimensions(const ShapeInfo& shape, bool standardSize, std::span<const ColumnDimension> columns,
                         ItemInputs& inputs) const;
     void ReadMaterial(const ItemsCsvInputs& cells, ImportedItem& item);
+    void ReadPrice(const ItemsCsvInputs& cells, ItemInputs& inputs) const;
     float Density(std::string_view text) const;
 
     const ImportSettings& settings_;
@@ -55,6 +56,9 @@ private:
 
 // Whether a header cell names a dimension of some shape ("Width", "diameter"), and so is read as one.
 bool IsDimensionColumn(std::string_view header);
+
+// Every dimension name of the shapes, each once, as the shapes' captions give them.
+std::span<const std::string_view> DimensionColumnNames();
 
 // A message box's text on one line of an error message: CR LF as a blank.
 std::string OneLine(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/MessageText.h"
+#include "items/ItemCost.h"
 #include "items/Report.h"
 #include "items/Sign.h"
 #include "lists/ItemsCsv.h"
@@ -82,11 +83,15 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     const ItemsCsvLayout layout{format, rows.Carried()};
     double totalVolume = 0;
     double totalMass = 0;
+    AreaTotal totalArea;
     std::size_t index = 0;
     RowLines lines(lineEnd, text);
     const auto line = [&lines](LinePieces pieces) { lines.Line(pieces); };
     if (csv)
         lines.CsvHeader(layout);
+    const PriceList noPrices;
+    const PriceList& prices = settings.prices ? *settings.prices : noPrices;
+    CostTotals costs;
     // Only the totals go from row to row, added up in the order of the list, as the window adds them.
     while (ImportedItem* item = rows.Next()) {
         const Sign sign = item->inputs.sign == '-' ? Sign::Subtract : Sign::Add;
@@ -99,11 +104,21 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
         }
         totalVolume = booked.totalVolume;
         totalMass = booked.totalMass;
+        totalArea = AddArea(totalArea, item->computed.squareMetres, sign);
         // The record as the totals would keep it: booked with the material's working density.
         item->inputs.density = item->material.density;
         if (csv) {
+            ItemCost cost;
+            try {
+                cost = CostOfItem(prices, item->inputs, booked.itemMass, item->computed.squareMetres);
+                costs.Add(cost);
+            } catch (const Fault& fault) {
+                throw RowFault(item->row, fault);
+            }
             const double direction = sign == Sign::Subtract ? -1 : 1;
-            lines.CsvLine({&item->inputs, ++index, direction * booked.itemVolume, direction * booked.itemMass, &units,
+            const std::optional<double> area = item->computed.squareMetres;
+            lines.CsvLine({&item->inputs, ++index, direction * booked.itemVolume, direction * booked.itemMass,
+                           area ? std::optional(direction * *area) : std::nullopt, &units, &cost, nullptr,
                            rows.CarriedCells()},
                           layout);
         } else {
@@ -116,7 +131,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
     rows.CheckSomeItems();
 
     if (csv) {
-        lines.CsvLine({nullptr, 0, totalVolume, totalMass, &units}, layout);
+        lines.CsvLine({nullptr, 0, totalVolume, totalMass, totalArea.Known(), &units, nullptr, &costs}, layout);
     } else {
         for (const std::string& footer :
              BuildReport({}, totalMass / units.massFactor, massUnit, totalVolume / units.volumeFactor, volumeUnit))

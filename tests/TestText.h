@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,19 @@ std::vector<std::string> JoinedLines(Write write)
             line += piece;
     });
     return lines;
+}
+
+// The rows of a CSV after its header, each its cells by the header's names: tests read a cell by its column's name,
+// never by its place.
+inline std::vector<std::map<std::string, std::string>> CsvRecords(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::map<std::string, std::string>> records;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        records.emplace_back();
+        for (std::size_t c = 0; c < rows[0].size() && c < rows[r].size(); ++c)
+            records.back()[rows[0][c]] = rows[r][c];
+    }
+    return records;
 }
 
 }  // namespace quillet::test_support

@@ -15,6 +15,7 @@ floors=(
     "common"
     "units"
     "materials shapes profiles"
+    "prices"
     "items"
     "totals"
     "lists sizecalc conversion"

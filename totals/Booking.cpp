@@ -21,7 +21,7 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
             material = readMaterial();
             return material.density;
         },
-        checkBooking, std::move(inputs));
+        checkBooking, std::move(inputs), item.squareMetres);
     BookedItemBlock(totals.ItemRecords().back(), item, material, totals.ItemMass(), totals.ItemVolume(), units,
                     [&totals](LinePieces pieces) {
                         std::string line;

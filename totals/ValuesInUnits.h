@@ -4,6 +4,7 @@
 #include "units/UnitTables.h"
 
 #include <span>
+#include <string>
 
 namespace quillet {
 
@@ -24,6 +25,17 @@ double InUnit(double value, double factor);
 // The totals' item and total mass (or volume) in a unit of `factor`, each through InUnit.
 AmountInUnit MassInUnit(const Accumulator& totals, double factor);
 AmountInUnit VolumeInUnit(const Accumulator& totals, double factor);
+
+// What the surface boxes show: the last item's own surface and the signed total of the surfaces in a unit of
+// `factor` (m² per unit), written as the result boxes write values, or "—" where there is none, with the reason
+// in the note (empty beside a value).
+struct SurfaceDisplay {
+    std::string item;
+    std::string itemNote;
+    std::string total;
+    std::string totalNote;
+};
+SurfaceDisplay SurfaceInUnit(const Accumulator& totals, double factor);
 
 // ADD's check of a booking (Accumulator::CommitItem's checkBooking): the item's and the totals' mass and volume must
 // be showable in the display units, or the booking is refused (a Fault) instead of leaving "INF" on the displays.

@@ -144,6 +144,14 @@ double CubicMetresToCubicUnit(double volume, LengthUnit unit)
     return volume / row.cubicMetres;
 }
 
+double SquareUnitToSquareMetres(double area, LengthUnit unit)
+{
+    const LengthUnitRow& row = LengthUnitInfo(unit);
+    if (row.perMetre > 0)
+        return area / (row.perMetre * row.perMetre);  // 1e6, 1e4, 1: exact
+    return area * row.metres * row.metres;
+}
+
 double LengthToMetres(double length, LengthUnit unit)
 {
     const LengthUnitRow& row = LengthUnitInfo(unit);

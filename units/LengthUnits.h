@@ -52,6 +52,9 @@ double CubicUnitToCubicMetres(double volume, LengthUnit unit);
 // m³ → volume in the cube of the unit: × 1000000000, × 1000000, unchanged, ÷ 1.6387064e-5, ÷ 0.028316846592,
 // ÷ 0.764554857984 (the cubes of the inch, foot and yard in metres)
 double CubicMetresToCubicUnit(double volume, LengthUnit unit);
+// area in the square of the unit → m²: ÷ 1000000, ÷ 10000, unchanged, × 0.0254 × 0.0254, × 0.3048 × 0.3048,
+// × 0.9144 × 0.9144
+double SquareUnitToSquareMetres(double area, LengthUnit unit);
 // length in the unit → metres: ÷ 1000, ÷ 100, unchanged, × 0.0254, × 0.3048, × 0.9144
 double LengthToMetres(double length, LengthUnit unit);
 

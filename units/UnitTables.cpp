@@ -385,6 +385,12 @@ static constexpr UnitRow kCommonMassUnits[] = {
     MassRow("tonne"),
 };
 
+// Square metres per unit: the squares of the metre, the international inch (0.0254 m) and foot (0.3048 m). The list
+// shows the symbols, as the surfaces are quoted; square metres first, the unit coating is priced in.
+static constexpr UnitRow kAreaUnits[] = {
+    {"m\u00b2", 1}, {"cm\u00b2", 0.0001}, {"mm\u00b2", 0.000001}, {"ft\u00b2", 0.09290304}, {"in\u00b2", 0.00064516},
+};
+
 constexpr int kCommonGramRow = RowNamed(kCommonMassUnits, "gram");
 constexpr int kGramRow = RowNamed(kMassUnits, "gram");
 constexpr int kKilogramRow = RowNamed(kMassUnits, "kilogram");
@@ -404,6 +410,11 @@ std::span<const UnitRow> CommonMassUnitTable()
 std::span<const UnitRow> VolumeUnitTable()
 {
     return kVolumeUnits;
+}
+
+std::span<const UnitRow> AreaUnitTable()
+{
+    return kAreaUnits;
 }
 
 int FindUnit(std::span<const UnitRow> table, std::string_view name)

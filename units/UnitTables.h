@@ -29,6 +29,7 @@ struct DisplayUnits {
 std::span<const UnitRow> MassUnitTable();        // every mass unit, by name
 std::span<const UnitRow> CommonMassUnitTable();  // the short list, each row also in MassUnitTable with the same factor
 std::span<const UnitRow> VolumeUnitTable();      // every volume unit, by name
+std::span<const UnitRow> AreaUnitTable();  // the surface units: m², cm², mm², ft², in² (factor: m² per unit)
 
 // Rows the windows select when they open or switch lists, found in the tables by name when the program is built (a
 // name missing from its table stops the build).

@@ -28,6 +28,7 @@ enum class Option {
     MassUnit,
     VolumeUnit,
     Format,
+    Prices,
     Output,
     ListUnits,
     CsvSeparator,
@@ -50,6 +51,7 @@ constexpr OptionRow kOptions[] = {
     {Option::MassUnit, "mass-unit", true},
     {Option::VolumeUnit, "volume-unit", true},
     {Option::Format, "format", true},
+    {Option::Prices, "prices", true},
     {Option::Output, "output", true},
     {Option::ListUnits, "list-units", true},
     {Option::CsvSeparator, "csv-separator", true},
@@ -123,9 +125,10 @@ QString UsageLines(const QString& name)
     const QString options(name.size() + 1, QLatin1Char(' '));
     return QStringLiteral("Usage: ") + name + QStringLiteral(" [Qt window options]\n") + indent + name +
            QStringLiteral(" --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n") + indent + options +
-           QStringLiteral("[--format report|csv] [--csv-separator comma|semicolon|tab]\n") + indent + options +
-           QStringLiteral("[--decimal-comma] [--output FILE]\n") + indent + name +
-           QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
+           QStringLiteral("[--format report|csv] [--prices FILE]\n") + indent + options +
+           QStringLiteral("[--csv-separator comma|semicolon|tab] [--decimal-comma]\n") + indent + options +
+           QStringLiteral("[--output FILE]\n") + indent + name + QStringLiteral(" --list-units mass|volume\n") +
+           indent + name + QStringLiteral(" --help | --version\n");
 }
 
 // "g, kg, mg": the symbols of a unit table, in table order.
@@ -232,6 +235,10 @@ Options:
                               volume and mass filled in, below 0 for a SUBTRACT
                               row, with the list's own separator and decimal
                               commas.
+  --prices <FILE>             With --weigh --format csv: the price list FILE (CSV
+                              as the Prices window exports it) that fills the
+                              list's price, cost and coating_cost columns; a
+                              row's own price stands for the price list's.
   --csv-separator <SEP>       With --format csv: comma, semicolon or tab between
                               the fields; with semicolon or tab the numbers have
                               decimal commas.
@@ -410,8 +417,8 @@ std::string WeighOnlyOptionError(const Parsed& parsed)
 {
     for (const auto& [option, name] :
          {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-          std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"},
-          std::pair{Option::CsvSeparator, "--csv-separator"}})
+          std::pair{Option::Format, "--format"}, std::pair{Option::Prices, "--prices"},
+          std::pair{Option::Output, "--output"}, std::pair{Option::CsvSeparator, "--csv-separator"}})
         if (Value(parsed, option))
             return std::string("option '") + name + "' is used only with --weigh";
     if (parsed.decimalComma)
@@ -488,6 +495,12 @@ std::string ReadWeighRequest(const Parsed& parsed, WeighRequest& request)
     }
     if (std::string error = ReadCsvLayout(parsed, request); !error.empty())
         return error;
+    if (const auto& prices = Value(parsed, Option::Prices)) {
+        // The report keeps its lines: costs are columns of the list only.
+        if (request.output != WeighOutput::ItemsCsv)
+            return "option '--prices' is used only with --format csv";
+        request.pricesFile = *prices;
+    }
     if (const auto& file = Value(parsed, Option::Output))
         request.outputFile = *file;
     return {};

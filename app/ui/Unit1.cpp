@@ -85,6 +85,7 @@ void TForm1::ConnectHandlers()
     on(CommonUnitMass, &Combo::activated, &TForm1::MassUnitChange);
     on(AllUnitMass, &Combo::activated, &TForm1::MassUnitChange);
     on(ComboBox16, &Combo::activated, &TForm1::ComboBox16Change);
+    on(SurfaceUnit, &Combo::activated, &TForm1::SurfaceUnitChange);
     on(btnUndo, &QPushButton::clicked, &TForm1::Undo);
     on(Undo2, &QAction::triggered, &TForm1::Undo);
     on(SpeedButton1, &QPushButton::clicked, &TForm1::Reset);
@@ -97,6 +98,7 @@ void TForm1::ConnectHandlers()
     on(CopyReport1, &QAction::triggered, &TForm1::CopyReport1Click);
     on(ExportItems1, &QAction::triggered, &TForm1::ExportItems1Click);
     on(ImportItems1, &QAction::triggered, &TForm1::ImportItems1Click);
+    on(Prices1, &QAction::triggered, &TForm1::Prices1Click);
     on(CommonMassUnits1, &QAction::triggered, &TForm1::CommonMassUnits1Click);
     on(AllMassUnits1, &QAction::triggered, &TForm1::AllMassUnits1Click);
     on(ComboBox2, &Combo::activated, &TForm1::ComboBox2Change);

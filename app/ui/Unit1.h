@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/FileIO.h"
 #include "items/Item.h"
 #include "lists/ItemsCsv.h"
+#include "prices/PriceList.h"
 #include "totals/Accumulator.h"
 #include "totals/ValuesInUnits.h"
 
@@ -9,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +33,7 @@ namespace quillet::ui {
 
 class MaterialListModel;
 class ResultListModel;
+class TfrmPrices;
 
 // The main window. It owns the program's state; its handlers read controls, call the computing code of the core
 // library and write controls. The handlers live in the files named Unit1*.cpp in the ui/ folder of the subsystem they
@@ -77,6 +81,7 @@ public:
     DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
+    void SurfaceUnitChange();
     void CommonMassUnits1Click();
     void AllMassUnits1Click();
     void Undo();
@@ -90,6 +95,14 @@ public:
     // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();
     void ExportItems1Click();
+    // ---- the user's price list: prices/ui/Unit1Prices.cpp ----
+    // Opens the Prices window, built the first time, with the selected material and size in its fields.
+    void Prices1Click();
+    // The price list as its file stands now, read again whenever the file changed. A file that cannot be read prices
+    // nothing, and PricesProblem says why.
+    const PriceList& CurrentPrices();
+    // The cost line under the results: the last item's cost and the totals, by the price list as it stands now.
+    void ShowCosts();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -184,6 +197,11 @@ public:
     QLineEdit* Edit10 = nullptr;
     QListView* VolumeListBox = nullptr;
     QComboBox* ComboBox16 = nullptr;
+    QGroupBox* SurfaceGroup = nullptr;
+    QLineEdit* SurfaceItemEdit = nullptr;  // the last item's outer surface
+    QLabel* SurfaceTotalLabel = nullptr;
+    QLineEdit* SurfaceTotalEdit = nullptr;  // the total of the surfaces
+    QComboBox* SurfaceUnit = nullptr;
     QPushButton* btnAddObject = nullptr;
     QPushButton* btnAddAperture = nullptr;
     QPushButton* btnUndo = nullptr;
@@ -224,6 +242,7 @@ public:
 
     // Bottom strip
     QLabel* Label24 = nullptr;
+    QLabel* CostLabel = nullptr;  // the costs, left of the address
 
     // Menu
     QAction* VolumeConversion1 = nullptr;
@@ -236,6 +255,7 @@ public:
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
+    QAction* Prices1 = nullptr;
     QAction* N3 = nullptr;
     QAction* SaveReport1 = nullptr;
     QAction* PrintReport1 = nullptr;
@@ -254,6 +274,17 @@ public:
     ResultListModel* VolumeLines = nullptr;
     // The names ComboBox1 lists.
     MaterialListModel* MaterialNames = nullptr;
+    // Made when first opened, so that start-up does not build it.
+    TfrmPrices* PricesWindow = nullptr;
+    // The price list the costs are worked out with, the identity of the file it was read from and why it could not
+    // be read; nothing is read before the first item is booked.
+    PriceList Prices;
+    bool PricesRead = false;
+    std::optional<FileIdentity> PricesIdentity;
+    QString PricesProblem;
+    // The costs of the first CostedItems booked items, kept so that ADD costs one item, not all of them.
+    CostTotals BookedCosts;
+    std::size_t CostedItems = 0;
 
 protected:
     void changeEvent(QEvent* event) override;

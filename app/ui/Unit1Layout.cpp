@@ -280,8 +280,9 @@ void TForm1::BuildControls()
     PageControl2->addWidget(TabSheet3);
     Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
-    // The selected size's designation and unit weight, right under the list that shows only its dimensions.
-    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 8, 52, 270, 18);
+    // The selected size's designation, unit weight and surface, right under the list that shows only its
+    // dimensions, as wide as the page lets it be.
+    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 4, 52, 288, 18);
     Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 76, 70, 24,
                         Qt::AlignRight | Qt::AlignVCenter);
     EditLL = MakeEdit(TabSheet3, "EditLL", 80, 76, 90, 24);
@@ -305,31 +306,47 @@ void TForm1::BuildControls()
     PageControl1->setCurrentWidget(TabSheet1);
 
     // Results
-    MassGroup = Make<QGroupBox>(massPage, "MassGroup", 308, 2, 262, 184);
+    // The two result lists show five lines each, which leaves room for the surfaces' row below them.
+    MassGroup = Make<QGroupBox>(massPage, "MassGroup", 308, 2, 262, 160);
     MassGroup->setTitle(QStringLiteral(" Mass "));
     Edit7 = MakeResultBox(MassGroup, "Edit7", 8, 18, 246, 24);
     MassLines = new ResultListModel(this);
-    MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
-    CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
+    MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 80);
+    CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 130, 246, 24, 20);
     ShowTable(CommonUnitMass, CommonMassUnitTable(), &UnitRow::name);
     CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
-    AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
+    AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 130, 246, 24, 20);
     ShowTable(AllUnitMass, MassUnitTable(), &UnitRow::name);
     AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
     CommonUnitMass->hide();
 
-    VolumeGroup = Make<QGroupBox>(massPage, "VolumeGroup", 308, 190, 262, 184);
+    VolumeGroup = Make<QGroupBox>(massPage, "VolumeGroup", 308, 166, 262, 160);
     VolumeGroup->setTitle(QStringLiteral(" Volume "));
     Edit10 = MakeResultBox(VolumeGroup, "Edit10", 8, 18, 246, 24);
     VolumeLines = new ResultListModel(this);
-    VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
-    ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
+    VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 80);
+    ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 130, 246, 24, 20);
     ShowTable(ComboBox16, VolumeUnitTable(), &UnitRow::name);
     ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
+
+    // The outer surface, for coating: the last item's and the total, in one row.
+    SurfaceGroup = Make<QGroupBox>(massPage, "SurfaceGroup", 308, 330, 262, 48);
+    SurfaceGroup->setTitle(QStringLiteral(" Surface "));
+    SurfaceItemEdit = MakeResultBox(SurfaceGroup, "SurfaceItemEdit", 8, 18, 72, 24);
+    SurfaceTotalLabel = MakeLabel(SurfaceGroup, "SurfaceTotalLabel", QStringLiteral("Total"), 82, 18, 34, 24,
+                                  Qt::AlignRight | Qt::AlignVCenter);
+    SurfaceTotalEdit = MakeResultBox(SurfaceGroup, "SurfaceTotalEdit", 118, 18, 72, 24);
+    SurfaceTotalLabel->setBuddy(SurfaceTotalEdit);
+    SurfaceUnit = MakeList(SurfaceGroup, "SurfaceUnit", 194, 18, 60, 24);
+    ShowTable(SurfaceUnit, AreaUnitTable(), &UnitRow::name);
+    SurfaceUnit->setToolTip(QStringLiteral("Unit"));
+    // Inside the box its title alone would name the last item's surface and the unit list alike.
+    SetListenerCaption(SurfaceItemEdit, QStringLiteral("Surface of the last item"));
+    SetListenerCaption(SurfaceUnit, QStringLiteral("Surface unit"));
 
     btnAddObject = Make<QPushButton>(massPage, "btnAddObject", 308, 380, 128, 28);
     btnAddObject->setText(QStringLiteral("ADD"));
@@ -428,6 +445,8 @@ void TForm1::BuildControls()
     Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
     Label24->setCursor(Qt::PointingHandCursor);
     MakeReadableLink(Label24);
+    // The costs take the strip left of the address; ShowCosts cuts a line too long for it, whole in its tool tip.
+    CostLabel = MakeLabel(client, "CostLabel", QString(), 6, 562, 574, 20, Qt::AlignLeft | Qt::AlignVCenter);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -469,7 +488,7 @@ void TForm1::BuildControls()
 
     TextFitRules rules;
     // Boxes drawn one above the other keep one width.
-    rules.sameWidth = {{MaterialGroup, MainPages}, {MassGroup, VolumeGroup}};
+    rules.sameWidth = {{MaterialGroup, MainPages}, {MassGroup, VolumeGroup}, {VolumeGroup, SurfaceGroup}};
     // The panel's captions change with the shape: room for the widest of each.
     QStringList shapeNames, sizeCaptions, families, sizes;
     for (const ShapeInfo& shape : Shapes()) {
@@ -549,6 +568,7 @@ void TForm1::BuildMenu()
         action(edit, "ExportItems1", QStringLiteral("E&xport Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     ImportItems1 =
         action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Prices1 = action(edit, "Prices1", QStringLiteral("Price &List..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
     // The Save and Print buttons as menu items, for their keys.

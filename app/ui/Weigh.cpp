@@ -4,6 +4,9 @@
 #include "app/ui/Settings.h"
 #include "common/MessageText.h"
 #include "lists/Weighing.h"
+#include "prices/PriceCsv.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -35,6 +38,11 @@ int RunWeigh(const WeighRequest& request)
         options.csvFormat = ItemsCsvFormat{*request.csvSeparator};
     options.decimalComma = request.decimalComma;
     try {
+        PriceList prices;
+        if (!request.pricesFile.isEmpty()) {
+            prices = LoadPriceCsv(QFile::encodeName(request.pricesFile).toStdString());
+            settings.prices = &prices;
+        }
         // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
         CommandOutput output(request.outputFile.isEmpty() ? QStringLiteral("-") : request.outputFile);
         ItemList list = OpenCommandInput(request.file);

@@ -19,6 +19,8 @@ struct WeighRequest {
     std::optional<char> csvSeparator;
     // The item list's numbers with decimal commas: with ";" between fields unless csvSeparator says a tab.
     bool decimalComma = false;
+    // The price list (in its CSV form) the list's rows are costed by; empty: none, only the rows' own prices.
+    QString pricesFile;
     // Empty or "-": standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after
     // every line (see CommandOutput).
     QString outputFile;

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <stdexcept>
+
 namespace quillet::ui {
 
 namespace {
@@ -83,9 +85,13 @@ void TForm1::ExportItems1Click()
         return;
     UpdateMassFactor();
     UpdateVolumeFactor();
-    const std::vector<std::string> rows =
-        ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(),
-                     Totals.TotalVolume(), SelectedUnits(), LastListFormat);
+    // A price list that cannot be read stops the export: its costs would read as items without a price.
+    const PriceList& prices = CurrentPrices();
+    if (!PricesProblem.isEmpty())
+        throw std::runtime_error(PricesProblem.toStdString());
+    const std::vector<std::string> rows = ItemsCsvRows(
+        Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(), Totals.TotalVolume(),
+        SelectedUnits(), Totals.ItemAreas(), Totals.TotalArea().Known(), prices, LastListFormat);
     SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 

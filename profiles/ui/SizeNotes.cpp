@@ -81,13 +81,14 @@ void ShowSizeNotes(QComboBox* sizes, QLabel* note)
         const int row = sizes->currentIndex();
         note->setText(row >= 0 ? sizes->itemData(row, kSizeNoteRole).toString() : QString());
     };
-    // While a designation is being typed the note line quotes it, before the note of the size it found.
+    // While a designation is being typed the note line quotes it, before the designation and weight of the size it
+    // found: the whole note leaves too little room for what was typed.
     const auto showSearch = [sizes, note, showSelected](const QString& typed, int row) {
         if (typed.isEmpty()) {
             showSelected();
             return;
         }
-        const QString found = row >= 0 ? QStringLiteral(": ") + sizes->itemData(row, kSizeNoteRole).toString()
+        const QString found = row >= 0 ? QStringLiteral(": ") + sizes->itemData(row, kSizeWeightNoteRole).toString()
                                        : QStringLiteral(": no size");
         const QFontMetrics metrics(note->font());
         const int room =
@@ -112,6 +113,7 @@ void WriteSizeNotes(QComboBox* sizes, std::span<const ProfileRow* const> rows)
     for (int i = 0; i < count; ++i) {
         const ProfileRow& row = *rows[static_cast<size_t>(i)];
         sizes->setItemData(i, ToQString(SizeNote(row)), kSizeNoteRole);
+        sizes->setItemData(i, ToQString(SizeWeightNote(row)), kSizeWeightNoteRole);
         sizes->setItemData(i, ToQStrings(SizeSearchNames(row)), kSearchNamesRole);
     }
     // The open list is as wide as its widest label and note (and never narrower than the list itself).

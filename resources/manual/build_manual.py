@@ -2,8 +2,8 @@
 """Writes the user manual QUILLET.html from manual.html.in, the program's table facts and shapes.json.
 
 The build runs it: quillet_manual_facts writes the facts of the program's own tables (the shapes with their fields,
-formulas and notes, the standard profile sizes, the number of units in each list, the columns of the item list) as
-JSON, and this script puts them into the template, so the manual states exactly what the program shows, computes and
+volume and surface formulas and notes, the standard profile sizes, the number of units in each list, the columns of
+the item list) as JSON, and this script puts them into the template, so the manual states exactly what the program shows, computes and
 writes. shapes.json says what every
 field means and what every drawing shows; the script stops with an error when a caption has no meaning there or a
 meaning has no caption, so the two cannot drift apart.
@@ -168,7 +168,8 @@ def constant_notes(shape):
 
 
 def render_formula(shape):
-    """The volume formula as the program computes it, with the notes that say how far it may be off."""
+    """The volume formula as the program computes it, with the notes that say how far it may be off, and the surface
+    formula of one piece with what it takes where the dimensions leave the surface open."""
     expression = html.escape(shape["expression"])
     lines = []
     if shape["halfChord"]:
@@ -184,6 +185,9 @@ def render_formula(shape):
         notes.append(html.escape(shape["note"]))
     if notes:
         lines.append('<p class="note">' + " ".join(notes) + "</p>")
+    lines.append(f'<p class="formula"><code>Surface = {html.escape(shape["surface"])}</code></p>')
+    if shape["surfaceNote"]:
+        lines.append(f'<p class="note">{html.escape(shape["surfaceNote"])}</p>')
     return "\n".join(lines)
 
 
@@ -252,7 +256,7 @@ def render_profiles(profiles):
 
 
 def render_profile_sizes(profiles):
-    """One table per family, in list order: designation, label as the list shows it, kg/m."""
+    """One table per family, in list order: designation, label as the list shows it, kg/m, m²/m."""
     parts = []
     for shape, families in profiles.items():
         for family, sizes in families.items():
@@ -260,13 +264,16 @@ def render_profile_sizes(profiles):
             for size in sizes:
                 designation = html.escape(size["designation"]) + ("?" if size["provisional"] else "")
                 weight = ("&asymp;" if size["estimate"] else "") + size["kgPerMetre"]
+                surface = ("&asymp;" if size["sharpOutline"] else "") + size["m2PerMetre"]
                 # The label is shown as stored, doubled blanks included.
                 label = html.escape(size["label"]).replace("  ", " &nbsp;")
-                rows.append(f"<tr><td>{designation}</td><td>{label}</td><td class=\"number\">{weight}</td></tr>")
+                rows.append(f"<tr><td>{designation}</td><td>{label}</td><td class=\"number\">{weight}</td>"
+                            f"<td class=\"number\">{surface}</td></tr>")
             parts.append(
                 f'<details class="sizes"><summary>{html.escape(shape)}, {html.escape(family)} '
                 f"({len(sizes)} sizes)</summary>\n"
-                '<table class="sizes"><tr><th>Designation</th><th>Size in the list</th><th>kg/m</th></tr>\n'
+                '<table class="sizes"><tr><th>Designation</th><th>Size in the list</th><th>kg/m</th>'
+                "<th>m&sup2;/m</th></tr>\n"
                 + "\n".join(rows) + "\n</table></details>")
     return "\n".join(parts)
 

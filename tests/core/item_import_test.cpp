@@ -689,9 +689,9 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
     const auto note = std::find(weighed[0].begin(), weighed[0].end(), "note") - weighed[0].begin();
     for (auto& row : weighed)
         row.erase(row.begin() + note);
-    EXPECT_EQ(weighed,
-              ParseCsv(ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
-                                                   booked.TotalMass(), booked.TotalVolume(), units))));
+    EXPECT_EQ(weighed, ParseCsv(ReportFileText(ItemsCsvRows(
+                           booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(), booked.TotalMass(),
+                           booked.TotalVolume(), units, booked.ItemAreas(), booked.TotalArea().Known()))));
 }
 
 // A list comes back as it came: with its separator and decimal commas, and with the columns the reader does not know
@@ -721,7 +721,7 @@ TEST(ItemImport, AWeighedListKeepsItsSeparatorsAndItsOwnColumns)
     EXPECT_EQ(rows[2][at("Note")], "hole; drilled");
     EXPECT_EQ(rows[1][at("density_kg_m3")], "7850,5");
     EXPECT_EQ(rows[1][at("dimensions")], "A=2,5");
-    for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"})
+    for (const char* number : {"volume_m3", "mass_kg", "area_m2", "volume", "mass"})
         EXPECT_EQ(rows[1][at(number)].find('.'), std::string::npos) << number << ": " << rows[1][at(number)];
     // Read again, the list gives the same items.
     const std::vector<ImportedItem> first = ReadItemList(list, Settings());
@@ -732,16 +732,18 @@ TEST(ItemImport, AWeighedListKeepsItsSeparatorsAndItsOwnColumns)
         EXPECT_EQ(again[i].inputs.density, first[i].inputs.density) << i;
         EXPECT_EQ(again[i].computed.cubicMetres, first[i].computed.cubicMetres) << i;
     }
-    // A SUBTRACT row's results are below zero and the column sums to the totals line.
+    // A SUBTRACT row's results are below zero and each column sums to the totals line.
     const Rows minus = ParseCsv(subtracted, ';');
     ASSERT_EQ(minus.size(), 4u);
-    const auto mass = std::find(minus[0].begin(), minus[0].end(), "mass_kg") - minus[0].begin();
     const auto value = [](std::string text) {
         std::replace(text.begin(), text.end(), ',', '.');
         return test_support::ReadNumber(text);
     };
-    EXPECT_LT(value(minus[2][mass]), 0);
-    EXPECT_EQ(value(minus[1][mass]) + value(minus[2][mass]), value(minus[3][mass]));
+    for (const char* name : {"mass_kg", "area_m2"}) {
+        const auto column = std::find(minus[0].begin(), minus[0].end(), name) - minus[0].begin();
+        EXPECT_LT(value(minus[2][column]), 0) << name;
+        EXPECT_EQ(value(minus[1][column]) + value(minus[2][column]), value(minus[3][column])) << name;
+    }
     // Another separator can be asked for: a comma, and with it the decimal point.
     WeighOptions points(WeighOutput::ItemsCsv);
     points.csvFormat = ItemsCsvFormat{','};

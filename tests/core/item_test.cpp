@@ -3,6 +3,7 @@
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
+#include "profiles/ProfileTable.h"
 #include "totals/Accumulator.h"
 #include "units/UnitTables.h"
 
@@ -164,6 +165,62 @@ TEST_F(ItemTest, ComputesTheVolumeInCubicMetresAndTheShapeLines)
     ASSERT_EQ(standard.status, Status::Computed);
     EXPECT_DOUBLE_EQ(standard.cubicMetres, 20.4 * 6 * 3 / 7860);
     EXPECT_EQ(standard.shapeLines, (std::vector<std::string>{"H-Beam: 100 x 100 x 6 x 10 mm", "Length =  6 (meter)"}));
+}
+
+// The item's surface is all its pieces' in m², from the shape's formula in the square of the length unit, or for a
+// standard size from its outline and end faces; the quantity signs it as it signs the volume.
+TEST_F(ItemTest, ComputesTheSurfaceOfAllPiecesInSquareMetres)
+{
+    const struct {
+        const char* name;
+        ItemInputs inputs;
+        double squareMetres;
+    } cases[] = {
+        {"two cubes of 10 mm", Inputs("Cube", {{"A", "10"}}, LengthUnit::Millimeter, 2), 2 * 600e-6},
+        {"a cube of an inch", Inputs("Cube", {{"A", "1"}}, LengthUnit::Inch), 6 * 0.0254 * 0.0254},
+        {"a cube of a yard", Inputs("Cube", {{"A", "1"}}, LengthUnit::Yard), 6 * 0.9144 * 0.9144},
+        {"no cube", Inputs("Cube", {{"A", "10"}}, LengthUnit::Centimeter, 0), 0},
+        {"a cube less", Inputs("Cube", {{"A", "10"}}, LengthUnit::Centimeter, -1), -0.06},
+    };
+    for (const auto& c : cases) {
+        const ComputedItem item = ComputeItem(c.inputs);
+        ASSERT_TRUE(item.squareMetres.has_value()) << c.name;
+        EXPECT_DOUBLE_EQ(*item.squareMetres, c.squareMetres) << c.name;
+    }
+
+    ItemInputs beam = Inputs("H-Beam", {{"Length", "6"}}, LengthUnit::Meter, 3);
+    beam.family = "HEB";
+    beam.size = "100 x 100 x 6 x 10";
+    const ProfileRow* row = WeighingRow("H-Beam", beam.size);
+    ASSERT_NE(row, nullptr);
+    const ComputedItem standard = ComputeItem(beam);
+    ASSERT_TRUE(standard.squareMetres.has_value());
+    EXPECT_DOUBLE_EQ(*standard.squareMetres, 3 * (SurfacePerMetre(*row) * 6 + 2 * 20.4 / 7860));
+}
+
+// A surface that has no value leaves the item as it always was: computed, with its volume.
+TEST_F(ItemTest, ASurfaceWithoutValueNeverStopsTheItem)
+{
+    const struct {
+        const char* name;
+        ItemInputs inputs;
+        double cubicMetres;
+    } cases[] = {
+        {"an oblong with one end inside the other",
+         Inputs("Oblong 1", {{"Diameter (d)", "2"}, {"Diameter (D)", "10"}, {"Width (a)", "1"}, {"Thickness (h)", "1"}},
+                LengthUnit::Meter),
+         (2 + 10) * 0.5 * 1 + (4 + 100) * 3.14159 / 8},
+        {"a plate whose faces overflow",
+         Inputs("Plate_Rectangular", {{"Width", "1e300"}, {"Thickness", "1e-300"}, {"Length", "1e10"}},
+                LengthUnit::Meter),
+         1e10},
+    };
+    for (const auto& c : cases) {
+        const ComputedItem item = ComputeItem(c.inputs);
+        ASSERT_EQ(item.status, Status::Computed) << c.name;
+        EXPECT_DOUBLE_EQ(item.cubicMetres, c.cubicMetres) << c.name;
+        EXPECT_FALSE(item.squareMetres.has_value()) << c.name;
+    }
 }
 
 TEST_F(ItemTest, WhatIsNotComputed)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,8 +71,9 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     const std::vector<ItemInputs> items{plate};
     const std::vector<double> masses{0.0162750001};
     const std::vector<double> volumes{0.000006};
+    const std::vector<std::optional<double>> areas{0.1812};
     const std::vector<std::string> rows =
-        ItemsCsvRows(items, masses, volumes, -0.0162750001, -0.000006, {"gram", 0.001, "liter", 0.001});
+        ItemsCsvRows(items, masses, volumes, -0.0162750001, -0.000006, {"gram", 0.001, "liter", 0.001}, areas, -0.1812);
     ASSERT_EQ(rows.size(), 3u);
     // The whole line, column order included, is the golden file's (the window's export test); here each cell is
     // found by its column's name.
@@ -112,6 +114,7 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
         // A SUBTRACT row's results carry its sign, so that the column sums to the total.
         {"volume_m3", "-0.000006", "-0.000006"},
         {"mass_kg", "-0.0162750001", "-0.0162750001"},
+        {"area_m2", "-0.1812", "-0.1812"},
         {"volume", "-0.006", "-0.006"},
         {"volume_unit", "liter", "liter"},
         {"mass", "-16.2750001", "-16.2750001"},
@@ -129,6 +132,29 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
     }
     EXPECT_EQ(ReadNumber(cell(1, "mass_kg")), -masses[0]);
     EXPECT_EQ(ReadNumber(cell(2, "mass_kg")), -masses[0]);
+}
+
+// An item without a surface has an empty cell, and so has the totals line then: a sum that leaves it out is none.
+TEST(ItemsCsv, ASurfaceWithoutValueLeavesItsCellEmpty)
+{
+    ItemInputs cube;
+    cube.shape = "Cube";
+    cube.dimensions = {{"A", "1"}};
+    const std::vector<ItemInputs> items{cube, cube};
+    const std::vector<double> zeros{0, 0};
+    const std::vector<std::optional<double>> areas{std::nullopt, 6.0};
+    std::string text;
+    for (const std::string& row :
+         ItemsCsvRows(items, zeros, zeros, 0, 0, {"gram", 0.001, "liter", 0.001}, areas, std::nullopt))
+        text += row + "\n";
+    const Rows read = ParseCsv(text);
+    ASSERT_EQ(read.size(), 4u);
+    const std::size_t column =
+        static_cast<std::size_t>(std::find(read[0].begin(), read[0].end(), "area_m2") - read[0].begin());
+    ASSERT_LT(column, read[0].size());
+    EXPECT_EQ(read[1][column], "");
+    EXPECT_EQ(read[2][column], "6");
+    EXPECT_EQ(read[3][column], "");
 }
 
 // A spreadsheet shows the size by the name engineers know it by, beside the label the import reads.

@@ -1,3 +1,4 @@
+#include "units/LengthUnits.h"
 #include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
@@ -449,6 +450,27 @@ TEST(UnitTables, UnknownUnitNamesTheNearestBySymbolToo)
     EXPECT_TRUE(cubic.starts_with("unknown volume unit 'm\u00B3'; nearest: 'cubic meter', ")) << cubic;
     const std::string megagram = UnknownUnitMessage("mass unit", MassUnitTable(), "Mg");
     EXPECT_NE(megagram.find("'milligram'"), std::string::npos) << megagram;
+}
+
+// The surface units are the squares of the length units of the same names; the list opens on square metres.
+TEST(UnitTables, SurfaceUnitsAreSquaresOfTheLengthUnits)
+{
+    const struct {
+        const char* name;
+        LengthUnit unit;
+    } rows[] = {{"m\u00b2", LengthUnit::Meter},
+                {"cm\u00b2", LengthUnit::Centimeter},
+                {"mm\u00b2", LengthUnit::Millimeter},
+                {"ft\u00b2", LengthUnit::Foot},
+                {"in\u00b2", LengthUnit::Inch}};
+    EXPECT_EQ(AreaUnitTable().size(), std::size(rows));
+    for (const auto& r : rows) {
+        const int row = FindUnit(AreaUnitTable(), r.name);
+        ASSERT_GE(row, 0) << r.name;
+        const double metres = MetresPerUnit(r.unit);
+        EXPECT_DOUBLE_EQ(AreaUnitTable()[static_cast<std::size_t>(row)].factor, metres * metres) << r.name;
+    }
+    EXPECT_EQ(AreaUnitTable()[0].name, "m\u00b2");
 }
 
 }  // namespace

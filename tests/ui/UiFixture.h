@@ -314,4 +314,30 @@ public:
     std::vector<QUrl> opened;
 };
 
+// A window test played on the keyboard: the main window has it, and every key goes to whatever has the focus, as the
+// user's keys do.
+class KeyboardUiTest : public UiTest {
+public:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+
+    static QString FocusName()
+    {
+        QWidget* focus = Focus();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ASSERT_NE(Focus(), nullptr);
+        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
 }  // namespace quillet::ui::testing

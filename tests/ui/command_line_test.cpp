@@ -3,6 +3,9 @@
 #include "app/ui/CommandLine.h"
 #include "common/Csv.h"
 #include "common/ui/QtText.h"
+#include "materials/Materials.h"
+#include "prices/PriceCsv.h"
+#include "prices/PriceFile.h"
 #include "tests/TestText.h"
 #include "tests/ui/UiFixture.h"
 #include "units/UnitTables.h"
@@ -32,8 +35,9 @@ QString Joined(const QStringList& arguments)
 
 const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
                                       "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                                      "               [--format report|csv] [--csv-separator comma|semicolon|tab]\n"
-                                      "               [--decimal-comma] [--output FILE]\n"
+                                      "               [--format report|csv] [--prices FILE]\n"
+                                      "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
+                                      "               [--output FILE]\n"
                                       "       quillet --list-units mass|volume\n"
                                       "       quillet --help | --version\n");
 
@@ -96,6 +100,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--mass-unit", "kilogram"}, "option '--mass-unit' is used only with --weigh"},
         {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh"},
         {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh"},
+        {{"quillet", "--prices", "p.csv"}, "option '--prices' is used only with --weigh"},
+        {{"quillet", "--weigh", "a.csv", "--prices", "p.csv"}, "option '--prices' is used only with --format csv"},
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
         {{"quillet", "--list-units", "weight"}, "unknown unit list 'weight'; valid: 'mass', 'volume'"},
         {{"quillet", "--weigh", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
@@ -143,6 +149,7 @@ TEST(CommandLine, VersionHelpAndUnitLists)
                              "--mass-unit <UNIT>",
                              "--volume-unit <UNIT>",
                              "--format <report|csv>",
+                             "--prices <FILE>",
                              "--output <FILE>",
                              "--list-units <mass|volume>",
                              "Fields are separated by commas, semicolons",
@@ -291,6 +298,19 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The rows of a CSV text without the column of that name, which must be there.
+std::vector<std::vector<std::string>> WithoutColumn(const std::string& text, std::string_view name)
+{
+    std::vector<std::vector<std::string>> rows = ParseCsv(text);
+    const auto column = std::find(rows[0].begin(), rows[0].end(), name);
+    EXPECT_NE(column, rows[0].end()) << name;
+    const auto at = column - rows[0].begin();
+    for (auto& row : rows)
+        if (at < static_cast<std::ptrdiff_t>(row.size()))
+            row.erase(row.begin() + at);
+    return rows;
 }
 
 struct Outcome {
@@ -467,16 +487,7 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
     // The list's "note" column, which the window does not keep, is carried through in its place; the rest is the
     // window's export cell for cell, and the file ends its lines as Export does.
-    const auto withoutNote = [](const std::string& text) {
-        std::vector<std::vector<std::string>> rows = ParseCsv(text);
-        const auto note = std::find(rows[0].begin(), rows[0].end(), "note");
-        EXPECT_NE(note, rows[0].end());
-        const auto column = note - rows[0].begin();
-        for (auto& row : rows)
-            row.erase(row.begin() + column);
-        return rows;
-    };
-    EXPECT_EQ(withoutNote(ReadFile(items).toStdString()), ParseCsv(exported.toStdString()));
+    EXPECT_EQ(WithoutColumn(ReadFile(items).toStdString(), "note"), ParseCsv(exported.toStdString()));
     EXPECT_TRUE(ReadFile(items).endsWith("\r\n"));
 
     QByteArray lf = saved;
@@ -490,7 +501,7 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
             ReadFile(list));
     EXPECT_EQ(printedCsv.status, kExitDone) << printedCsv.err.toStdString();
     EXPECT_FALSE(printedCsv.out.contains("\r\n"));
-    EXPECT_EQ(withoutNote(printedCsv.out.toStdString()), ParseCsv(exported.toStdString()));
+    EXPECT_EQ(WithoutColumn(printedCsv.out.toStdString(), "note"), ParseCsv(exported.toStdString()));
     // Every row has its volume and mass: a spreadsheet gets its weights back.
     const std::vector<std::vector<std::string>> rows = ParseCsv(printedCsv.out.toStdString());
     ASSERT_EQ(rows.size(), 1u + 5 + 1);
@@ -573,6 +584,51 @@ TEST(CommandLineProgram, StreamsByNameAndTheStandardStreams)
     const Outcome closed = shell(QStringLiteral("exec \"$0\" --weigh - <&-"), {});
     EXPECT_EQ(closed.status, kExitFailed);
     EXPECT_EQ(closed.err, "quillet: Cannot read the standard input: Bad file descriptor.\n");
+}
+
+// The price list in its file (the window's) and in its CSV form (--prices) costs a list alike, and the window's cost
+// line says what its export says.
+TEST_F(WeighAsTheWindowWrites, PricesCostTheListAsTheWindowDoes)
+{
+    const std::string metal(MaterialCategories()[0].text);
+    PriceList prices;
+    prices.SetCurrency("€");
+    prices.SetMaterialPrice({metal, "Steel, carbon", Money::Parse("1.20", '.'), PriceBasis::PerKilogram});
+    prices.SetSizePrice({"I-Beam", "IJS", "100 x 50 x 5 x 7", Money::Parse("14.50", '.'), PriceBasis::PerMetre});
+    prices.SetGalvanizing(Money::Parse("450", '.'));
+    SavePriceFile(Paths().priceList, prices);
+    const QString list = DataFile("items_import.csv");
+    ImportList(list);
+    const QByteArray exported = WindowFile("ExportItems1", "priced.csv");
+
+    ProgramRun run;
+    const QString priceCsv = run.Home("prices.csv");
+    test_support::WriteBytes(QFile::encodeName(priceCsv).toStdString(), PriceCsvText(prices));
+    const QString items = run.Home("items.csv");
+    const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
+                             QStringLiteral("--prices"), priceCsv, QStringLiteral("--output"), items});
+    EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
+    // The list's "note" column is carried through by --format csv; the window keeps none.
+    EXPECT_EQ(WithoutColumn(ReadFile(items).toStdString(), "note"), ParseCsv(exported.toStdString()));
+
+    // The cube of steel 7.85 kg at 1.20 per kg, the hole not charged, the angle (a density without a material) and
+    // the water without a price, the beam 6 m at 14.50 per m.
+    const std::vector<std::vector<std::string>> rows = ParseCsv(exported.toStdString());
+    ASSERT_EQ(rows.size(), 1u + 5 + 1);
+    const auto cost = [&rows](std::size_t row) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), "cost");
+        EXPECT_NE(at, rows[0].end());
+        return rows[row].at(static_cast<std::size_t>(at - rows[0].begin()));
+    };
+    EXPECT_EQ(cost(1), "9.42");
+    EXPECT_EQ(cost(2), "");
+    EXPECT_EQ(cost(3), "\u2014");
+    EXPECT_EQ(cost(4), "87.00");
+    EXPECT_EQ(cost(5), "\u2014");
+    EXPECT_EQ(cost(6), "96.42 (2 items without a price)");
+    EXPECT_NE(Find<QLabel>("CostLabel")->toolTip().indexOf(QStringLiteral("total 96.42 € (2 items without a price)")),
+              -1)
+        << Find<QLabel>("CostLabel")->toolTip().toStdString();
 }
 
 // A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named

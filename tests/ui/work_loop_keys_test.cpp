@@ -18,30 +18,8 @@
 namespace quillet::ui::testing {
 namespace {
 
-class WorkLoopKeysTest : public UiTest {
+class WorkLoopKeysTest : public KeyboardUiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
-    static QWidget* Focus() { return QApplication::focusWidget(); }
-
-    static QString FocusName()
-    {
-        QWidget* focus = Focus();
-        return focus ? focus->objectName() : QStringLiteral("(none)");
-    }
-
-    // A key as the user presses it: to whatever has the keyboard focus.
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ASSERT_NE(Focus(), nullptr);
-        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
-    }
-
     // Answers the shape picker by playing keys into it once it is shown and has the keyboard.
     void AnswerPickerWith(std::function<void(TfrmShape&)> keys)
     {
@@ -154,6 +132,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
         {"CopyReport1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"ExportItems1", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"ImportItems1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Prices1", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"Quit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Undo2", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
     };
@@ -169,7 +148,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
             for (QAction* item : entry->menu()->actions())
                 edit << (item->isSeparator() ? QStringLiteral("-") : Shown(item->text()));
     EXPECT_EQ(edit, QStringList({"Undo", "Reset", "-", "Copy Report", "Export Items (CSV)...", "Import Items (CSV)...",
-                                 "-", "Save Report...", "Print Report...", "-", "Quit"}));
+                                 "Price List...", "-", "Save Report...", "Print Report...", "-", "Quit"}));
     // Save and Print follow their buttons.
     EXPECT_FALSE(Action("SaveReport1")->isEnabled());
     EXPECT_FALSE(Action("PrintReport1")->isEnabled());

@@ -62,6 +62,8 @@ void TForm1::ShowTotals()
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
+    SurfaceUnitChange();
+    ShowCosts();
 }
 
 void TForm1::CopyResultLines(QListView* list)
@@ -125,6 +127,15 @@ void TForm1::ComboBox16Change()
     UpdateVolumeFactor();
     Edit10->setText(ToQString(ResultValue(ItemVolumeInUnit)));
     VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit);
+}
+
+void TForm1::SurfaceUnitChange()
+{
+    const SurfaceDisplay shown = SurfaceInUnit(Totals, FactorAt(AreaUnitTable(), SurfaceUnit->currentIndex()));
+    SurfaceItemEdit->setText(ToQString(shown.item));
+    SurfaceItemEdit->setToolTip(ToQString(shown.itemNote.empty() ? "The last item's outer surface" : shown.itemNote));
+    SurfaceTotalEdit->setText(ToQString(shown.total));
+    SurfaceTotalEdit->setToolTip(ToQString(shown.totalNote.empty() ? "The total of the surfaces" : shown.totalNote));
 }
 
 QString TForm1::SelectedMassUnitName() const
