@@ -277,6 +277,7 @@ public:
                     throw RowRefusal(r, problem.reason);
                 }
                 columns_->CarriedCells(row_, carriedCells_);
+                CheckCarriedCells(r);
                 item_.row = r;
                 ++items_;
                 return &item_;
@@ -298,6 +299,21 @@ public:
     std::span<const std::string_view> CarriedCells() const { return carriedCells_; }
 
 private:
+    // A carried cell goes out as it came, onto a terminal too: an escape sequence in it would drive the terminal. Tabs
+    // and line breaks stay, quoted as any cell that holds them.
+    void CheckCarriedCells(std::size_t r) const
+    {
+        for (std::size_t i = 0; i < carriedCells_.size(); ++i) {
+            const std::string_view cell = carriedCells_[i];
+            if (std::any_of(cell.begin(), cell.end(), [](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+                }))
+                throw RowRefusal(r, QuotedText(columns_->Carried()[i].name) + " holds a control character (" +
+                                        QuotedText(cell) + ")");
+        }
+    }
+
     // A row must have a field for every column: one field too many shifts the cells after it into the wrong columns,
     // one too few leaves a column's cell to chance.
     void CheckFieldCount(std::size_t r) const

@@ -189,6 +189,10 @@ TEST(ItemImport, NamesWithControlCharactersAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Refusal(kHeader + c.row + "\n"), c.message) << c.row;
+    // A column the reader does not know goes out as it came: it may hold line breaks, not escape sequences.
+    EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"\x1b[2J\"\n"),
+              "Row 2: 'Note' holds a control character ('\\x1B[2J')");
+    EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"two\r\nlines\"\n"), "read");
 }
 
 // Lists as spreadsheets and estimators keep them: another separator, headers as people write them, a column for each
