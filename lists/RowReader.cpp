@@ -1,5 +1,6 @@
 #include "lists/RowReader.h"
 
+#include "common/Digits.h"
 #include "common/Fault.h"
 #include "common/KeyFile.h"
 #include "common/MessageText.h"
@@ -547,21 +548,19 @@ int32_t RowReader::Quantity(std::string_view cell) const
         const bool separator = digits[point] == '.' || (decimalComma_ && digits[point] == ',');
         valid = separator && !fraction.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
     }
-    long long value = 0;
-    for (std::size_t i = 0; valid && i < whole.size(); ++i) {
-        value = value * 10 + (whole[i] - '0');
-        valid = value <= std::numeric_limits<int32_t>::max();
-    }
-    if (!valid)
+    const std::optional<uint64_t> read =
+        valid ? ReadDigits(whole, std::numeric_limits<int32_t>::max()) : std::optional<uint64_t>();
+    if (!read)
         throw Reason(Quoted(&ItemsCsvInputs::quantity) + " must be a whole number of pieces, such as 12 or " +
                      (decimalComma_ ? "12,00" : "12.00") + " (" + Quoted(text) + ")");
     static const std::string_view column = ColumnName(&ItemsCsvInputs::quantity);
     CheckNotGrouped(column, text);
+    const auto value = static_cast<int32_t>(*read);
     if (negative && value > 0)
         throw Reason(Quoted(&ItemsCsvInputs::quantity) + " is a number of pieces and cannot be negative (" +
                      Quoted(text) + "); the " + Quoted(&ItemsCsvInputs::sign) +
                      " column says whether a row adds or subtracts");
-    return static_cast<int32_t>(value);
+    return value;
 }
 
 void RowReader::CheckNumber(std::string_view name, std::string_view text) const
