@@ -13,9 +13,9 @@ namespace quillet {
 namespace {
 
 // The shortest text that reads back as the same value, in plain notation unless that gets long (1e-300), as
-// "1e+06" in a cell puzzles more people than "1000000". Appended to out.
+// "1e+06" in a cell puzzles more people than "1000000".
 template <class T>
-void AppendShortestText(T value, std::string& out)
+void AppendShortestText(std::string& out, T value)
 {
     char buffer[64];
     const auto plain = std::to_chars(buffer, buffer + 24, value, std::chars_format::fixed);
@@ -27,44 +27,46 @@ void AppendShortestText(T value, std::string& out)
     out.append(buffer, result.ptr);
 }
 
-template <class T>
-std::string ShortestText(T value)
-{
-    std::string text;
-    AppendShortestText(value, text);
-    return text;
-}
-
 }  // namespace
 
-// Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
+void AppendCsvNumber(std::string& out, double value)
+{
+    AppendShortestText(out, value);
+}
+
+void AppendCsvNumber(std::string& out, float value)
+{
+    AppendShortestText(out, value);
+}
+
 bool StartsLikeFormula(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of('\'');
     return first != std::string_view::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
 }
 
-// Whether a field, after an apostrophe when `apostrophe`, is written between quotes.
-bool CsvNeedsQuotes(std::string_view text, bool apostrophe)
+bool CsvNeedsQuotes(std::string_view text, bool apostrophe, char separator)
 {
-    // One pass over the cell, a table lookup a character (find_first_of would search the four characters once per
-    // character of the cell): a weighed list writes some twenty cells a row.
-    static constexpr auto kQuoted = [] {
-        std::array<bool, 256> quoted{};
-        for (const char c : {',', '"', '\r', '\n'})
+    // One pass over the cell, a table lookup a character, where find_first_of would search the characters once per
+    // character of the cell. A table for each of the separators lists are written with.
+    using Table = std::array<bool, 256>;
+    static constexpr auto kTable = [](char between) {
+        Table quoted{};
+        for (const char c : {between, '"', '\r', '\n'})
             quoted[static_cast<unsigned char>(c)] = true;
         return quoted;
-    }();
+    };
+    static constexpr Table kComma = kTable(','), kSemicolon = kTable(';'), kTab = kTable('\t');
+    const Table& quoted = separator == ',' ? kComma : separator == ';' ? kSemicolon : kTab;
     bool quote = !text.empty() && ((!apostrophe && text.front() == ' ') || text.back() == ' ');
     for (std::size_t i = 0; i < text.size() && !quote; ++i)
-        quote = kQuoted[static_cast<unsigned char>(text[i])];
+        quote = quoted[static_cast<unsigned char>(text[i])];
     return quote;
 }
 
-// Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
-void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe, char separator)
 {
-    if (!CsvNeedsQuotes(text, apostrophe)) {
+    if (!CsvNeedsQuotes(text, apostrophe, separator)) {
         if (apostrophe)
             out += '\'';
         out += text;
@@ -81,45 +83,11 @@ void AppendCsvField(std::string& out, std::string_view text, bool apostrophe)
     out += '"';
 }
 
-void AppendCsvNumber(double value, std::string& out)
-{
-    AppendShortestText(value, out);
-}
-
-void AppendCsvNumber(float value, std::string& out)
-{
-    AppendShortestText(value, out);
-}
-
-std::string CsvNumber(double value)
-{
-    return ShortestText(value);
-}
-
-std::string CsvNumber(float value)
-{
-    return ShortestText(value);
-}
-
 std::string_view FromSpreadsheetText(std::string_view cell)
 {
     if (!cell.empty() && cell.front() == '\'' && StartsLikeFormula(cell))
         cell.remove_prefix(1);
     return cell;
-}
-
-std::string CsvField(std::string_view text)
-{
-    std::string field;
-    AppendCsvField(field, text, false);
-    return field;
-}
-
-std::string CsvTextField(std::string_view text)
-{
-    std::string field;
-    AppendCsvField(field, text, StartsLikeFormula(text));
-    return field;
 }
 
 namespace {
@@ -162,8 +130,8 @@ CsvReader::CsvReader(Source source, CsvLimits limits)
 void CsvReader::SetSeparator(char separator)
 {
     separator_ = separator;
-    // The characters that end an unquoted field or make it wrong, looked up rather than compared one by one: a list
-    // of a million rows has a hundred million of them.
+    // The characters that end an unquoted field or make it wrong, looked up in a table rather than compared one by
+    // one.
     stops_.fill(false);
     for (const char c : {separator, '\r', '\n', '"', '\0'})
         stops_[static_cast<unsigned char>(c)] = true;
@@ -231,18 +199,52 @@ bool CsvReader::Next(std::vector<std::string_view>& row)
     }
 }
 
+// An unquoted field: up to the separator, a line end or the end of the text. Inline, as most fields of most lists
+// are unquoted.
+inline bool CsvReader::UnquotedField(Cursor& at, std::string_view& field) const
+{
+    const std::string_view text = text_;
+    const std::size_t n = text.size();
+    std::size_t j = at.i;
+    while (j < n && !stops_[static_cast<unsigned char>(text[j])])
+        ++j;
+    if (j == n && !atEnd_)
+        return false;
+    if (j < n && text[j] == '\0')
+        Fail(rowLine_, "the file holds a NUL byte");
+    if (j < n && text[j] == '"')
+        Fail(rowLine_, "a quote inside an unquoted field");
+    field = text.substr(at.i, j - at.i);
+    at.i = j;
+    return true;
+}
+
+// Steps over the CR, LF or CR LF that ends a row; the end of the text ends it too. False for a CR that is the last
+// byte so far, which an LF may follow.
+inline bool CsvReader::StepOverLineEnd(Cursor& at) const
+{
+    const std::string_view text = text_;
+    if (at.i == text.size())
+        return true;
+    if (text[at.i] == '\r') {
+        if (at.i + 1 == text.size() && !atEnd_)
+            return false;
+        if (at.i + 1 < text.size() && text[at.i + 1] == '\n')
+            ++at.i;
+    }
+    ++at.i;
+    ++at.line;
+    return true;
+}
+
 // Parses the row at start_. Returns NeedMore, changing nothing but row, when the text ends before the row does and
 // more may come.
 CsvReader::Step CsvReader::ParseRow(std::vector<std::string_view>& row, std::size_t& fields)
 {
-    const std::string_view text = text_;
-    const std::size_t n = text.size();
-    std::size_t i = start_;
-    if (i == n)
+    if (start_ == text_.size())
         return atEnd_ ? Step::End : Step::NeedMore;
     rowLine_ = line_;
-    std::size_t line = line_;
-    std::size_t unescaped = 0;
+    Cursor at{start_, line_, 0};
     // Only a row with more fields than the last one grows row, and only there can it reach the bound.
     if (row.size() > kCsvMaxColumns)
         row.resize(kCsvMaxColumns);
@@ -252,100 +254,83 @@ CsvReader::Step CsvReader::ParseRow(std::vector<std::string_view>& row, std::siz
                 Fail(rowLine_, "more than " + std::to_string(kCsvMaxColumns) + " columns");
             row.emplace_back();
         }
-        std::string_view& field = row[fields];
-        if (i < n && text[i] == '"') {
-            // A quoted field: up to the closing quote, "" standing for one quote. Without "" the field is the text
-            // between the quotes as it stands; with it, the field is put together in a string of its own.
-            const std::size_t openedOn = line;
-            const std::size_t open = ++i;
-            std::string* built = nullptr;
-            for (;;) {
-                std::size_t j = i;
-                while (j < n && text[j] != '"' && text[j] != '\0') {
-                    line += text[j] == '\n';
-                    ++j;
-                }
-                if (j == n) {
-                    if (!atEnd_)
-                        return Step::NeedMore;
-                    Fail(openedOn, "a quote is never closed");
-                }
-                if (text[j] == '\0')
-                    Fail(rowLine_, "the file holds a NUL byte");
-                if (j + 1 == n && !atEnd_)
-                    return Step::NeedMore;  // a quote that may be the first of ""
-                if (j + 1 < n && text[j + 1] == '"') {
-                    if (!built) {
-                        built = &unescaped_[unescaped++];
-                        built->assign(text.substr(open, j - open));
-                    } else {
-                        built->append(text.substr(i, j - i));
-                    }
-                    *built += '"';
-                    i = j + 2;
-                    continue;
-                }
-                if (built) {
-                    built->append(text.substr(i, j - i));
-                    field = *built;
-                } else {
-                    field = text.substr(open, j - open);
-                }
-                i = j + 1;
-                break;
-            }
-            if (i == n && !atEnd_)
-                return Step::NeedMore;
-            if (i < n && text[i] != separator_ && text[i] != '\r' && text[i] != '\n')
-                Fail(rowLine_, "text after a closing quote");
-        } else {
-            // Four characters looked up at a time, then the rest one by one.
-            const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-            std::size_t j = i;
-            while (j + 4 <= n &&
-                   !(stops_[bytes[j]] | stops_[bytes[j + 1]] | stops_[bytes[j + 2]] | stops_[bytes[j + 3]]))
-                j += 4;
-            while (j < n && !stops_[bytes[j]])
-                ++j;
-            if (j < n && text[j] == separator_) {
-                // Most fields: unquoted and followed by another.
-                field = text.substr(i, j - i);
-                ++fields;
-                i = j + 1;
-                continue;
-            }
-            if (j == n && !atEnd_)
-                return Step::NeedMore;
-            if (j < n && text[j] == '\0')
-                Fail(rowLine_, "the file holds a NUL byte");
-            if (j < n && text[j] == '"')
-                Fail(rowLine_, "a quote inside an unquoted field");
-            field = text.substr(i, j - i);
-            i = j;
-        }
+        const bool quoted = at.i < text_.size() && text_[at.i] == '"';
+        if (!(quoted ? QuotedField(at, row[fields]) : UnquotedField(at, row[fields])))
+            return Step::NeedMore;
         ++fields;
-        if (i < n && text[i] == separator_) {
-            ++i;
+        if (at.i < text_.size() && text_[at.i] == separator_) {
+            ++at.i;
             continue;
         }
-        if (i < n) {
-            // CR, LF or CR LF ends the row.
-            if (text[i] == '\r') {
-                if (i + 1 == n && !atEnd_)
-                    return Step::NeedMore;
-                if (i + 1 < n && text[i + 1] == '\n')
-                    ++i;
-            }
-            ++i;
-            ++line;
-        }
+        if (!StepOverLineEnd(at))
+            return Step::NeedMore;
         if (rows_ >= limits_.maxRows)
             Fail(rowLine_, "more than " + std::to_string(limits_.maxRows) + " rows");
         ++rows_;
-        line_ = line;
-        start_ = i;
+        line_ = at.line;
+        start_ = at.i;
         return Step::Row;
     }
+}
+
+// A quoted field: up to the closing quote, "" standing for one quote. Without "" the field is the text between the
+// quotes as it stands; with it, the field is put together in a string of its own.
+bool CsvReader::QuotedField(Cursor& at, std::string_view& field)
+{
+    const std::string_view text = text_;
+    const std::size_t openedOn = at.line;
+    const std::size_t open = ++at.i;
+    std::string* built = nullptr;
+    for (;;) {
+        const std::size_t quote = NextQuote(at);
+        if (quote == text.size()) {
+            if (!atEnd_)
+                return false;
+            Fail(openedOn, "a quote is never closed");
+        }
+        if (quote + 1 == text.size() && !atEnd_)
+            return false;  // a quote that may be the first of ""
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            if (!built) {
+                built = &unescaped_[at.unescaped++];
+                built->assign(text.substr(open, quote - open));
+            } else {
+                built->append(text.substr(at.i, quote - at.i));
+            }
+            *built += '"';
+            at.i = quote + 2;
+            continue;
+        }
+        if (built) {
+            built->append(text.substr(at.i, quote - at.i));
+            field = *built;
+        } else {
+            field = text.substr(open, quote - open);
+        }
+        at.i = quote + 1;
+        break;
+    }
+    if (at.i == text.size())
+        return atEnd_;
+    const char next = text[at.i];
+    if (next != separator_ && next != '\r' && next != '\n')
+        Fail(rowLine_, "text after a closing quote");
+    return true;
+}
+
+// The first quote at or after at.i inside a quoted field, or the end of the text; the line feeds on the way are
+// counted.
+std::size_t CsvReader::NextQuote(Cursor& at) const
+{
+    const std::string_view text = text_;
+    std::size_t j = at.i;
+    while (j < text.size() && text[j] != '"' && text[j] != '\0') {
+        at.line += text[j] == '\n';
+        ++j;
+    }
+    if (j < text.size() && text[j] == '\0')
+        Fail(rowLine_, "the file holds a NUL byte");
+    return j;
 }
 
 char ChooseCsvSeparator(std::string_view firstLine, std::span<const std::string_view> columns)

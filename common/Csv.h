@@ -14,10 +14,10 @@ namespace quillet {
 // CSV as spreadsheets read and write it: the reader of any list of rows, and the pieces every CSV the program writes
 // is made of (the item list, the cut plan, the price list).
 
-// A number as a spreadsheet reads it whatever its language: "." as the decimal point, no grouping, the shortest text
-// that reads back as the same double (or float).
-std::string CsvNumber(double value);
-std::string CsvNumber(float value);
+// Appends a number as a spreadsheet reads it whatever its language: "." as the decimal point, no grouping, the
+// shortest text that reads back as the same double (or float).
+void AppendCsvNumber(std::string& out, double value);
+void AppendCsvNumber(std::string& out, float value);
 
 // A text cell is written as a spreadsheet will not run it: a text starting with "=", "+", "-", "@", tab or CR (after
 // any apostrophes) gets an apostrophe in front, the mark spreadsheets take for "this is text". A user material may be
@@ -26,23 +26,15 @@ std::string CsvNumber(float value);
 // names. Any other cell is returned as it is.
 std::string_view FromSpreadsheetText(std::string_view cell);
 
-// A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
-std::string CsvField(std::string_view text);
-// The same for a text cell, with the apostrophe in front that export gives a text a spreadsheet would run.
-std::string CsvTextField(std::string_view text);
-
 // Whether a spreadsheet could take a cell starting this way, after any apostrophes, for a formula.
 bool StartsLikeFormula(std::string_view text);
 
-// Whether a field, after an apostrophe when `apostrophe`, is written between quotes.
-bool CsvNeedsQuotes(std::string_view text, bool apostrophe);
+// Whether a field, after an apostrophe when `apostrophe`, is written between quotes: when it holds the separator
+// between fields (",", ";" or a tab), a quote, CR or LF, or starts or ends with a blank.
+bool CsvNeedsQuotes(std::string_view text, bool apostrophe = false, char separator = ',');
 
-// Appends a field as CsvField writes it, after an apostrophe when `apostrophe`.
-void AppendCsvField(std::string& out, std::string_view text, bool apostrophe);
-
-// Appends a number as CsvNumber writes it.
-void AppendCsvNumber(double value, std::string& out);
-void AppendCsvNumber(float value, std::string& out);
+// Appends a field, after an apostrophe when `apostrophe`, quoted as RFC 4180 asks where CsvNeedsQuotes says so.
+void AppendCsvField(std::string& out, std::string_view text, bool apostrophe = false, char separator = ',');
 
 // A CSV text that cannot be read; the message names the row (1 = the first line) and the reason.
 class CsvError : public std::runtime_error {
@@ -94,7 +86,18 @@ public:
 
 private:
     enum class Step { Row, NeedMore, End };
+    // Where a row is being parsed: the byte, its line, and how many of unescaped_ the row's fields use. A field's
+    // parser returns false, for NeedMore, when the text may end before the field does.
+    struct Cursor {
+        std::size_t i;
+        std::size_t line;
+        std::size_t unescaped;
+    };
     Step ParseRow(std::vector<std::string_view>& row, std::size_t& fields);
+    bool QuotedField(Cursor& at, std::string_view& field);
+    std::size_t NextQuote(Cursor& at) const;
+    bool UnquotedField(Cursor& at, std::string_view& field) const;
+    bool StepOverLineEnd(Cursor& at) const;
     bool Fill();
     [[noreturn]] void Fail(std::size_t line, const std::string& reason) const;
 

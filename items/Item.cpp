@@ -95,62 +95,44 @@ ItemInputs PanelInputs(const PanelTexts& panel)
     return inputs;
 }
 
-void ComputeItem(const ItemInputs& inputs, ComputedItem& item)
+ComputedItem ComputeItem(const ItemInputs& inputs)
 {
-    item.status = VolumeOutcome::Status::Missing;
-    item.warning = {};
-    item.cubicMetres = 0;
-    item.squareMetres.reset();
-    std::vector<std::string>& lines = item.shapeLines;
+    ComputedItem item;
     const ShapeInfo* shape = FindShape(inputs.shape);
-    if (!shape) {
-        lines.clear();
-        return;
-    }
+    if (!shape)
+        return item;
     const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
     double volume = 0;  // in the cube of the length unit
     if (IsStandardSize(*shape, inputs.family)) {
         const std::string_view lengthText = StandardSizeLength(inputs);
-        if (lengthText.empty()) {
-            lines.clear();
-            return;
-        }
+        if (lengthText.empty())
+            return item;
         const double length = ParseDecimal(lengthText);
         // The label's weight and its surface come from one row (ProfileUnitWeight's, found once).
         const ProfileRow* row = WeighingRow(shape->name, inputs.size);
         volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
         if (row)
             item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
-        StandardSizeLines(shape->name, inputs.size, lengthText, unitName, lines);
+        item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
         const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
         const VolumeOutcome outcome = ComputeVolume(*shape, text, inputs.quantity);
         item.status = outcome.status;
         item.warning = outcome.warning;
-        if (outcome.status != VolumeOutcome::Status::Computed) {
-            lines.clear();
-            return;
-        }
+        if (outcome.status != VolumeOutcome::Status::Computed)
+            return item;
         volume = outcome.volume;
         if (outcome.surface) {
             item.squareMetres = Unfaulted([&] {
                 return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
             });
         }
-        if (lines.empty())
-            lines.emplace_back();
-        lines[0].assign(shape->heading);
-        DimensionLines(*shape, text, unitName, lines, 1);
+        item.shapeLines = DimensionLines(*shape, text, unitName);
+        item.shapeLines.emplace(item.shapeLines.begin(), shape->heading);
     }
     item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, inputs.unit); });
     item.status = VolumeOutcome::Status::Computed;
-}
-
-ComputedItem ComputeItem(const ItemInputs& inputs)
-{
-    ComputedItem item;
-    ComputeItem(inputs, item);
     return item;
 }
 
@@ -174,13 +156,6 @@ ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& it
 }
 
 }  // namespace
-
-std::vector<std::string> BookedItemBlock(const ItemInputs& record, const ComputedItem& item,
-                                         const ItemMaterial& material, double itemMass, double itemVolume,
-                                         const DisplayUnits& units)
-{
-    return ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units));
-}
 
 void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
                      double itemVolume, const DisplayUnits& units,

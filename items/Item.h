@@ -83,9 +83,6 @@ struct ComputedItem {
 // Throws Fault as ComputeVolume does, and for a volume that cannot be converted to m3.
 ComputedItem ComputeItem(const ItemInputs& inputs);
 
-// The same, written over item: its shape lines keep their storage, as a weighed list computes an item a row.
-void ComputeItem(const ItemInputs& inputs, ComputedItem& item);
-
 // The material as the block of a booked item shows it, read when the item is booked.
 struct ItemMaterial {
     float density = 0;         // kg/m3, the working density the mass is computed with
@@ -94,13 +91,8 @@ struct ItemMaterial {
 };
 
 // The lines of a booked item's block after its sign line (material, shape lines, quantity, weight and volume), its
-// mass (kg) and volume (m3) divided as the displays divide them: what BookItem appends to the report, and what
-// weighing a list writes.
-std::vector<std::string> BookedItemBlock(const ItemInputs& record, const ComputedItem& item,
-                                         const ItemMaterial& material, double itemMass, double itemVolume,
-                                         const DisplayUnits& units);
-
-// The same lines handed to `line` one by one as their pieces (see ItemBlock), each valid for the call only.
+// mass (kg) and volume (m3) divided as the displays divide them, handed to `line` as ItemBlock hands them: what
+// BookItem appends to the report, and what weighing a list writes.
 void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
                      double itemVolume, const DisplayUnits& units,
                      const std::function<void(std::initializer_list<std::string_view>)>& line);

@@ -27,27 +27,12 @@ std::string SignLine(Sign sign)
     return std::string(1, SignChar(sign));
 }
 
-namespace {
-
-// Line i of lines, emptied but keeping its storage; the vector grows by one line at most.
-std::string& ReusedLine(std::vector<std::string>& lines, std::size_t i)
+std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName)
 {
-    if (i == lines.size())
-        lines.emplace_back();
-    std::string& line = lines[i];
-    line.clear();
-    return line;
-}
-
-}  // namespace
-
-void DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName,
-                    std::vector<std::string>& lines, std::size_t first)
-{
-    std::size_t i = first;
+    std::vector<std::string> lines;
+    lines.reserve(shape.rows.size());
     for (const PanelRow& row : shape.rows) {
-        std::string& line = ReusedLine(lines, i++);
-        line += row.prefix;
+        std::string& line = lines.emplace_back(row.prefix);
         line += text(row.field);
         if (shape.showDegrees && row.field == Field::A1) {
             line += " (degress)";  // sic: saved reports carry this spelling, and a new one must match them
@@ -57,21 +42,14 @@ void DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_v
             line += ")";
         }
     }
-    lines.resize(i);
-}
-
-std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName)
-{
-    std::vector<std::string> lines;
-    lines.reserve(shape.rows.size());
-    DimensionLines(shape, text, unitName, lines, 0);
     return lines;
 }
 
-void StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
-                       std::string_view unitName, std::vector<std::string>& lines)
+std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
+                                           std::string_view unitName)
 {
-    std::string& head = ReusedLine(lines, 0);
+    std::vector<std::string> lines(2);
+    std::string& head = lines[0];
     if (shape == "Angle")
         head += "ANGLE: ";
     else if (shape == "Tee Bar")
@@ -79,20 +57,12 @@ void StandardSizeLines(std::string_view shape, std::string_view label, std::stri
     else
         (head += shape) += ": ";  // "U-Channel: ", "H-Beam: ", "I-Beam: "
     (head += label) += " mm";
-    std::string& length = ReusedLine(lines, 1);
+    std::string& length = lines[1];
     length += "Length = ";
     length += lengthText;
     length += " (";
     length += unitName;
     length += ')';
-    lines.resize(2);
-}
-
-std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
-                                           std::string_view unitName)
-{
-    std::vector<std::string> lines;
-    StandardSizeLines(shape, label, lengthText, unitName, lines);
     return lines;
 }
 
@@ -106,18 +76,6 @@ void ItemBlock(const ItemBlockParts& parts, const std::function<void(LinePieces)
     line({"Quantity: ", parts.quantityText});
     line({"Weight: ", FormatGeneral(parts.massInUnit), " (", parts.massUnit, ")"});
     line({"Volume: ", FormatGeneral(parts.volumeInUnit), " (", parts.volumeUnit, ")"});
-}
-
-std::vector<std::string> ItemBlock(const ItemBlockParts& parts)
-{
-    std::vector<std::string> lines;
-    lines.reserve(parts.shapeLines.size() + 4);
-    ItemBlock(parts, [&lines](LinePieces pieces) {
-        std::string& text = lines.emplace_back();
-        for (const std::string_view piece : pieces)
-            text += piece;
-    });
-    return lines;
 }
 
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,

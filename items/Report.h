@@ -25,21 +25,11 @@ std::string SignLine(Sign sign);
 // "Spherical Wedge" reads "Angle(a)= " + text + " (degress)".
 std::vector<std::string> DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName);
 
-// The same lines written over lines[first...], the vector cut or grown to end with them, each string keeping its
-// storage: a weighed list computes a block a row.
-void DimensionLines(const ShapeInfo& shape, const FieldText& text, std::string_view unitName,
-                    std::vector<std::string>& lines, std::size_t first);
-
 // The two shape lines of a profile's standard size: "H-Beam: <label> mm" and "Length = <text> (<unit>)".
 std::vector<std::string> StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
                                            std::string_view unitName);
 
-// The same two lines written over lines, as DimensionLines writes its lines.
-void StandardSizeLines(std::string_view shape, std::string_view label, std::string_view lengthText,
-                       std::string_view unitName, std::vector<std::string>& lines);
-
-// What the block of one booked item is made of.
-// Views of the item's own texts: a weighed list makes a block a row.
+// What the block of one booked item is made of: views of the item's own texts and of its computed lines.
 struct ItemBlockParts {
     std::string_view materialName;            // empty when no material is selected
     std::string_view densityLabel;            // the density as displayed
@@ -52,14 +42,11 @@ struct ItemBlockParts {
     std::string_view volumeUnit;
 };
 
-// The lines that follow the item's sign line: material, shape lines, quantity, weight and volume.
-std::vector<std::string> ItemBlock(const ItemBlockParts& parts);
-
 // A line given as the pieces it is made of, in order.
 using LinePieces = std::initializer_list<std::string_view>;
 
-// The same lines handed to `line` one by one as their pieces, valid for the call only: weighing a list writes a block
-// a row and keeps none, and puts no line together on its own.
+// The lines that follow the item's sign line (material, shape lines, quantity, weight and volume), handed to `line`
+// one by one as their pieces, which are valid for the call only: the caller joins them or writes them where they go.
 void ItemBlock(const ItemBlockParts& parts, const std::function<void(LinePieces)>& line);
 
 // ---- The whole report ----

@@ -10,12 +10,14 @@
 namespace quillet {
 
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
-                           const DisplayUnits& units, std::size_t maxRows)
+                           const DisplayUnits& units, std::size_t maxRows, ItemsCsvFormat* format)
 {
     Accumulator trial = totals;
     const Accumulator::BookingCheck showable = ShowableIn(units);
     std::size_t booked = 0;
-    ReadItemList(list, settings, [&](ImportedItem& item) {
+    ItemRows rows(list, settings);
+    while (ImportedItem* row = rows.Next()) {
+        ImportedItem& item = *row;
         if (booked == maxRows)
             throw RowRefusal(item.row, "more than " + std::to_string(maxRows) +
                                            " items; the window keeps every item it books, and weighs lists up to "
@@ -28,8 +30,11 @@ std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSett
             throw RowFault(item.row, fault);
         }
         ++booked;
-    });
+    }
+    rows.CheckSomeItems();
     totals = std::move(trial);
+    if (format)
+        *format = rows.Format();
     return booked;
 }
 

@@ -17,8 +17,10 @@ inline constexpr std::size_t kImportMaxRows = 1000000;
 // refuses them. All or nothing: the rows are booked on a copy of the totals, which the totals take only when the last
 // row is booked; on ImportError (naming the row) or ImportCancelled the totals are unchanged. Undo afterwards takes
 // back the last row only, as after a run of ADDs. Returns the number of rows booked. A list of more than maxRows
-// items is refused at the first row beyond them.
+// items is refused at the first row beyond them. format, when given, receives the list's separator, so that an export
+// can write the list back as it came.
 std::size_t ImportItemList(Accumulator& totals, ItemList& list, const ImportSettings& settings,
-                           const DisplayUnits& units, std::size_t maxRows = kImportMaxRows);
+                           const DisplayUnits& units, std::size_t maxRows = kImportMaxRows,
+                           ItemsCsvFormat* format = nullptr);
 
 }  // namespace quillet

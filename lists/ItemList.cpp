@@ -2,37 +2,20 @@
 
 #include "common/Fault.h"
 #include "common/FileIO.h"
-#include "common/KeyFile.h"
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
-#include "common/NumberFormat.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
-#include "items/ItemCost.h"
-#include "items/Report.h"
-#include "materials/MaterialList.h"
-#include "materials/Materials.h"
-#include "profiles/ProfileTable.h"
-#include "shapes/ShapeCatalogue.h"
-#include "totals/Accumulator.h"
-#include "totals/Booking.h"
-#include "totals/ValuesInUnits.h"
-#include "units/LengthUnits.h"
-#include "units/UnitTables.h"
+#include "lists/RowReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstring>
-#include <limits>
-#include <map>
 #include <optional>
-#include <span>
-#include <unordered_map>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -42,25 +25,6 @@ ImportError RowRefusal(std::size_t row, std::string_view reason)
     return ImportError("Row " + std::to_string(row) + ": " + std::string(reason));
 }
 
-namespace {
-
-// Flattens a message box text into one line of an error message.
-std::string OneLine(std::string_view text)
-{
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) == "\r\n") {
-            line += ' ';
-            ++i;
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
-}
-
-}  // namespace
-
 ImportError RowFault(std::size_t row, const Fault& fault)
 {
     return RowRefusal(row, OneLine(fault.what()));
@@ -68,77 +32,71 @@ ImportError RowFault(std::size_t row, const Fault& fault)
 
 namespace {
 
-std::string Quoted(std::string_view text)
-{
-    return QuotedText(text);
-}
-
-// A column named in a message, e.g. 'sign'.
-std::string Quoted(std::string_view ItemsCsvInputs::*input)
-{
-    return Quoted(ItemsCsvColumnName(input));
-}
-
 // A header cell as the column names are written: spreadsheets capitalise headers ("Sign") and pad them.
 std::string ColumnKey(std::string_view cell)
 {
     return LowerAscii(Trim(cell));
 }
 
-// How many cells of a header row name a column of the list.
-std::size_t KnownColumns(std::span<const std::string_view> header)
+// The position in the table of the column a header cell names, or -1.
+int TableColumn(std::string_view cell)
 {
-    std::size_t known = 0;
-    for (const std::string_view cell : header) {
-        const std::string key = ColumnKey(cell);
-        for (const ItemsCsvColumn& column : ItemsCsvColumns())
-            if (column.name == key) {
-                ++known;
-                break;
-            }
-    }
-    return known;
+    const std::string key = ColumnKey(cell);
+    const auto columns = ItemsCsvColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == key)
+            return static_cast<int>(i);
+    return -1;
 }
 
-// A list that names no column still gets the "no 'shape' column" refusal rather than a guess at its separator.
+int TableColumn(std::string_view ItemsCsvInputs::*input)
+{
+    return TableColumn(ItemsCsvColumnName(input));
+}
+
+// How many cells of a header row name a column of the list or a dimension.
+std::size_t KnownColumns(std::span<const std::string_view> header)
+{
+    return static_cast<std::size_t>(std::count_if(header.begin(), header.end(), [](std::string_view cell) {
+        return TableColumn(cell) >= 0 || IsDimensionColumn(cell);
+    }));
+}
+
+// The separator that splits the first row into the most column and dimension names; "," where none does better, so
+// a list that names no column is refused as one rather than read with a guess.
 char ListSeparator(std::string_view firstLine)
 {
-    std::vector<std::string_view> names;
-    for (const ItemsCsvColumn& column : ItemsCsvColumns())
-        names.push_back(column.name);
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> made;
+        for (const ItemsCsvColumn& column : ItemsCsvColumns())
+            made.push_back(column.name);
+        const auto dimensions = DimensionColumnNames();
+        made.insert(made.end(), dimensions.begin(), dimensions.end());
+        return made;
+    }();
     return ChooseCsvSeparator(firstLine, names);
 }
 
-// Shapes, categories and families as a refusal lists them.
-std::vector<std::string_view> ShapeNames()
-{
-    std::vector<std::string_view> names;
-    for (const ShapeInfo& shape : Shapes())
-        names.push_back(shape.name);
-    return names;
-}
-
-std::vector<std::string_view> CategoryNames()
-{
-    std::vector<std::string_view> names;
-    for (const auto& category : MaterialCategories())
-        names.push_back(category.text);
-    return names;
-}
-
-// Where the header puts each column the import reads: the first column of that name.
+// What the header says of each of its columns: a column the import reads (the first of that name), a dimension, or
+// one to carry through, placed after the table's column that the last known column before it stands for.
 class ColumnMap {
 public:
     explicit ColumnMap(std::span<const std::string_view> header)
     {
-        for (const ItemsCsvColumn& column : ItemsCsvColumns()) {
-            if (!column.input)
-                continue;
-            for (std::size_t i = 0; i < header.size(); ++i) {
-                if (ColumnKey(header[i]) == column.name) {
-                    read_.push_back({column.input, i, column.text});
-                    break;
-                }
+        std::size_t after = 0;
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const int table = TableColumn(header[i]);
+            const ItemsCsvColumn* column = table >= 0 ? &ItemsCsvColumns()[static_cast<std::size_t>(table)] : nullptr;
+            if (column) {
+                if (column->input && !Has(column->input))
+                    read_.push_back({column->input, i, column->text});
+                after = static_cast<std::size_t>(table) + 1;
+            } else if (IsDimensionColumn(header[i])) {
+                dimensions_.push_back({Trim(header[i]), i});
+                after = static_cast<std::size_t>(TableColumn(&ItemsCsvInputs::dimensions)) + 1;
+            } else if (!Trim(header[i]).empty()) {
+                carried_.push_back({std::string(Trim(header[i])), after});
+                carriedAt_.push_back(i);
             }
         }
     }
@@ -148,18 +106,31 @@ public:
         return std::any_of(read_.begin(), read_.end(), [input](const Read& r) { return r.input == input; });
     }
 
-    // The cells of a row the import reads, views into it; a column the row is too short for reads as empty.
+    // The cells of a row the import reads, views into it.
     void Cells(std::span<const std::string_view> row, ItemsCsvInputs& cells) const
     {
         for (const Read& r : read_) {
             std::string_view& cell = cells.*r.input;
-            if (r.position >= row.size())
-                cell = {};
-            else if (r.text)
-                cell = FromSpreadsheetText(row[r.position]);
-            else
-                cell = row[r.position];
+            cell = r.text ? FromSpreadsheetText(row[r.position]) : row[r.position];
         }
+    }
+
+    // The row's cells under the dimension columns, written over dimensions.
+    void Dimensions(std::span<const std::string_view> row, std::vector<ColumnDimension>& dimensions) const
+    {
+        dimensions.clear();
+        for (const auto& [name, position] : dimensions_)
+            dimensions.emplace_back(name, row[position]);
+    }
+
+    std::span<const CarriedColumn> Carried() const { return carried_; }
+
+    // The row's cells under the carried columns, written over cells.
+    void CarriedCells(std::span<const std::string_view> row, std::vector<std::string_view>& cells) const
+    {
+        cells.clear();
+        for (const std::size_t position : carriedAt_)
+            cells.push_back(row[position]);
     }
 
 private:
@@ -169,380 +140,35 @@ private:
         bool text;
     };
     std::vector<Read> read_;
+    std::vector<std::pair<std::string_view, std::size_t>> dimensions_;  // the header's names: the reader's texts
+    std::vector<CarriedColumn> carried_;
+    std::vector<std::size_t> carriedAt_;
 };
 
-// The material key files, each read once per import and searched by name through the list's index.
-class MaterialFiles {
-public:
-    explicit MaterialFiles(const std::function<std::string(int)>& path) : path_(path) {}
-
-    struct Entry {
-        const KeyFile* file;
-        int entry;
-    };
-
-    // The first entry named `name` in the category, -1 when there is none.
-    std::optional<Entry> Find(int category, std::string_view name)
-    {
-        const MaterialList& list = List(category);
-        const int entry = list.Find(name);
-        if (entry < 0)
-            return std::nullopt;
-        return Entry{&list.File(), entry};
-    }
-
-    const MaterialList& List(int category)
-    {
-        auto found = files_.find(category);
-        if (found == files_.end())
-            found = files_
-                        .emplace(category,
-                                 path_ ? LoadMaterialList(path_(category)) : std::make_shared<const MaterialList>())
-                        .first;
-        return *found->second;
-    }
-
-private:
-    const std::function<std::string(int)>& path_;
-    std::map<int, std::shared_ptr<const MaterialList>> files_;
-};
-
-int CategoryIndex(std::string_view text)
+// The refusal of a header from which no item can be read.
+[[noreturn]] void RefuseHeader(std::span<const std::string_view> header)
 {
-    const auto categories = MaterialCategories();
-    for (std::size_t i = 0; i < categories.size(); ++i)
-        if (categories[i].text == text)
-            return static_cast<int>(i);
-    return -1;
+    if (KnownColumns(header) == 0) {
+        std::string names;
+        for (const std::string_view name : ItemsCsvInputColumnNames())
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        throw ImportError("Row 1: the header names no column of an item list; it would name some of " + names +
+                          ", or a dimension of a shape (Width, Length, ...)");
+    }
+    // Name the first header cell that is no column: most often the shape column is there, misspelt.
+    std::string unknown;
+    std::vector<std::string_view> names;
+    for (const ItemsCsvColumn& column : ItemsCsvColumns())
+        names.push_back(column.name);
+    for (const std::string_view cell : header) {
+        if (!Trim(cell).empty() && KnownColumns({&cell, 1}) == 0) {
+            unknown = " (" + UnknownNameMessage("column", Trim(cell), names) + ")";
+            break;
+        }
+    }
+    throw ImportError("Row 1: the header names no " + QuotedText(ItemsCsvColumnName(&ItemsCsvInputs::shape)) +
+                      " column" + unknown);
 }
-
-class RowReader {
-public:
-    RowReader(const ImportSettings& settings, MaterialFiles& materials, bool decimalComma = false)
-        : settings_(settings), materials_(materials), decimalComma_(decimalComma)
-    {}
-
-    // Reads the row into item, whose strings keep their storage from row to row.
-    void Read(const ItemsCsvInputs& cells, ImportedItem& item)
-    {
-        ItemInputs& inputs = item.inputs;
-        inputs.family.clear();
-        inputs.size.clear();
-        const std::string_view sign = Trim(cells.sign);
-        if (sign != "" && sign != "+" && sign != "-")
-            throw Reason(Quoted(&ItemsCsvInputs::sign) + " must be + or - (" + Quoted(sign) + ")");
-        const char signChar = sign == "-" ? '-' : '+';
-
-        inputs.shape.assign(Trim(cells.shape));
-        const ShapeInfo* shape = FindShape(inputs.shape);
-        if (!shape)
-            throw Reason(inputs.shape.empty() ? std::string("no shape")
-                                              : UnknownNameMessage("shape", inputs.shape, ShapeNames()));
-
-        const std::string unitName(Trim(cells.unit));
-        const std::optional<LengthUnit> unit = FindWrittenLengthUnit(unitName);
-        if (!unit) {
-            std::vector<NamedValue> units;
-            for (const LengthUnitRow& row : LengthUnitRows())
-                units.push_back({row.name, row.symbol});
-            throw Reason(unitName.empty() ? std::string("no length unit")
-                                          : UnknownNameMessage("length unit", unitName, units));
-        }
-        inputs.unit = *unit;
-        inputs.quantity = ListQuantity(cells.quantity);
-
-        try {
-            ParseDimensionsText(cells.dimensions, dimensions_);
-        } catch (const std::invalid_argument& e) {
-            throw Reason(std::string("dimension ") + e.what());
-        }
-
-        bool standardSize = false;
-        if (shape->kind == PanelKind::Profile) {
-            std::string family(Trim(cells.family));
-            const std::string size(Trim(cells.size));
-            if (family.empty() && size.empty())
-                family = kFreeSizeFamily;
-            // A size named without its family is looked for in every family of the shape.
-            std::vector<const ProfileRow*> rows;
-            if (family.empty()) {
-                for (const ProfileRow& row : ProfileRows())
-                    if (row.shape == shape->name)
-                        rows.push_back(&row);
-            } else {
-                const auto families = ProfileFamilies(shape->name);
-                if (std::find(families.begin(), families.end(), family) == families.end())
-                    throw Reason(UnknownNameMessage("family", family, families, " of " + inputs.shape));
-                if (family != kFreeSizeFamily)
-                    rows = ProfileFamilyRows(shape->name, family);
-            }
-            inputs.family = family;
-            if (family != kFreeSizeFamily) {
-                const std::string of = " of " + inputs.shape + (family.empty() ? "" : " " + family);
-                const SizeMatch match = MatchSize(rows, size);
-                if (match.kind == SizeMatchKind::Ambiguous) {
-                    std::string labels;
-                    for (const std::string_view label : match.labels)
-                        labels += (labels.empty() ? "" : ", ") + Quoted(label);
-                    throw Reason("size " + Quoted(size) + of + " names more than one size: " + labels);
-                }
-                if (match.kind == SizeMatchKind::None) {
-                    std::vector<NamedValue> sizes;
-                    for (const ProfileRow* row : rows)
-                        sizes.push_back({row->label, row->designation});
-                    throw Reason(UnknownNameMessage("size", size, sizes, of));
-                }
-                inputs.family.assign(match.row->family);
-                inputs.size.assign(match.row->label);
-                standardSize = true;
-            }
-        }
-
-        // The texts by field, so that the inputs list them in panel order whatever order the row gives them in.
-        std::array<std::string_view, 10> texts;
-        std::string_view lengthText;
-        const std::string_view lengthName = DimensionName(kStandardSizeLengthCaption);
-        // The names of the shape's dimensions by field, taken from their captions once a row.
-        std::array<std::string_view, 10> names;
-        const auto nameOf = [&names](const PanelRow& r) -> std::string_view& {
-            return names[static_cast<std::size_t>(r.field)];
-        };
-        for (const PanelRow& r : shape->rows)
-            nameOf(r) = DimensionName(r.caption);
-        const auto field = [&](std::string_view name) -> const PanelRow* {
-            for (const PanelRow& r : shape->rows)
-                if (nameOf(r) == name)
-                    return &r;
-            return nullptr;
-        };
-        seen_.clear();
-        for (const auto& [name, text] : dimensions_) {
-            if (std::find(seen_.begin(), seen_.end(), name) != seen_.end())
-                throw Reason(Quoted(name) + " is given twice");
-            seen_.push_back(name);
-            const PanelRow* r = standardSize ? nullptr : field(name);
-            if (standardSize ? name != lengthName : !r)
-                throw Reason(Quoted(name) + " is not a dimension of " + inputs.shape +
-                             (standardSize ? " in a standard size" : ""));
-            if (Trim(text).empty())
-                throw Reason(Quoted(name) + " is empty");
-            try {
-                ParseDecimal(text);
-            } catch (const Fault&) {
-                throw Reason(Quoted(name) + " is not a valid number (" + Quoted(text) + ")");
-            }
-            if (standardSize)
-                lengthText = text;
-            else
-                texts[static_cast<std::size_t>(r->field)] = text;
-        }
-        // Written over the last row's pairs, whose strings keep their storage.
-        std::size_t given = 0;
-        const auto give = [&inputs, &given](std::string_view name, std::string_view text) {
-            if (given == inputs.dimensions.size())
-                inputs.dimensions.emplace_back();
-            auto& [to, from] = inputs.dimensions[given++];
-            to.assign(name);
-            from.assign(text);
-        };
-        if (standardSize) {
-            if (lengthText.empty())
-                throw Reason(Quoted(lengthName) + " is missing");
-            give(lengthName, lengthText);
-        } else {
-            for (const PanelRow& r : shape->rows) {
-                const std::string_view text = texts[static_cast<std::size_t>(r.field)];
-                if (text.empty())
-                    throw Reason(Quoted(nameOf(r)) + " is missing");
-                give(nameOf(r), text);
-            }
-        }
-        inputs.dimensions.resize(given);
-
-        try {
-            ComputeItem(inputs, item.computed);
-        } catch (const Fault& fault) {
-            throw Reason(fault.what());
-        }
-        if (item.computed.status == VolumeOutcome::Status::Warning)
-            throw Reason(OneLine(item.computed.warning));
-        if (item.computed.status != VolumeOutcome::Status::Computed)
-            throw Reason(OneLine(kMissingDimensions));
-        inputs.sign = signChar;
-        ReadMaterial(cells.category, cells.material, cells.density, item);
-        ReadPrice(cells, inputs);
-    }
-
-    // The reason a row cannot be booked; the caller adds the row number.
-    struct RowProblem {
-        std::string reason;
-    };
-
-private:
-    static RowProblem Reason(std::string reason) { return {std::move(reason)}; }
-
-    // The window counts a quantity it cannot read as one piece; a list is read without a person watching, and a
-    // spreadsheet that formats the column as "12.00" must not turn twelve plates into one. So a list's quantity is
-    // a whole number, blanks around it and a fraction of zeros allowed, and anything else refuses the list. Zero and
-    // negative counts are booked as the window books them, so that an exported list reads back.
-    int32_t ListQuantity(std::string_view cell) const
-    {
-        const std::string_view text = Trim(cell);
-        std::string_view digits = text;
-        bool negative = false;
-        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-            negative = digits.front() == '-';
-            digits.remove_prefix(1);
-        }
-        const std::size_t point = digits.find_first_not_of("0123456789");
-        std::string_view whole = digits.substr(0, point);
-        bool valid = !whole.empty();
-        if (valid && point != std::string_view::npos) {
-            const std::string_view fraction = digits.substr(point + 1);
-            const bool separator = digits[point] == '.' || (decimalComma_ && digits[point] == ',');
-            valid = separator && !fraction.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
-        }
-        long long value = 0;
-        for (std::size_t i = 0; valid && i < whole.size(); ++i) {
-            value = value * 10 + (whole[i] - '0');
-            valid = value <= static_cast<long long>(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
-        }
-        if (!valid)
-            throw Reason(Quoted(&ItemsCsvInputs::quantity) + " must be a whole number of pieces, such as 12 or " +
-                         (decimalComma_ ? "12,00" : "12.00") + " (" + Quoted(text) + ")");
-        return static_cast<int32_t>(negative ? -value : value);
-    }
-
-    // The row's own price: a price and its basis, or neither. A price per metre needs the item's length.
-    void ReadPrice(const ItemsCsvInputs& cells, ItemInputs& inputs) const
-    {
-        inputs.price.reset();
-        const std::string_view price = Trim(cells.price);
-        const std::string_view basis = Trim(cells.priceBasis);
-        if (price.empty() && basis.empty())
-            return;
-        if (price.empty() || basis.empty())
-            throw Reason(Quoted(price.empty() ? &ItemsCsvInputs::priceBasis : &ItemsCsvInputs::price) + " without " +
-                         Quoted(price.empty() ? &ItemsCsvInputs::price : &ItemsCsvInputs::priceBasis));
-        try {
-            // A list saved with ";" comes from a spreadsheet whose amounts may have either separator.
-            inputs.price = Money::Parse(price, decimalComma_ && price.find(',') != std::string_view::npos ? ',' : '.');
-        } catch (const std::invalid_argument& e) {
-            throw Reason(Quoted(&ItemsCsvInputs::price) + ": " + e.what());
-        }
-        try {
-            inputs.priceBasis = ReadPriceBasis(basis);
-        } catch (const std::invalid_argument& e) {
-            throw Reason(e.what());
-        }
-        if (inputs.price->IsNegative())
-            throw Reason(Quoted(&ItemsCsvInputs::price) + " is not negative (" + Quoted(price) + ")");
-        if (BasisRow(inputs.priceBasis).measure == PricedMeasure::Length && !PieceLength(inputs))
-            throw Reason("a price " + std::string(BasisRow(inputs.priceBasis).text) + " needs a length, which " +
-                         inputs.shape + " has not");
-    }
-
-    void ReadMaterial(std::string_view categoryText, std::string_view material, std::string_view densityText,
-                      ImportedItem& item)
-    {
-        // The names go into every line of the item's report block, as Add's do, and are refused as Add refuses
-        // them: a line break would write lines of its own (a forged total), an ESC sequence would reach the terminal.
-        for (const auto& [column, text] :
-             {std::pair{&ItemsCsvInputs::category, categoryText}, std::pair{&ItemsCsvInputs::material, material}})
-            if (HasControlCharacter(text))
-                throw Reason(Quoted(column) + " cannot contain line breaks or other control characters (" +
-                             Quoted(text) + ")");
-        item.material.densityUnit = settings_.densityUnit;
-        item.inputs.category.assign(categoryText);
-        item.inputs.material.assign(material);
-        if (!material.empty()) {
-            const auto take = [&item](const KnownMaterial& known) {
-                item.inputs.category = MaterialCategories()[static_cast<std::size_t>(known.category)].text;
-                item.inputs.density = known.density;
-                item.material.density = known.density;
-                item.material.densityLabel = known.label;
-            };
-            // A list names the same few materials row after row; each is looked up and its density read once.
-            key_.assign(categoryText);
-            key_ += '\x1F';
-            key_ += material;
-            if (const auto found = known_.find(key_); found != known_.end()) {
-                take(found->second);
-                return;
-            }
-            const int named = CategoryIndex(categoryText);
-            if (!categoryText.empty() && named < 0 && Trim(densityText).empty())
-                throw Reason(UnknownNameMessage("category", categoryText, CategoryNames()));
-            const int first = categoryText.empty() ? 0 : named;
-            const int last = categoryText.empty() ? static_cast<int>(MaterialCategories().size()) - 1 : named;
-            for (int category = first; category >= 0 && category <= last; ++category) {
-                if (const auto entry = materials_.Find(category, material)) {
-                    const DensityReading reading =
-                        ReadMaterialDensity(*entry->file, category, entry->entry, settings_.densityUnit);
-                    // A list of ever new names keeps no more than a screenful of them.
-                    if (known_.size() >= 4096)
-                        known_.clear();
-                    take(known_
-                             .emplace(key_, KnownMaterial{category, static_cast<float>(reading.kgPerCubicMetre),
-                                                          reading.label})
-                             .first->second);
-                    return;
-                }
-            }
-        }
-        const std::string_view text = Trim(densityText);
-        if (text.empty()) {
-            if (material.empty())
-                throw Reason("no material and no density");
-            throw Reason(UnknownMaterial(categoryText, material));
-        }
-        // With ";" or tab between fields a comma-decimal spreadsheet writes "7850,5".
-        std::string number(text);
-        if (decimalComma_)
-            std::replace(number.begin(), number.end(), ',', '.');
-        float density = 0;
-        const auto result = std::from_chars(number.data(), number.data() + number.size(), density);
-        if (result.ec != std::errc() || result.ptr != number.data() + number.size() || !std::isfinite(density) ||
-            density < 0)
-            throw Reason(Quoted(&ItemsCsvInputs::density) + " is not a valid number (" + Quoted(text) + ")");
-        item.inputs.density = density;
-        item.material.density = density;
-        item.material.densityLabel = UserDensityLabel(density, settings_.densityUnit);
-    }
-
-    // The refusal of a material that no category (or not the named one) lists, with the names nearest to it among
-    // the materials it was looked for in.
-    std::string UnknownMaterial(std::string_view categoryText, std::string_view material)
-    {
-        const int named = CategoryIndex(categoryText);
-        std::vector<std::string> names;
-        for (int category = 0; category < static_cast<int>(MaterialCategories().size()); ++category) {
-            if (named >= 0 && category != named)
-                continue;
-            const MaterialList& list = materials_.List(category);
-            for (int entry = 0; entry < list.Count(); ++entry)
-                names.push_back(list.Name(entry));
-        }
-        const std::vector<std::string_view> views(names.begin(), names.end());
-        return UnknownNameMessage("material", material, views,
-                                  categoryText.empty() ? std::string() : " in " + Quoted(categoryText));
-    }
-
-    struct KnownMaterial {
-        int category;
-        float density;
-        std::string label;
-    };
-
-    const ImportSettings& settings_;
-    MaterialFiles& materials_;
-    bool decimalComma_;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
-    std::unordered_map<std::string, KnownMaterial> known_;  // by category text and name, as the row gives them
-    std::string key_;
-    // Kept from row to row for their storage.
-    std::vector<std::pair<std::string_view, std::string_view>> dimensions_;  // as the row gives them
-    std::vector<std::string_view> seen_;
-};
 
 }  // namespace
 
@@ -589,52 +215,46 @@ ItemList ItemList::OpenFile(const std::string& path)
     throw cannot("it is not a regular file");
 }
 
+ItemList ItemList::OpenFileOrStream(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+        return OpenFile(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw ImportError("Cannot read the file \"" + path + "\": " + std::strerror(errno) + ".");
+    return ItemList(fd, true, "the file \"" + path + "\"", 0);
+}
+
 ItemList ItemList::StandardInput()
 {
     return ItemList(STDIN_FILENO, false, "the standard input", 0);
 }
 
-namespace {
-
-// The rows of a list after its header, read one by one.
-class ListRows {
+class ItemRows::Reading {
 public:
-    // Reads the header. Throws ImportError for a list that is empty, not CSV or without a shape column.
-    ListRows(ItemList& list, const ImportSettings& settings)
-        : list_(list), csv_(list.Rows()), settings_(settings), materials_(settings.categoryFile)
+    Reading(ItemList& list, const ImportSettings& settings) : list_(list), csv_(list.Rows()), settings_(settings)
     {
         std::vector<std::string_view> header;
         try {
-            const char separator = ListSeparator(csv_.FirstLine());
-            csv_.SetSeparator(separator);
-            decimalComma_ = separator != ',';
+            format_.separator = ListSeparator(csv_.FirstLine());
+            csv_.SetSeparator(format_.separator);
             if (!csv_.Next(header))
                 throw ImportError("The file is empty.");
         } catch (const CsvError& e) {
             throw ImportError(e.what());
         }
         columns_.emplace(header);
-        if (!columns_->Has(&ItemsCsvInputs::shape)) {
-            // Name the first header cell that is no column: most often the shape column is there, misspelt.
-            std::string unknown;
-            std::vector<std::string_view> names;
-            for (const ItemsCsvColumn& column : ItemsCsvColumns())
-                names.push_back(column.name);
-            for (const std::string_view cell : header) {
-                if (!Trim(cell).empty() && KnownColumns({&cell, 1}) == 0) {
-                    unknown = " (" + UnknownNameMessage("column", Trim(cell), names) + ")";
-                    break;
-                }
-            }
-            throw ImportError("Row 1: the header names no " + Quoted(&ItemsCsvInputs::shape) + " column" + unknown);
-        }
+        headerFields_ = header.size();
+        // A standard size names its shape by its designation.
+        if (!columns_->Has(&ItemsCsvInputs::shape) && !columns_->Has(&ItemsCsvInputs::size) &&
+            !columns_->Has(&ItemsCsvInputs::designation))
+            RefuseHeader(header);
         hasQuantity_ = columns_->Has(&ItemsCsvInputs::quantity);
-        reader_.emplace(settings_, materials_, decimalComma_);
+        reader_.emplace(settings_, format_.DecimalComma());
     }
 
-    // The next row that holds an item, read and computed; false after the last. Throws ImportError naming the row,
-    // ImportCancelled when the progress says stop.
-    bool Next(ImportedItem& item)
+    ImportedItem* Next()
     {
         try {
             while (csv_.Next(row_)) {
@@ -643,6 +263,7 @@ public:
                     throw ImportCancelled();
                 if (std::all_of(row_.begin(), row_.end(), [](std::string_view cell) { return Trim(cell).empty(); }))
                     continue;
+                CheckFieldCount(r);
                 columns_->Cells(row_, cells_);
                 // A list without a quantity column is a list of single pieces; an empty cell in the column is
                 // refused.
@@ -650,53 +271,119 @@ public:
                     cells_.quantity = "1";
                 if (Trim(cells_.index) == kItemsCsvTotalsIndex)
                     continue;
+                columns_->Dimensions(row_, dimensions_);
                 try {
-                    reader_->Read(cells_, item);
-                } catch (const RowReader::RowProblem& problem) {
+                    reader_->Read(cells_, dimensions_, item_);
+                } catch (const RowProblem& problem) {
                     throw RowRefusal(r, problem.reason);
                 }
-                item.row = r;
+                columns_->CarriedCells(row_, carriedCells_);
+                CheckCarriedCells(r);
+                item_.row = r;
                 ++items_;
-                return true;
+                return &item_;
             }
         } catch (const CsvError& e) {
             throw ImportError(e.what());
         }
-        return false;
+        return nullptr;
     }
 
-    // Throws the refusal of a list in which no row holds an item.
     void CheckSomeItems() const
     {
         if (items_ == 0)
             throw ImportError("The file holds no items.");
     }
 
+    ItemsCsvFormat Format() const { return format_; }
+    std::span<const CarriedColumn> Carried() const { return columns_->Carried(); }
+    std::span<const std::string_view> CarriedCells() const { return carriedCells_; }
+
 private:
+    // A carried cell goes out as it came, onto a terminal too: an escape sequence in it would drive the terminal. Tabs
+    // and line breaks stay, quoted as any cell that holds them.
+    void CheckCarriedCells(std::size_t r) const
+    {
+        for (std::size_t i = 0; i < carriedCells_.size(); ++i) {
+            const std::string_view cell = carriedCells_[i];
+            if (HasControlCharacter(cell, "\t\r\n"))
+                throw RowRefusal(r, QuotedText(columns_->Carried()[i].name) + " holds a control character (" +
+                                        QuotedText(cell) + ")");
+        }
+    }
+
+    // A row must have a field for every column: one field too many shifts the cells after it into the wrong columns,
+    // one too few leaves a column's cell to chance.
+    void CheckFieldCount(std::size_t r) const
+    {
+        if (row_.size() == headerFields_)
+            return;
+        std::string message = "Row " + std::to_string(r) + " has " + std::to_string(row_.size()) +
+                              " fields, the header " + std::to_string(headerFields_);
+        if (row_.size() < headerFields_)
+            message += ".";
+        else if (format_.separator == ',')
+            message += ": is a number written with a comma as a thousands separator?";
+        else
+            message += std::string(": does a cell hold a '") + (format_.separator == '\t' ? "\\t" : ";") +
+                       "' without quotes around it?";
+        throw ImportError(message);
+    }
+
     ItemList& list_;
     CsvReader& csv_;
     const ImportSettings& settings_;
-    MaterialFiles materials_;
-    bool decimalComma_ = false;  // the list is separated by ";" or tab, so "," in a number is its decimal separator
+    ItemsCsvFormat format_;
     bool hasQuantity_ = false;
+    std::size_t headerFields_ = 0;
     std::optional<ColumnMap> columns_;
     std::optional<RowReader> reader_;
-    std::vector<std::string_view> row_;  // valid until the next row is read
+    std::vector<std::string_view> row_;
     ItemsCsvInputs cells_;
+    std::vector<ColumnDimension> dimensions_;
+    std::vector<std::string_view> carriedCells_;
+    ImportedItem item_;
     // Rows are counted as a spreadsheet numbers them, the header being row 1 (a quoted line break does not start a
     // row).
     std::size_t rowNumber_ = 1;
     std::size_t items_ = 0;
 };
 
-}  // namespace
+ItemRows::ItemRows(ItemList& list, const ImportSettings& settings) : reading_(std::make_unique<Reading>(list, settings))
+{}
+
+ItemRows::~ItemRows() = default;
+
+ImportedItem* ItemRows::Next()
+{
+    return reading_->Next();
+}
+
+void ItemRows::CheckSomeItems() const
+{
+    reading_->CheckSomeItems();
+}
+
+ItemsCsvFormat ItemRows::Format() const
+{
+    return reading_->Format();
+}
+
+std::span<const CarriedColumn> ItemRows::Carried() const
+{
+    return reading_->Carried();
+}
+
+std::span<const std::string_view> ItemRows::CarriedCells() const
+{
+    return reading_->CarriedCells();
+}
 
 void ReadItemList(ItemList& list, const ImportSettings& settings, const std::function<void(ImportedItem&)>& each)
 {
-    ListRows rows(list, settings);
-    ImportedItem item;
-    while (rows.Next(item))
-        each(item);
+    ItemRows rows(list, settings);
+    while (ImportedItem* item = rows.Next())
+        each(*item);
     rows.CheckSomeItems();
 }
 

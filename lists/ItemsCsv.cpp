@@ -35,7 +35,7 @@ void MaterialCell(const ItemsCsvLine& line, std::string& out)
 }
 void DensityCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.item->density, out);
+    AppendCsvNumber(out, line.item->density);
 }
 void ShapeCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -63,7 +63,7 @@ void DesignationCell(const ItemsCsvLine& line, std::string& out)
 }
 void DimensionsCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendDimensionsText(line.item->dimensions, out);
+    AppendDimensionsText(out, line.item->dimensions);
 }
 void UnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -75,20 +75,20 @@ void QuantityCell(const ItemsCsvLine& line, std::string& out)
 }
 void CubicMetresCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.volume, out);
+    AppendCsvNumber(out, line.volume);
 }
 void KilogramsCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.mass, out);
+    AppendCsvNumber(out, line.mass);
 }
 void SquareMetresCell(const ItemsCsvLine& line, std::string& out)
 {
     if (line.area)
-        AppendCsvNumber(*line.area, out);
+        AppendCsvNumber(out, *line.area);
 }
 void VolumeInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.volume / line.units->volumeFactor, out);
+    AppendCsvNumber(out, line.volume / line.units->volumeFactor);
 }
 void VolumeUnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -96,7 +96,7 @@ void VolumeUnitCell(const ItemsCsvLine& line, std::string& out)
 }
 void MassInUnitCell(const ItemsCsvLine& line, std::string& out)
 {
-    AppendCsvNumber(line.mass / line.units->massFactor, out);
+    AppendCsvNumber(out, line.mass / line.units->massFactor);
 }
 void MassUnitCell(const ItemsCsvLine& line, std::string& out)
 {
@@ -146,7 +146,7 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"family", FamilyCell, false, &In::family, "", true},
     {"size", SizeCell, false, &In::size,
      "for the five profiles: the family and, for a standard size, the size as listed; empty otherwise", true},
-    {"designation", DesignationCell, false, nullptr,
+    {"designation", DesignationCell, false, &In::designation,
      "a standard size's designation as the size list's note shows it, e.g. `HEA 200`; empty otherwise", true},
     {"dimensions", DimensionsCell, false, &In::dimensions,
      "each field's caption and the text you typed, e.g. `Width=20; Thickness=10; Length=1000`; a standard size "
@@ -156,8 +156,9 @@ constexpr ItemsCsvColumn kColumns[] = {
     {"volume_m3", CubicMetresCell, true, nullptr, ""},
     {"mass_kg", KilogramsCell, true, nullptr, ""},
     {"area_m2", SquareMetresCell, true, nullptr,
-     "the item's volume, mass and outer surface, all its pieces (always positive; the surface is empty where it has "
-     "none, and so is the total surface while any item has none)"},
+     "the item's volume, mass and outer surface, all its pieces, below 0 for a SUBTRACT row so that a plain sum of a "
+     "column is the total (the surface is empty where it has none, and so is the total surface while any item has "
+     "none)"},
     {"volume", VolumeInUnitCell, true, nullptr, ""},
     {"volume_unit", VolumeUnitCell, true, nullptr, "", true},
     {"mass", MassInUnitCell, true, nullptr, ""},
@@ -177,49 +178,70 @@ constexpr ItemsCsvColumn kColumns[] = {
 
 }  // namespace
 
-void AppendItemsCsvLine(const ItemsCsvLine& line, std::string& text)
+namespace {
+
+// Visits a line's fields in order: the carried columns that come first, then each column of the table followed by
+// the carried columns that follow it.
+template <class TableField, class CarriedField>
+void InLineOrder(const ItemsCsvLayout& layout, TableField table, CarriedField carried)
 {
-    for (const ItemsCsvColumn& column : kColumns) {
-        if (&column != kColumns)
-            text += ',';
-        if (line.item || column.inTotals) {
-            // The cell is written in place; the few that need quotes or an apostrophe are written again.
-            const std::size_t start = text.size();
-            column.cell(line, text);
-            const std::string_view cell(text.data() + start, text.size() - start);
-            const bool apostrophe = column.text && StartsLikeFormula(cell);
-            if (apostrophe || CsvNeedsQuotes(cell, false)) {
-                const std::string plain(cell);
-                text.resize(start);
-                AppendCsvField(text, plain, apostrophe);
-            }
-        }
+    const auto carriedAfter = [&](std::size_t after) {
+        for (std::size_t i = 0; i < layout.carried.size(); ++i)
+            if (layout.carried[i].after == after)
+                carried(i);
+    };
+    carriedAfter(0);
+    for (std::size_t k = 0; k < std::size(kColumns); ++k) {
+        table(kColumns[k]);
+        carriedAfter(k + 1);
     }
 }
 
-std::string ItemsCsvLineText(const ItemsCsvLine& line)
+}  // namespace
+
+void AppendItemsCsvLine(std::string& out, const ItemsCsvLine& line, const ItemsCsvLayout& layout)
 {
-    std::string text;
-    AppendItemsCsvLine(line, text);
-    return text;
+    const char separator = layout.format.separator;
+    bool first = true;
+    const auto separate = [&] {
+        if (!first)
+            out += separator;
+        first = false;
+    };
+    const auto table = [&](const ItemsCsvColumn& column) {
+        separate();
+        if (!line.item && !column.inTotals)
+            return;
+        // The cell is written in place; the few that need quotes or an apostrophe are written again.
+        const std::size_t start = out.size();
+        column.cell(line, out);
+        if (!column.text && layout.format.DecimalComma())
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', ',');
+        const std::string_view cell(out.data() + start, out.size() - start);
+        const bool apostrophe = column.text && StartsLikeFormula(cell);
+        if (apostrophe || CsvNeedsQuotes(cell, false, separator)) {
+            const std::string plain(cell);
+            out.resize(start);
+            AppendCsvField(out, plain, apostrophe, separator);
+        }
+    };
+    const auto carried = [&](std::size_t i) {
+        separate();
+        if (i < line.carried.size())
+            AppendCsvField(out, line.carried[i], false, separator);
+    };
+    InLineOrder(layout, table, carried);
 }
 
-void AppendDimensionsText(std::span<const std::pair<std::string, std::string>> dimensions, std::string& text)
+void AppendDimensionsText(std::string& out, std::span<const std::pair<std::string, std::string>> dimensions)
 {
     for (std::size_t i = 0; i < dimensions.size(); ++i) {
         if (i)
-            text += "; ";
-        text += dimensions[i].first;
-        text += '=';
-        text += dimensions[i].second;
+            out += "; ";
+        out += dimensions[i].first;
+        out += '=';
+        out += dimensions[i].second;
     }
-}
-
-std::string DimensionsText(std::span<const std::pair<std::string, std::string>> dimensions)
-{
-    std::string text;
-    AppendDimensionsText(dimensions, text);
-    return text;
 }
 
 void ParseDimensionsText(std::string_view text, std::vector<std::pair<std::string_view, std::string_view>>& dimensions)
@@ -265,33 +287,42 @@ std::string_view ItemsCsvColumnName(std::string_view ItemsCsvInputs::*input)
     return {};
 }
 
-std::string ItemsCsvHeader()
+void AppendItemsCsvHeader(std::string& out, const ItemsCsvLayout& layout)
 {
-    std::string header;
-    for (const ItemsCsvColumn& column : kColumns) {
-        if (!header.empty())
-            header += ',';
-        header += CsvField(column.name);
-    }
-    return header;
+    const char separator = layout.format.separator;
+    bool first = true;
+    const auto field = [&](std::string_view name) {
+        if (!first)
+            out += separator;
+        first = false;
+        AppendCsvField(out, name, false, separator);
+    };
+    InLineOrder(
+        layout, [&](const ItemsCsvColumn& column) { field(column.name); },
+        [&](std::size_t i) { field(layout.carried[i].name); });
 }
 
 std::vector<std::string> ItemsCsvRows(std::span<const ItemInputs> items, std::span<const double> masses,
                                       std::span<const double> volumes, double totalMass, double totalVolume,
                                       const DisplayUnits& units, std::span<const std::optional<double>> areas,
-                                      std::optional<double> totalArea, const PriceList& prices)
+                                      std::optional<double> totalArea, const PriceList& prices, ItemsCsvFormat format)
 {
+    const ItemsCsvLayout layout{format, {}};
     std::vector<std::string> rows;
     rows.reserve(items.size() + 2);
-    rows.push_back(ItemsCsvHeader());
+    AppendItemsCsvHeader(rows.emplace_back(), layout);
     CostTotals costs;
     for (std::size_t i = 0; i < items.size() && i < masses.size() && i < volumes.size(); ++i) {
         const std::optional<double> area = i < areas.size() ? areas[i] : std::nullopt;
         const ItemCost cost = CostOfItem(prices, items[i], masses[i], area);
         costs.Add(cost);
-        rows.push_back(ItemsCsvLineText({&items[i], i + 1, volumes[i], masses[i], area, &units, &cost}));
+        const double sign = items[i].sign == '-' ? -1 : 1;
+        const std::optional<double> signedArea = area ? std::optional(sign * *area) : std::nullopt;
+        AppendItemsCsvLine(rows.emplace_back(),
+                           {&items[i], i + 1, sign * volumes[i], sign * masses[i], signedArea, &units, &cost}, layout);
     }
-    rows.push_back(ItemsCsvLineText({nullptr, 0, totalVolume, totalMass, totalArea, &units, nullptr, &costs}));
+    AppendItemsCsvLine(rows.emplace_back(), {nullptr, 0, totalVolume, totalMass, totalArea, &units, nullptr, &costs},
+                       layout);
     return rows;
 }
 

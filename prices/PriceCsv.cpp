@@ -36,7 +36,7 @@ void AppendLine(std::string& text, const std::array<std::string, kColumnCount>& 
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             text += ',';
-        text += kTextColumn[i] ? CsvTextField(cells[i]) : CsvField(cells[i]);
+        AppendCsvField(text, cells[i], kTextColumn[i] && StartsLikeFormula(cells[i]));
     }
     text += kLineEnd;
 }

@@ -996,7 +996,7 @@ double StandardSizeVolume(double unitWeight, double length, LengthUnit lengthUni
 
 const std::vector<const ProfileRow*>& ProfileFamilyRows(std::string_view shape, std::string_view family)
 {
-    // Made once: an item list asks for a family in every row that names a standard size.
+    // Made once, on the first call, so that a family costs a lookup.
     static const auto families = [] {
         std::map<std::pair<std::string_view, std::string_view>, std::vector<const ProfileRow*>> made;
         for (const ProfileRow& row : kRows)
@@ -1155,23 +1155,49 @@ std::string SizeNote(const ProfileRow& row)
 
 namespace {
 
-// Whether a typed size's search key names the row. The keys of the table's rows are made once: an item list names a
-// size in every row that has one.
+// The key of the DIN spelling of a European wide-flange beam's designation, the series letters after the number
+// ("HE 200 A" for "HEA 200", "HE 200 AA" for "HEAA 200"); empty for any other designation.
+std::string DinKey(const std::string& designationKey)
+{
+    if (!designationKey.starts_with("he"))
+        return {};
+    const std::size_t digits = designationKey.find_first_of("0123456789");
+    if (digits == std::string::npos || digits == 2 ||
+        designationKey.find_first_not_of("0123456789", digits) != std::string::npos)
+        return {};
+    return "he" + designationKey.substr(digits) + designationKey.substr(2, digits - 2);
+}
+
+struct RowKeys {
+    std::string label;
+    std::string designation;
+    std::string din;
+};
+
+RowKeys KeysOf(const ProfileRow& row)
+{
+    RowKeys keys{SearchKey(row.label), SearchKey(row.designation), {}};
+    keys.din = DinKey(keys.designation);
+    return keys;
+}
+
+// Whether a typed size's search key names the row. The keys of the table's rows are made once, on the first call.
 bool RowMatchesKey(const ProfileRow* row, const std::string& key)
 {
     static const auto tableKeys = [] {
-        std::vector<std::pair<std::string, std::string>> keys;
+        std::vector<RowKeys> keys;
         keys.reserve(std::size(kRows));
         for (const ProfileRow& r : kRows)
-            keys.emplace_back(SearchKey(r.label), SearchKey(r.designation));
+            keys.push_back(KeysOf(r));
         return keys;
     }();
+    const auto matches = [&key](const RowKeys& keys) {
+        return keys.label == key || keys.designation == key || (!keys.din.empty() && keys.din == key);
+    };
     const std::less<const ProfileRow*> before;
-    if (!before(row, std::begin(kRows)) && before(row, std::end(kRows))) {
-        const auto& keys = tableKeys[static_cast<std::size_t>(row - std::begin(kRows))];
-        return keys.first == key || keys.second == key;
-    }
-    return SearchKey(row->label) == key || SearchKey(row->designation) == key;
+    if (!before(row, std::begin(kRows)) && before(row, std::end(kRows)))
+        return matches(tableKeys[static_cast<std::size_t>(row - std::begin(kRows))]);
+    return matches(KeysOf(*row));
 }
 
 }  // namespace

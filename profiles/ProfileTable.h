@@ -126,9 +126,10 @@ std::string FormatUnitWeight(double kgPerMetre);
 
 // What a written size names among some rows (a family's, or a shape's): the rows whose label or designation has the
 // SearchKey of the text, so "W310x28.3", "w 310 × 28.3" and "W 310x28.3" all name that section and "382 x 328 x
-// 32.6 x 52.6" names its label. Rows that share one label are one size (the "HP" list holds a label twice); a text
-// that names rows of different labels ("HP 360x152" names two sections in "HP") is ambiguous and names none of them.
-// The item-list reader and the size list's type-ahead both rely on this being the one rule.
+// 32.6 x 52.6" names its label; a European wide-flange beam is also named in the DIN spelling ("HE 200 A"). Rows that
+// share one label are one size (the "HP" list holds a label twice); a text that names rows of different labels ("HP
+// 360x152" names two sections in "HP") is ambiguous and names none of them. The item-list reader and the size list's
+// type-ahead both rely on this being the one rule.
 enum class SizeMatchKind { None, One, Ambiguous };
 
 struct SizeMatch {

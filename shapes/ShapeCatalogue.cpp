@@ -710,7 +710,7 @@ const ShapeInfo* ShapeAt(int index)
 
 const ShapeInfo* FindShape(std::string_view name)
 {
-    // By an index made once: a weighed list looks its shape up a few times in every row.
+    // By an index made once, on the first call.
     static const auto index = [] {
         std::unordered_map<std::string_view, const ShapeInfo*> made;
         // The first shape of a name wins, as a search from the top would find it.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,20 @@ inline double ReadNumber(const std::string& text)
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
     return value;
+}
+
+// The lines a writer hands over as their pieces (ItemBlock, BookedItemBlock), each put together: write is called with
+// the callback to hand them to.
+template <class Write>
+std::vector<std::string> JoinedLines(Write write)
+{
+    std::vector<std::string> lines;
+    write([&lines](std::initializer_list<std::string_view> pieces) {
+        std::string& line = lines.emplace_back();
+        for (const std::string_view piece : pieces)
+            line += piece;
+    });
+    return lines;
 }
 
 // The rows of a CSV after its header, each its cells by the header's names: tests read a cell by its column's name,

@@ -22,9 +22,13 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
             return material.density;
         },
         checkBooking, std::move(inputs), item.squareMetres);
-    for (std::string& line :
-         BookedItemBlock(totals.ItemRecords().back(), item, material, totals.ItemMass(), totals.ItemVolume(), units))
-        totals.AppendReportLine(std::move(line));
+    BookedItemBlock(totals.ItemRecords().back(), item, material, totals.ItemMass(), totals.ItemVolume(), units,
+                    [&totals](LinePieces pieces) {
+                        std::string line;
+                        for (const std::string_view piece : pieces)
+                            line += piece;
+                        totals.AppendReportLine(std::move(line));
+                    });
 }
 
 }  // namespace quillet

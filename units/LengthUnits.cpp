@@ -2,6 +2,8 @@
 
 #include "common/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -10,19 +12,49 @@ namespace quillet {
 
 namespace {
 
+// Another name of the unit in the row above it, as people write it in item lists: it has no symbol or factors of
+// its own.
+constexpr LengthUnitRow Alias(std::string_view name)
+{
+    return {LengthUnit::None, name, "", 0, 0, 0};
+}
+
+constexpr bool IsAlias(const LengthUnitRow& row)
+{
+    return row.metres == 0;
+}
+
 // clang-format off
-constexpr LengthUnitRow kUnits[] = {
+constexpr LengthUnitRow kRows[] = {
     // unit                  name          symbol  metres  per metre  cubic metres
     {LengthUnit::Millimeter, "millimeter", "mm",   0.001,  1000,      0},
+    Alias("millimetre"), Alias("millimeters"), Alias("millimetres"),
     {LengthUnit::Centimeter, "centimeter", "cm",   0.01,   100,       0},
+    Alias("centimetre"), Alias("centimeters"), Alias("centimetres"),
     {LengthUnit::Meter,      "meter",      "m",    1,      1,         0},
+    Alias("metre"), Alias("meters"), Alias("metres"),
     {LengthUnit::Inch,       "inch",       "in",   0.0254, 0,         1.6387064e-5},
+    Alias("inches"),
     {LengthUnit::Foot,       "foot",       "ft",   0.3048, 0,         0.028316846592},
+    Alias("feet"),
     {LengthUnit::Yard,       "yard",       "yd",   0.9144, 0,         0.764554857984},
+    Alias("yards"),
     // Not in the lists: what a list with no selected row stands for. Dividing by 1 changes no value.
     {LengthUnit::None,       "",           "",     1,      1,         0},
 };
 // clang-format on
+
+// The units' own rows, in enum order: what every conversion and list reads.
+constexpr auto kUnits = [] {
+    std::array<LengthUnitRow, std::count_if(std::begin(kRows), std::end(kRows),
+                                            [](const LengthUnitRow& row) { return !IsAlias(row); })>
+        units{};
+    std::size_t i = 0;
+    for (const LengthUnitRow& row : kRows)
+        if (!IsAlias(row))
+            units[i++] = row;
+    return units;
+}();
 
 constexpr bool RowsInEnumOrder()
 {
@@ -51,7 +83,7 @@ double PerCubicMetre(const LengthUnitRow& row)
 
 std::span<const LengthUnitRow> LengthUnitRows()
 {
-    return std::span<const LengthUnitRow>(kUnits, std::size(kUnits) - 1);
+    return std::span<const LengthUnitRow>(kUnits.data(), kUnits.size() - 1);
 }
 
 const LengthUnitRow& LengthUnitInfo(LengthUnit unit)
@@ -71,9 +103,15 @@ std::optional<LengthUnit> FindLengthUnit(std::string_view name)
 std::optional<LengthUnit> FindWrittenLengthUnit(std::string_view text)
 {
     const std::string key = LowerAscii(Trim(text));
-    for (const LengthUnitRow& row : LengthUnitRows())
-        if (key == row.name || key == row.symbol)
-            return row.unit;
+    if (key.empty())
+        return std::nullopt;
+    LengthUnit unit = LengthUnit::None;
+    for (const LengthUnitRow& row : kRows) {
+        if (!IsAlias(row))
+            unit = row.unit;
+        if (unit != LengthUnit::None && (key == row.name || key == row.symbol))
+            return unit;
+    }
     return std::nullopt;
 }
 

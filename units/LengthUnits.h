@@ -36,8 +36,9 @@ const LengthUnitRow& LengthUnitInfo(LengthUnit unit);
 // The unit whose name is exactly `name` (whole text, case-sensitive), or nothing.
 std::optional<LengthUnit> FindLengthUnit(std::string_view name);
 
-// The unit a person wrote: its name as the unit lists show it or its symbol ("mm", "ft"), in any case, with blanks
-// around it; or nothing. Item lists name their units this way.
+// The unit a person wrote: its name as the unit lists show it, another spelling of it ("metre", "millimetres",
+// "feet") or its symbol ("mm", "ft"), in any case (no two length units differ only by case), with blanks around it;
+// or nothing. Item lists name their units this way.
 std::optional<LengthUnit> FindWrittenLengthUnit(std::string_view text);
 
 // The unit at a row of a length-unit list; any row outside the list (-1: nothing selected) is None. The one place a

@@ -4,16 +4,48 @@
 #include "common/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <vector>
 
 namespace quillet {
 
+// Another name of the unit in the row above it, as people write it ("kgs", "litre", "US gallon"): it has no factor of
+// its own and is no row of the unit lists. FindUnitNamed and the conversion dialogs' search read it.
+constexpr UnitRow Alias(std::string_view name)
+{
+    return {name, 0};
+}
+
+constexpr bool IsAlias(const UnitRow& row)
+{
+    return row.factor == 0;
+}
+
+// The unit rows of a table with its aliases, in order: the list the windows show, its row index the list's index.
+template <std::size_t Units, std::size_t N>
+constexpr std::array<UnitRow, Units> UnitsOf(const UnitRow (&rows)[N])
+{
+    std::array<UnitRow, Units> units{};
+    std::size_t i = 0;
+    for (const UnitRow& row : rows)
+        if (!IsAlias(row))
+            units[i++] = row;
+    return units;
+}
+
+template <std::size_t N>
+constexpr std::size_t UnitCount(const UnitRow (&rows)[N])
+{
+    return static_cast<std::size_t>(
+        std::count_if(std::begin(rows), std::end(rows), [](const UnitRow& row) { return !IsAlias(row); }));
+}
+
 // Kilograms per unit. Avoirdupois rows rest on the international pound of 0.45359237 kg and the grain of 1/7000 lb;
 // a force unit is held as the mass whose weight under standard gravity (9.80665 m/s^2) it is. Historical units have
 // no single legal value; each row takes the best documented one and its note names the definition used.
-static constexpr UnitRow kMassUnits[] = {
+static constexpr UnitRow kMassRows[] = {
     {"arratel, artel [Arab]", 0.5},
     {"arroba [Portugal]", 14.688},               // 32 arratel of 459 g
     {"arroba [Spain]", 11.502325},               // 25 Castilian libras of 460.093 g
@@ -65,6 +97,9 @@ static constexpr UnitRow kMassUnits[] = {
     {"gin [Japan]", 0.6},  // = kin [Japan]
     {"grain", 0.000064799},
     {"gram", 0.001, "g"},
+    Alias("grams"),
+    Alias("gramme"),
+    Alias("grammes"),
     {"gran [Germany]", 0.0000621258680556},        // 1/5760 Nuremberg apothecary pound of 357.845 g
     {"grano, grani [Italy]", 0.0000491235532407},  // 1/6912 Tuscan libbra
     {"gros", 0.00382426443359},                    // 1/128 livre poids de marc
@@ -78,6 +113,10 @@ static constexpr UnitRow kMassUnits[] = {
     {"keel [coal]", 21540.1944666},             // 8 Newcastle chaldrons, 47488 lb
     {"keg [nails]", 45.359237},                 // 100 lb keg of nails
     {"kilogram", 1, "kg"},
+    Alias("kilograms"),
+    Alias("kilogramme"),
+    Alias("kilogrammes"),
+    Alias("kgs"),
     {"kiloton [long, UK]", 1016046.9088},  // 1000 long tons
     {"kiloton [short, US]", 907184.74},    // 1000 short tons
     {"kilotonne", 1000000},
@@ -89,6 +128,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"last [US]", 1814.36948},            // 4000 lb
     {"last [US, wool]", 1981.29147216},   // 12 woolsacks, 4368 lb
     {"lb, lbs", 0.45359237},
+    Alias("lbs"),
     {"liang [China]", 0.05},                  // 1/10 jin
     {"libra [Italy]", 0.339542},              // Tuscan libbra
     {"libra [Portugal, Spain]", 0.460093},    // Castilian libra
@@ -111,6 +151,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"metric ton", 1000},
     {"millier", 1000},
     {"milligram", 0.000001, "mg"},
+    Alias("milligrams"),
     {"mina [Hebrew]", 0.57},  // 50 shekels
     {"momme [Japan]", 0.00375},
     {"myriagram", 10},
@@ -125,6 +166,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"onza [Spanish]", 0.0287558125},              // 1/16 Castilian libra
     {"ons [Dutch]", 0.1},                          // metric ons
     {"ounce", 0.028349523, "oz"},
+    Alias("ounces"),
     {"ounce [troy]", 0.031103477},        // 480 grains
     {"packen [Russia]", 491.420616},      // 30 pud
     {"pennyweight [troy]", 0.001555174},  // 24 grains
@@ -132,6 +174,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"point", 0.000002},                  // 1/100 carat
     {"pond [Dutch]", 0.5},                // metric pond as used today
     {"pound", 0.45359237, "lb"},
+    Alias("pounds"),
     {"pound [metric]", 0.5},
     {"pound [troy]", 0.373241722},       // 5760 grains
     {"pud, pood [Russia]", 16.3806872},  // 40 funt
@@ -173,6 +216,7 @@ static constexpr UnitRow kMassUnits[] = {
     {"tonelada [Portugal]", 793.152},  // 54 arrobas of 14.688 kg
     {"tonelada [Spain]", 920.186},     // 2000 Castilian libras
     {"tonne", 1000, "t"},
+    Alias("tonnes"),
     {"tonneau [France]", 979.011695},  // 2000 livres poids de marc
     {"tovar [Bulgaria]", 128.29},      // 100 okka
     {"troy ounce", 0.031103477},       // 480 grains
@@ -186,7 +230,7 @@ static constexpr UnitRow kMassUnits[] = {
 
 // Cubic metres per unit. US units rest on the inch of 0.0254 m (US gallon 231 in^3, US bushel 2150.42 in^3), UK
 // units on the imperial gallon of 4.54609 L.
-static constexpr UnitRow kVolumeUnits[] = {
+static constexpr UnitRow kVolumeRows[] = {
     {"acre foot", 1233.48185532},              // 43560 ft^3 of 0.028316847 m^3
     {"acre foot [US survey]", 1233.489},       // 43560 US survey ft^3
     {"acre inch", 102.790153129},              // international acre x inch
@@ -202,43 +246,79 @@ static constexpr UnitRow kVolumeUnits[] = {
     {"bushel [UK]", 0.03636872},               // 8 UK gallons
     {"bushel [US, dry]", 0.0352390701669},     // 2150.42 in^3
     {"centiliter", 0.00001},
+    Alias("centilitre"),
+    Alias("centilitres"),
+    Alias("centiliters"),
     {"cord [firewood]", 3.624556416},        // 128 ft^3 of 0.028316847 m^3
     {"cord foot [timber]", 0.453069545472},  // 16 ft^3
     {"cubic centimeter", 0.000001, "cm3"},
+    Alias("cubic centimetre"),
+    Alias("cubic centimetres"),
+    Alias("cubic centimeters"),
     {"cubic cubit [ancient egypt]", 0.143879471462},  // Egyptian royal cubit of 20.63 in, cubed
     {"cubic decimeter", 0.001},
+    Alias("cubic decimetre"),
+    Alias("cubic decimetres"),
+    Alias("cubic decimeters"),
     {"cubic dekameter", 1000},
+    Alias("cubic dekametre"),
     {"cubic foot", 0.028316847, "ft3"},
     {"cubic inch", 0.000016387, "in3"},
     {"cubic kilometer", 1000000000},
+    Alias("cubic kilometre"),
     {"cubic meter", 1, "m3"},
+    Alias("cubic metre"),
+    Alias("cubic metres"),
+    Alias("cubic meters"),
     {"cubic mile", 4168181843.058454},
     {"cubic millimeter", 0.000000001, "mm3"},
+    Alias("cubic millimetre"),
+    Alias("cubic millimetres"),
+    Alias("cubic millimeters"),
     {"cubic yard", 0.764554861},
     {"cup [Canada]", 0.0002273045},  // 8 UK fluid ounces
     {"cup [metric]", 0.00025},
     {"cup [US]", 0.000236588},
     {"deciliter", 0.0001},
+    Alias("decilitre"),
+    Alias("decilitres"),
     {"dekaliter", 0.01},
+    Alias("dekalitre"),
     {"dram", 0.000003697},                    // US fluid dram
     {"drum [US, petroleum]", 0.20819764812},  // 55 US gallons
     {"drum [metric, petroleum]", 0.2},        // 200 L
     {"fifth", 0.0007570823568},               // 1/5 US gallon
     {"gallon [UK]", 0.00454609},
+    Alias("UK gallon"),
+    Alias("UK gallons"),
+    Alias("imperial gallon"),
+    Alias("imperial gallons"),
     {"gallon [US, dry]", 0.004404884},     // 268.8025 in^3
     {"gallon [US, liquid]", 0.003785412},  // 231 in^3
-    {"gill [UK]", 0.0001420653125},        // 1/4 UK pint
-    {"gill [US]", 0.00011829411825},       // 1/4 US pint
+    Alias("US gallon"),
+    Alias("US gallons"),
+    {"gill [UK]", 0.0001420653125},   // 1/4 UK pint
+    {"gill [US]", 0.00011829411825},  // 1/4 US pint
     {"hectare meter", 10000},
     {"hectoliter", 0.1},
+    Alias("hectolitre"),
+    Alias("hectolitres"),
     {"hogshead [UK]", 0.238669725},     // 52.5 UK gallons (wine)
     {"hogshead [US]", 0.238480942392},  // 63 US gallons
     {"jigger", 0.0000443602943438},     // 1.5 US fluid ounces
     {"kiloliter", 1},
+    Alias("kilolitre"),
     {"liter", 0.001, "l"},
+    Alias("litre"),
+    Alias("litres"),
+    Alias("liters"),
     {"measure [ancient hebrew]", 0.0073},  // seah, a third of an ephah
     {"megaliter", 1000},
+    Alias("megalitre"),
     {"milliliter", 0.000001, "ml"},
+    Alias("millilitre"),
+    Alias("millilitres"),
+    Alias("milliliters"),
     {"minim [UK]", 0.00000005919388021},    // 1/480 UK fluid ounce
     {"minim [US]", 0.0000000616115199219},  // 1/480 US fluid ounce
     {"ounce [UK, liquid]", 0.000028413},
@@ -268,11 +348,14 @@ static constexpr UnitRow kVolumeUnits[] = {
     {"yard", 0.764554861},  // cubic yard
 };
 
+static constexpr auto kMassUnits = UnitsOf<UnitCount(kMassRows)>(kMassRows);
+static constexpr auto kVolumeUnits = UnitsOf<UnitCount(kVolumeRows)>(kVolumeRows);
+
 // The index of the row named `name`, found when the program is built; a name the table does not have stops the build.
-template <std::size_t N>
-consteval int RowNamed(const UnitRow (&table)[N], std::string_view name)
+template <class Table>
+consteval int RowNamed(const Table& table, std::string_view name)
 {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < std::size(table); ++i)
         if (table[i].name == name)
             return static_cast<int>(i);
     throw "no unit of that name in the table";
@@ -342,12 +425,48 @@ int FindUnit(std::span<const UnitRow> table, std::string_view name)
     return -1;
 }
 
+namespace {
+
+// The rows with their aliases that a unit list was made from; none for a table of the caller's own.
+std::span<const UnitRow> RowsWithAliases(std::span<const UnitRow> table)
+{
+    if (table.data() == kMassUnits.data() || table.data() == std::data(kCommonMassUnits))
+        return kMassRows;
+    if (table.data() == kVolumeUnits.data())
+        return kVolumeRows;
+    return {};
+}
+
+}  // namespace
+
 int FindUnitNamed(std::span<const UnitRow> table, std::string_view text)
 {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (SameIgnoringCase(table[i].name, text) || (!table[i].symbol.empty() && table[i].symbol == text))
             return static_cast<int>(i);
+    std::string_view unit;
+    for (const UnitRow& row : RowsWithAliases(table)) {
+        if (!IsAlias(row))
+            unit = row.name;
+        else if (SameIgnoringCase(row.name, text))
+            return FindUnit(table, unit);
+    }
     return -1;
+}
+
+std::vector<std::string_view> UnitAliases(std::span<const UnitRow> table, std::size_t row)
+{
+    std::vector<std::string_view> aliases;
+    if (row >= table.size())
+        return aliases;
+    std::string_view unit;
+    for (const UnitRow& source : RowsWithAliases(table)) {
+        if (!IsAlias(source))
+            unit = source.name;
+        else if (unit == table[row].name)
+            aliases.push_back(source.name);
+    }
+    return aliases;
 }
 
 std::string UnknownUnitMessage(std::string_view what, std::span<const UnitRow> table, std::string_view text)

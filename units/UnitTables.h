@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -41,10 +42,14 @@ extern const int kCubicMillimeterRow;  // VolumeUnitTable: "cubic millimeter"
 // Index of the row whose name is exactly name (whole text, case-sensitive), or -1.
 int FindUnit(std::span<const UnitRow> table, std::string_view name);
 
-// Index of the row a typed unit names (the command line's unit options), or -1: the row's name in any case of its
-// letters ("Kilogram"), or its symbol exactly as the row writes it ("mg"; "Mg" would be the megagram, so no symbol is
-// read in another case). No text names two rows of one table.
+// Index of the row a typed unit names (the command line's unit options), or -1: the row's name or one of its other
+// names ("litre", "kgs", "US gallon") in any case of its letters ("Kilogram"), or its symbol exactly as the row
+// writes it ("mg"; "Mg" would be the megagram, so no symbol is read in another case). No text names two rows of one
+// table.
 int FindUnitNamed(std::span<const UnitRow> table, std::string_view text);
+
+// The other names of a table's row ("litre", "litres", "liters" of "liter"); none for a table of the caller's own.
+std::vector<std::string_view> UnitAliases(std::span<const UnitRow> table, std::size_t row);
 
 // The refusal of a text that FindUnitNamed does not know, naming the nearest units by name and symbol:
 // "unknown mass unit 'kgs'; nearest: 'kilogram', ...". what: "mass unit" or "volume unit".

@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "items/Item.h"
+#include "lists/ItemsCsv.h"
 #include "prices/PriceList.h"
 #include "totals/Accumulator.h"
 #include "totals/ValuesInUnits.h"
@@ -144,6 +145,8 @@ public:
     QString LastExportFile;  // the same for the item list
     // The folder of the last list or report read or written, where the import's open dialog starts.
     QString LastFileFolder;
+    // How the last imported list separated its fields, so that Export writes a list back as it came.
+    ItemsCsvFormat LastListFormat;
 
     // ---- controls ----
     // Group " Material "

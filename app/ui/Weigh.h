@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quillet::ui {
 
 // quillet --weigh: what to weigh and where the result goes.
@@ -13,10 +15,14 @@ struct WeighRequest {
     QString massUnit = QStringLiteral("gram");
     QString volumeUnit = QStringLiteral("cubic millimeter");
     WeighOutput output = WeighOutput::Report;
+    // The item list's separator; nullopt: the list's own.
+    std::optional<char> csvSeparator;
+    // The item list's numbers with decimal commas: with ";" between fields unless csvSeparator says a tab.
+    bool decimalComma = false;
     // The price list (in its CSV form) the list's rows are costed by; empty: none, only the rows' own prices.
     QString pricesFile;
-    // Empty: standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after every
-    // line, and replaced in one step.
+    // Empty or "-": standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after
+    // every line (see CommandOutput).
     QString outputFile;
 };
 

@@ -62,7 +62,7 @@ void TForm1::ImportItems1Click()
     std::size_t count = 0;
     try {
         ItemList list = ItemList::OpenFile(QFile::encodeName(path).toStdString());
-        count = ImportItemList(Totals, list, settings, SelectedUnits());
+        count = ImportItemList(Totals, list, settings, SelectedUnits(), kImportMaxRows, &LastListFormat);
     } catch (const ImportCancelled&) {
         return;
     } catch (const ImportError& error) {
@@ -89,9 +89,9 @@ void TForm1::ExportItems1Click()
     const PriceList& prices = CurrentPrices();
     if (!PricesProblem.isEmpty())
         throw std::runtime_error(PricesProblem.toStdString());
-    const std::vector<std::string> rows =
-        ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(),
-                     Totals.TotalVolume(), SelectedUnits(), Totals.ItemAreas(), Totals.TotalArea().Known(), prices);
+    const std::vector<std::string> rows = ItemsCsvRows(
+        Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(), Totals.TotalMass(), Totals.TotalVolume(),
+        SelectedUnits(), Totals.ItemAreas(), Totals.TotalArea().Known(), prices, LastListFormat);
     SaveReportFile(QFile::encodeName(target->path).toStdString(), rows, target->options);
 }
 

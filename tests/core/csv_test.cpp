@@ -15,6 +15,22 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 using test_support::ReadNumber;
 
+// A field and a number as a line of CSV gets them.
+std::string CsvField(std::string_view text)
+{
+    std::string field;
+    AppendCsvField(field, text);
+    return field;
+}
+
+template <class T>
+std::string CsvNumber(T value)
+{
+    std::string number;
+    AppendCsvNumber(number, value);
+    return number;
+}
+
 TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
 {
     const struct {

@@ -7,6 +7,7 @@
 #include "totals/Accumulator.h"
 #include "units/UnitTables.h"
 
+#include "tests/TestText.h"
 #include "tests/core/PanelTexts.h"
 
 #include <gtest/gtest.h>
@@ -278,8 +279,10 @@ TEST_F(ItemTest, BookingCommitsTheItemWithItsRecordAndAppendsItsBlock)
     EXPECT_EQ(totals.ItemMass(), item.cubicMetres * 7850.0f);
     // The sign line, then the block of the record kept, with the values booked.
     std::vector<std::string> booked{"-"};
-    for (std::string& line : BookedItemBlock(totals.ItemRecords()[0], item, ItemMaterial{7850.0f, "7850", 0},
-                                             totals.ItemMass(), totals.ItemVolume(), units))
+    for (std::string& line : test_support::JoinedLines([&](const auto& line) {
+             BookedItemBlock(totals.ItemRecords()[0], item, ItemMaterial{7850.0f, "7850", 0}, totals.ItemMass(),
+                             totals.ItemVolume(), units, line);
+         }))
         booked.push_back(std::move(line));
     EXPECT_EQ(totals.ReportLines(), booked);
     ASSERT_EQ(totals.ItemRecords().size(), 1u);

@@ -24,7 +24,8 @@ TEST(ItemsCsv, DimensionsReadBackAsTyped)
 {
     const std::vector<std::pair<std::string, std::string>> dimensions = {
         {"Width", "20"}, {"Thickness", " 1,5"}, {"Length", "1e3 "}};
-    const std::string text = DimensionsText(dimensions);
+    std::string text;
+    AppendDimensionsText(text, dimensions);
     EXPECT_EQ(text, "Width=20; Thickness= 1,5; Length=1e3 ");
     // One vector for every text, as a list reads its rows: each text's parts replace the last one's.
     std::vector<std::pair<std::string_view, std::string_view>> views;
@@ -110,12 +111,13 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
         {"dimensions", "Width=20; Thickness=10; Length=1000", ""},
         {"unit", "millimeter", ""},
         {"quantity", "3", ""},
-        {"volume_m3", "0.000006", "-0.000006"},
-        {"mass_kg", "0.0162750001", "-0.0162750001"},
-        {"area_m2", "0.1812", "-0.1812"},
-        {"volume", "0.006", "-0.006"},
+        // A SUBTRACT row's results carry its sign, so that the column sums to the total.
+        {"volume_m3", "-0.000006", "-0.000006"},
+        {"mass_kg", "-0.0162750001", "-0.0162750001"},
+        {"area_m2", "-0.1812", "-0.1812"},
+        {"volume", "-0.006", "-0.006"},
         {"volume_unit", "liter", "liter"},
-        {"mass", "16.2750001", "-16.2750001"},
+        {"mass", "-16.2750001", "-16.2750001"},
         {"mass_unit", "gram", "gram"},
     };
     for (const auto& e : expected) {
@@ -128,7 +130,7 @@ TEST(ItemsCsv, RowsHoldEveryInputAndReadBack)
             EXPECT_EQ(cell(2, column.name), "") << column.name;
         }
     }
-    EXPECT_EQ(ReadNumber(cell(1, "mass_kg")), masses[0]);
+    EXPECT_EQ(ReadNumber(cell(1, "mass_kg")), -masses[0]);
     EXPECT_EQ(ReadNumber(cell(2, "mass_kg")), -masses[0]);
 }
 

@@ -94,8 +94,11 @@ TEST(Money, SumsAreExact)
 TEST(Money, QuantityIsTheShortestTextOfTheDouble)
 {
     // The figure the list exports, digit for digit, rather than the binary fraction behind it.
-    for (const double value : {0.1, 0.30000000000000004, 122.018232152839, 1e-5, 1234567.125, -0.7, 6000.0, 0.0})
-        EXPECT_EQ(Decimal::Of(value).Text(), CsvNumber(value)) << value;
+    for (const double value : {0.1, 0.30000000000000004, 122.018232152839, 1e-5, 1234567.125, -0.7, 6000.0, 0.0}) {
+        std::string exported;
+        AppendCsvNumber(exported, value);
+        EXPECT_EQ(Decimal::Of(value).Text(), exported) << value;
+    }
     EXPECT_EQ((Decimal::Of(0.1) * Decimal::Whole(3)).Text(), "0.3");
     EXPECT_EQ((Decimal::Of(2.5) * Decimal::Whole(-4)).Text(), "-10");
     EXPECT_THROW(Decimal::Of(std::numeric_limits<double>::quiet_NaN()), Fault);

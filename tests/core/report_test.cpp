@@ -8,6 +8,7 @@
 #include "totals/Booking.h"
 #include "units/UnitTables.h"
 
+#include "tests/TestText.h"
 #include "tests/core/PanelTexts.h"
 
 #include <gtest/gtest.h>
@@ -264,13 +265,16 @@ TEST(Report, AnItemBlockIsMaterialShapeQuantityWeightAndVolume)
     parts.massUnit = "gram";
     parts.volumeInUnit = 0.003;
     parts.volumeUnit = "cubic meter";
-    std::string block;
-    for (const std::string& line : ItemBlock(parts))
-        block += line + "\n";
-    EXPECT_TRUE(test_support::MatchesGolden(block, "item_block.txt"));
+    const auto block = [&parts] {
+        return test_support::JoinedLines([&](const auto& line) { ItemBlock(parts, line); });
+    };
+    std::string text;
+    for (const std::string& line : block())
+        text += line + "\n";
+    EXPECT_TRUE(test_support::MatchesGolden(text, "item_block.txt"));
     // No material selected: no material line.
     parts.densityUnit = -1;
-    EXPECT_EQ(ItemBlock(parts).front(), shapeLines.front());
+    EXPECT_EQ(block().front(), shapeLines.front());
 }
 
 TEST(Report, FileTextEndsEveryLineWithCarriageReturnLineFeed)

@@ -387,7 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"OunceSymbolIsNotTroy", MassUnitTable, "oz", "ounce"},
                     FindCase{"MegagramIsNotMilligram", MassUnitTable, "Mg", nullptr},
                     FindCase{"SymbolInCapitals", MassUnitTable, "KG", nullptr},
-                    FindCase{"PluralSymbol", MassUnitTable, "kgs", nullptr},
+                    // Other names people write, in any case; only in their own table.
+                    FindCase{"PluralSymbolIsAnotherName", MassUnitTable, "kgs", "kilogram"},
+                    FindCase{"PluralInTheShortList", CommonMassUnitTable, "Tonnes", "tonne"},
+                    FindCase{"Pounds", MassUnitTable, "lbs", "lb, lbs"},
+                    FindCase{"BritishSpelling", VolumeUnitTable, "Litre", "liter"},
+                    FindCase{"CubicMetres", VolumeUnitTable, "cubic metres", "cubic meter"},
+                    FindCase{"GallonByItsCountry", VolumeUnitTable, "US gallon", "gallon [US, liquid]"},
+                    FindCase{"VolumeNameInMassTable", MassUnitTable, "litre", nullptr},
                     FindCase{"PrefixOfName", MassUnitTable, "kilo", nullptr},
                     FindCase{"BlankAroundName", MassUnitTable, " gram", nullptr},
                     FindCase{"EmptyText", MassUnitTable, "", nullptr},
@@ -423,6 +430,13 @@ TEST_P(UnitTableShape, EveryTypedNameNamesOneUnit)
             continue;
         EXPECT_TRUE(symbols.insert(row.symbol).second) << "two rows with symbol " << row.symbol;
         EXPECT_EQ(FindUnitNamed(table, row.symbol), &row - table.data()) << row.symbol;
+    }
+    // Another name of a unit is no unit's name, nor another unit's other name.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (const std::string_view alias : quillet::UnitAliases(table, i)) {
+            EXPECT_TRUE(names.insert(lower(alias)).second) << alias << " names two units";
+            EXPECT_EQ(FindUnitNamed(table, alias), static_cast<int>(i)) << alias;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // these need Qt's core library (the texts are QStrings, the settings file is read by QSettings).
 
 #include "app/Addresses.h"
+#include "app/ui/CommandFiles.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/Settings.h"
 #include "common/LinkAddress.h"
@@ -28,8 +29,8 @@ namespace quillet::fuzz {
 // Properties: the line is one of four outcomes and nothing between them. The window starts with nothing printed; or
 // --help, --version or --list-units print their text and end with status 0; or --weigh asks for a list, in units
 // the unit tables name, and an --output that was given names a file; or a usage error ends with status 2, one line
-// "quillet: ..." with no control character (typed text is quoted visibly), then the usage lines. Reading twice gives
-// the same.
+// "quillet: ..." with no control character (typed text is quoted visibly), then where to read more. Reading twice
+// gives the same.
 inline bool IsOutputOption(const QString& argument)
 {
     for (const char* spelled : {"--output", "-output"})
@@ -66,8 +67,8 @@ inline std::string CheckCommandLine(std::string_view input)
         for (const QChar c : first)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 failure += "a usage error holds a control character\n";
-        if (!line.errors.endsWith(QLatin1String(" --help | --version\n")))
-            failure += "a usage error does not end with the usage lines\n";
+        if (line.errors != ui::UsageErrorText(QStringLiteral("quillet"), first.mid(9).toStdString()))
+            failure += "a usage error is not its one line and where to read more\n";
     } else if (line.exitCode != ui::kExitDone || !line.errors.isEmpty()) {
         failure += "an outcome that is neither done nor a usage error\n";
     } else if (line.weigh) {

@@ -7,6 +7,7 @@
 #include "common/ui/Prompts.h"
 #include "items/Item.h"
 #include "tests/TestFiles.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -246,8 +247,11 @@ public:
         const ItemMaterial material{record.density, form->DensityLabel->text().toStdString(),
                                     form->ComboBox6->currentIndex()};
         std::vector<std::string> lines{std::string(1, record.sign)};
-        for (std::string& line : BookedItemBlock(record, ComputeItem(record), material, form->Totals.ItemMasses()[item],
-                                                 form->Totals.ItemVolumes()[item], form->SelectedUnits()))
+        const ComputedItem computed = ComputeItem(record);
+        for (std::string& line : test_support::JoinedLines([&](const auto& line) {
+                 BookedItemBlock(record, computed, material, form->Totals.ItemMasses()[item],
+                                 form->Totals.ItemVolumes()[item], form->SelectedUnits(), line);
+             }))
             lines.push_back(std::move(line));
         return lines;
     }

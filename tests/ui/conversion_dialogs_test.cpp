@@ -338,6 +338,25 @@ TEST_F(ConversionDialogTest, ConversionUnitSearchOffersEveryUnitContainingTheTex
         for (const char* name : {"gallon [UK]", "gallon [US, dry]", "gallon [US, liquid]"})
             EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
     });
+    // A unit's other names and the words of its name in another order find it too.
+    const struct {
+        const char* dialog;
+        const char* typed;
+        const char* first;
+    } others[] = {
+        {"VolumeConversion1", "litre", "liter"},
+        {"VolumeConversion1", "US gallon", "gallon [US, liquid]"},
+        {"MassConversion1", "tonnes", "tonne"},
+    };
+    for (const auto& o : others) {
+        WhileOpen(o.dialog, [&](ConversionDialog& d) {
+            d.ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(d.ComboBox1->lineEdit(), QLatin1String(o.typed));
+            const QStringList offered = Offered(d.ComboBox1);
+            ASSERT_FALSE(offered.isEmpty()) << o.typed;
+            EXPECT_EQ(offered.front(), QLatin1String(o.first)) << o.typed;
+        });
+    }
     EXPECT_TRUE(asked.empty());
 }
 

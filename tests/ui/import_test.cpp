@@ -1,6 +1,8 @@
 // Importing item lists in the window, and the same lists weighed on the command line without a display.
 #include "tests/ui/UiFixture.h"
 
+#include "common/Csv.h"
+
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -223,6 +225,31 @@ TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
     EXPECT_EQ(form->Totals.TotalMass(), mass);
     EXPECT_EQ(form->Totals.TotalVolume(), volume);
     EXPECT_EQ(SavedReport(), report);
+}
+
+// A list from a comma-decimal spreadsheet comes back from Export as it came: semicolons between the fields, decimal
+// commas, and the same items when it is read again.
+TEST_F(ImportTest, ExportWritesTheLastListsSeparators)
+{
+    Import(WriteList("sign;shape;dimensions;unit;quantity;density_kg_m3\r\n"
+                     "+;Cube;A=2,5;mm;2;7850,5\r\n"
+                     "-;Bar_Round;\"Diameter=1,5; Length=100\";mm;1;7850\r\n"));
+    ASSERT_EQ(form->Totals.ItemCount(), 2u);
+    const double mass = form->Totals.TotalMass();
+    saveAnswer = folder.filePath(QStringLiteral("back.csv"));
+    Action("ExportItems1")->trigger();
+    const QByteArray exported = ReadFile(saveAnswer);
+    const std::vector<std::vector<std::string>> rows = ParseCsv(exported.toStdString(), ';');
+    ASSERT_EQ(rows.size(), 4u) << exported.toStdString();
+    const auto cell = [&rows](std::size_t row, std::string_view name) {
+        return rows[row][static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin())];
+    };
+    EXPECT_EQ(cell(1, "density_kg_m3"), "7850,5");
+    EXPECT_EQ(cell(2, "mass_kg").front(), '-');
+    EXPECT_EQ(cell(1, "mass_kg").find('.'), std::string::npos) << cell(1, "mass_kg");
+    Click("SpeedButton1");  // Reset
+    Import(saveAnswer);
+    EXPECT_EQ(form->Totals.TotalMass(), mass);
 }
 
 TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
