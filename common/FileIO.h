@@ -73,9 +73,10 @@ bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes = kMax
 // The one text of a file that cannot be written, naming the file and the system's reason.
 std::string FileWriteMessage(const std::string& path, int error);
 
-// Where writing a path would lead, judged before anything is written. A link is followed only where the user could
-// have made it: owned by the user or by root, and not lying in a sticky folder (such as /tmp) that belongs to
-// somebody else than the link's owner. Anything else at the end of the chain but a plain file is never replaced.
+// Where writing a path would lead, judged before anything is written. The path is followed name by name, and a link,
+// in place of the file or of a folder on the way, is followed only where the user could have made it: owned by the
+// user or by root, and not lying in a sticky folder (such as /tmp) that belongs to somebody else than the link's
+// owner. Anything else at the end of the chain but a plain file is never replaced.
 struct WriteTarget {
     enum class Kind {
         NewFile,       // nothing there yet: target is created
@@ -100,12 +101,13 @@ struct ReplaceOptions {
 };
 
 // Replaces the contents of the file at path with text in one step. The text goes to a new file of an unpredictable
-// name in the target's folder (created exclusively, never through a symlink), is flushed to disk, gets the mode,
-// group and, where the process may, the owner of the file it replaces, and is renamed over it; then the folder is
-// flushed. A target that is a symlink stays one: the file it points to is replaced, under InspectWriteTarget's rule.
-// A write-protected target is refused, as writing it in place would be; so is anything InspectWriteTarget refuses.
-// On any failure only the temporary file is removed, the old bytes stay, and Fault(FaultKind::FileWrite) is thrown
-// with FileWriteMessage or InspectWriteTarget's message.
+// name in the target's folder (created exclusively, never through a symlink, in the folder that was checked: it is
+// held open from the check to the rename), is flushed to disk, gets the mode, group and, where the process may, the
+// owner of the file it replaces, and is renamed over it; then the folder is flushed. Temporary files of this user's
+// that a killed writer left in the folder, untouched for a minute, go first. A target that is a symlink stays one: the
+// file it points to is replaced, under InspectWriteTarget's rule. A write-protected target is refused, as writing it in
+// place would be; so is anything InspectWriteTarget refuses. On any failure only the temporary file is removed, the old
+// bytes stay, and Fault(FaultKind::FileWrite) is thrown with FileWriteMessage or InspectWriteTarget's message.
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options = {});
 
 // Writes a file's whole content to fd, from its start; false with errno set when it cannot. It may also throw
