@@ -20,16 +20,6 @@
 
 namespace quillet {
 
-ImportError RowRefusal(std::size_t row, std::string_view reason)
-{
-    return ImportError("Row " + std::to_string(row) + ": " + std::string(reason));
-}
-
-ImportError RowFault(std::size_t row, const Fault& fault)
-{
-    return RowRefusal(row, OneLine(fault.what()));
-}
-
 namespace {
 
 // A header cell as the column names are written: spreadsheets capitalise headers ("Sign") and pad them.

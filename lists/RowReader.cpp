@@ -314,20 +314,6 @@ const std::unordered_set<std::string>& DimensionNamesInLowerCase()
 
 }  // namespace
 
-std::string OneLine(std::string_view text)
-{
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) == "\r\n") {
-            line += ' ';
-            ++i;
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
-}
-
 std::span<const std::string_view> DimensionColumnNames()
 {
     static const std::vector<std::string_view> names = [] {
