@@ -79,14 +79,14 @@ void Keystroke(benchmark::State& state, ConversionDialog* dialog)
 void VolumeConversionKeystroke(benchmark::State& state)
 {
     OpenWithItems(state.range(0));
-    Keystroke(state, AppWindows().frmVolumeConv);
+    Keystroke(state, AppWindows().frmVolumeConv());
     Close(state);
 }
 
 void MassConversionKeystroke(benchmark::State& state)
 {
     OpenWithItems(state.range(0));
-    Keystroke(state, AppWindows().frmMassConv);
+    Keystroke(state, AppWindows().frmMassConv());
     Close(state);
 }
 
@@ -94,7 +94,7 @@ void MassConversionKeystroke(benchmark::State& state)
 void PickerShapeChange(benchmark::State& state)
 {
     TForm1* form = OpenWithItems(state.range(0));
-    TfrmShape* picker = AppWindows().frmShape;
+    TfrmShape* picker = AppWindows().frmShape();
     int shape = 0;
     for (auto _ : state) {
         shape = (shape + 7) % 62;

@@ -35,22 +35,58 @@ void InitialiseApplication()
     SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
+namespace {
+
+// The window at `slot`, made with the main window as its parent the first time it is asked for.
+template <class Window>
+Window* MadeOnce(Window*& slot, TForm1* owner)
+{
+    if (!slot && owner)
+        slot = new Window(owner);
+    return slot;
+}
+
+}  // namespace
+
+TAboutBox* Windows::AboutBox()
+{
+    return MadeOnce(aboutBox_, Form1);
+}
+
+TForm2* Windows::Form2()
+{
+    return MadeOnce(form2_, Form1);
+}
+
+TfrmVolumeConv* Windows::frmVolumeConv()
+{
+    return MadeOnce(frmVolumeConv_, Form1);
+}
+
+TfrmMassConv* Windows::frmMassConv()
+{
+    return MadeOnce(frmMassConv_, Form1);
+}
+
+TForm3* Windows::Form3()
+{
+    return MadeOnce(form3_, Form1);
+}
+
+TfrmShape* Windows::frmShape()
+{
+    return MadeOnce(frmShape_, Form1);
+}
+
 void CreateWindows()
 {
-    Windows& w = AppWindows();
-    w.Form1 = new TForm1;
-    w.AboutBox = new TAboutBox(w.Form1);
-    w.Form2 = new TForm2(w.Form1);
-    w.frmVolumeConv = new TfrmVolumeConv(w.Form1);
-    w.frmMassConv = new TfrmMassConv(w.Form1);
-    w.Form3 = new TForm3(w.Form1);
-    w.frmShape = new TfrmShape(w.Form1);
+    AppWindows().Form1 = new TForm1;
 }
 
 void DestroyWindows()
 {
     delete AppWindows().Form1;  // owns the others
-    AppWindows() = Windows{};
+    AppWindows().Clear();
 }
 
 int RunProgram(int argc, char** argv)

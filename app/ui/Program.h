@@ -10,17 +10,29 @@ class TfrmMassConv;
 class TForm3;
 class TfrmShape;
 
-// The seven windows of the program, created at start-up in this order and alive until it ends. No handler runs
-// before CreateWindows has returned (the main window's own start-up shows the rectangular bar, which needs no other
-// window), so handlers use these pointers without checking them.
-struct Windows {
+// The seven windows of the program. The main window is made by CreateWindows and runs its start-up steps; every
+// other window is made, with the main window as its parent, when it is first asked for (its first showing, or the
+// first handler that needs it), and lives from then until the program ends, keeping its controls' values between
+// showings. Start-up makes nothing the first paint does not show.
+class Windows {
+public:
     TForm1* Form1 = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TForm2* Form2 = nullptr;
-    TfrmVolumeConv* frmVolumeConv = nullptr;
-    TfrmMassConv* frmMassConv = nullptr;
-    TForm3* Form3 = nullptr;
-    TfrmShape* frmShape = nullptr;
+    TAboutBox* AboutBox();
+    TForm2* Form2();
+    TfrmVolumeConv* frmVolumeConv();
+    TfrmMassConv* frmMassConv();
+    TForm3* Form3();
+    TfrmShape* frmShape();
+    // Forgets every window; the main window, which owns the others, is deleted by the caller.
+    void Clear() { *this = Windows{}; }
+
+private:
+    TAboutBox* aboutBox_ = nullptr;
+    TForm2* form2_ = nullptr;
+    TfrmVolumeConv* frmVolumeConv_ = nullptr;
+    TfrmMassConv* frmMassConv_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TfrmShape* frmShape_ = nullptr;
 };
 Windows& AppWindows();
 
@@ -29,7 +41,7 @@ int& ShapeIndex();
 
 // The application title and the user's decimal separator; run once after the QApplication exists.
 void InitialiseApplication();
-// Creates the seven windows in order; the main window's creation runs its start-up steps.
+// Creates the main window, whose creation runs its start-up steps.
 void CreateWindows();
 void DestroyWindows();
 

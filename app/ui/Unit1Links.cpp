@@ -60,19 +60,19 @@ void TForm1::Feedback1Click()
 
 void TForm1::About()
 {
-    if (TAboutBox* box = AppWindows().AboutBox)
+    if (TAboutBox* box = AppWindows().AboutBox())
         Prompts::Exec(box);
 }
 
 void TForm1::VolumeConversion1Click()
 {
-    if (TfrmVolumeConv* dialog = AppWindows().frmVolumeConv)
+    if (TfrmVolumeConv* dialog = AppWindows().frmVolumeConv())
         Prompts::Exec(dialog);
 }
 
 void TForm1::MassConversion1Click()
 {
-    if (TfrmMassConv* dialog = AppWindows().frmMassConv)
+    if (TfrmMassConv* dialog = AppWindows().frmMassConv())
         Prompts::Exec(dialog);
 }
 

@@ -182,7 +182,7 @@ void TForm1::Add()
     MaterialType->setCurrentIndex(kUserCategory);
     MaterialTypeChange();
 
-    TForm2* dialog = AppWindows().Form2;
+    TForm2* dialog = AppWindows().Form2();
     dialog->Edit1->clear();
     dialog->Edit2->clear();
     if (Prompts::Exec(dialog) != QDialog::Accepted)

@@ -44,7 +44,7 @@ void ShowRows(const TForm1& form, std::span<const PanelRow> rows)
 void TForm1::btnShapeClick()
 {
     // The result changes nothing but where typing goes on: a shape taken is entered next.
-    if (Prompts::Exec(AppWindows().frmShape) == QDialog::Accepted)
+    if (Prompts::Exec(AppWindows().frmShape()) == QDialog::Accepted)
         FocusShapeInput();
 }
 
@@ -97,7 +97,7 @@ void TForm1::ShowShapeParameters()
             ComboBox3->setCurrentIndex(0);
             PageControl2->setCurrentWidget(TabSheet3);
             Label18->setText(ToQString(ProfileSizeCaption(shape.name)));
-            AppWindows().Form3->FillControl1();
+            AppWindows().Form3()->FillControl1();
             break;
         }
         }
@@ -130,7 +130,7 @@ void TForm1::ComboBox3Change()
         if (family != ToQString(kFreeSizeFamily)) {
             PageControl2->setCurrentWidget(TabSheet3);
             Label18->setText(ToQString(ProfileSizeCaption(shape->name)));
-            AppWindows().Form3->FillControl1();
+            AppWindows().Form3()->FillControl1();
         } else {
             PageControl2->setCurrentWidget(TabSheet4);
             ShowRows(*this, shape->rows);

@@ -14,9 +14,10 @@ void UiTest::ChooseShape(std::string_view name)
 {
     const ShapeInfo* shape = FindShape(name);
     ASSERT_NE(shape, nullptr) << "no shape " << name;
+    TfrmShape* picker = AppWindows().frmShape();  // made when first asked for
     auto* view = Find<QListWidget>("MView");
     view->setCurrentRow(shape->index);
-    AppWindows().frmShape->btOKClick();
+    picker->btOKClick();
 }
 
 }  // namespace quillet::ui::testing

@@ -197,7 +197,7 @@ TEST_F(KeyboardEntryTest, AnEmptyResultListShowsItHasTheFocus)
 
 TEST_F(KeyboardEntryTest, PickerWheelStepMovesOneRow)
 {
-    auto* picker = AppWindows().frmShape;
+    auto* picker = AppWindows().frmShape();
     QListWidget* view = picker->MView;
     picker->show();
     QScrollBar* bar = view->verticalScrollBar();

@@ -166,8 +166,8 @@ void ClickEveryLink(TForm1& form)
     form.Webpage1Click();
     form.Label24Click();
     form.Feedback1Click();
-    AppWindows().AboutBox->Label24Click();
-    AppWindows().AboutBox->Label26Click();
+    AppWindows().AboutBox()->Label24Click();
+    AppWindows().AboutBox()->Label26Click();
 }
 
 TEST_F(LinkTest, WithoutAddressesNothingIsShownOrOpened)
@@ -221,7 +221,7 @@ TEST_F(LinkTest, UnsafeAddressSettingsNeverReachTheOpener)
             EXPECT_EQ(form->Label24->isHidden(), !builtIn);
             EXPECT_EQ(Action("Webpage1")->isEnabled(), builtIn);
             EXPECT_EQ(Action("Feedback1")->isEnabled(), builtIn);
-            EXPECT_EQ(AppWindows().AboutBox->Label26->text(), builtIn ? kMail : QString());
+            EXPECT_EQ(AppWindows().AboutBox()->Label26->text(), builtIn ? kMail : QString());
             ClickEveryLink(*form);
             if (!builtIn) {
                 EXPECT_TRUE(opened.empty());

@@ -40,9 +40,12 @@ QString HeardName(QWidget* control)
 
 class ScreenReaderNamesTest : public UiTest {
 protected:
-    // As the program's windows are once a screen reader listens.
+    // As the program's windows are once a screen reader listens. The windows made when first opened are made
+    // first: one made while a reader listens names its controls as it makes them.
     static void Listen()
     {
+        Windows& w = AppWindows();
+        ASSERT_TRUE(w.AboutBox() && w.Form2() && w.frmVolumeConv() && w.frmMassConv() && w.Form3() && w.frmShape());
         for (QWidget* window : QApplication::topLevelWidgets())
             MakeListenerNames(window);
     }
@@ -82,7 +85,7 @@ TEST_F(ScreenReaderNamesTest, NamesSayWhatTheControlIs)
     // Nothing is made for a screen reader before one asks.
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("ComboBox16Caption")), nullptr);
     Listen();
-    const Windows& w = AppWindows();
+    Windows& w = AppWindows();
     const struct {
         QWidget* window;
         const char* control;
@@ -100,11 +103,11 @@ TEST_F(ScreenReaderNamesTest, NamesSayWhatTheControlIs)
         {form, "VolumeListBox", "Volume results"},
         {form, "ComboBox16", "Volume unit Volume"},
         {form, "ComboBox11", "Unit of the dimensions"},
-        {w.frmMassConv, "ComboBox1", "From:"},
-        {w.frmMassConv, "ComboBox2", "To:"},
-        {w.frmMassConv, "SpeedButton2", "About the result line"},
-        {w.frmVolumeConv, "Edit2", "Result:"},
-        {w.Form2, "ComboBox6", "Density unit"},
+        {w.frmMassConv(), "ComboBox1", "From:"},
+        {w.frmMassConv(), "ComboBox2", "To:"},
+        {w.frmMassConv(), "SpeedButton2", "About the result line"},
+        {w.frmVolumeConv(), "Edit2", "Result:"},
+        {w.Form2(), "ComboBox6", "Density unit"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HeardName(FindIn<QWidget>(c.window, c.control)), QLatin1String(c.heard))
@@ -134,9 +137,9 @@ TEST_F(ScreenReaderNamesTest, EveryControlOfTheMainWindowIsNamedApartForEverySha
 TEST_F(ScreenReaderNamesTest, EveryControlOfTheDialogsIsNamedApart)
 {
     Listen();
-    const Windows& w = AppWindows();
+    Windows& w = AppWindows();
     for (QWidget* dialog :
-         std::initializer_list<QWidget*>{w.AboutBox, w.Form2, w.frmVolumeConv, w.frmMassConv, w.frmShape})
+         std::initializer_list<QWidget*>{w.AboutBox(), w.Form2(), w.frmVolumeConv(), w.frmMassConv(), w.frmShape()})
         ExpectNamedApart(dialog, "");
 }
 

@@ -122,7 +122,7 @@ TEST_F(ShapePanelTest, OkWithNothingSelectedKeepsTheShapeButResetsItsFields)
     auto* view = Find<QListWidget>("MView");
     view->clearSelection();
     view->setCurrentRow(-1);
-    AppWindows().frmShape->btOKClick();
+    AppWindows().frmShape()->btOKClick();
     EXPECT_EQ(ShapeIndex(), -1);
     EXPECT_EQ(Text("Label1"), QStringLiteral("Rectangular Prism"));
     EXPECT_EQ(Text("EditA1"), QString());
@@ -132,6 +132,7 @@ TEST_F(ShapePanelTest, OkWithNothingSelectedKeepsTheShapeButResetsItsFields)
 
 TEST_F(ShapePanelTest, PickerListsEveryShapeAndCancelChangesNothing)
 {
+    ASSERT_NE(AppWindows().frmShape(), nullptr);  // made when first asked for
     auto* view = Find<QListWidget>("MView");
     ASSERT_EQ(view->count(), static_cast<int>(Shapes().size()));
     for (const ShapeInfo& shape : Shapes())
@@ -153,7 +154,7 @@ TEST_F(ShapePanelTest, PickerListsEveryShapeAndCancelChangesNothing)
 
 TEST_F(ShapePanelTest, DoubleClickActsAsOkAndTheSelectionIsKept)
 {
-    auto* picker = AppWindows().frmShape;
+    auto* picker = AppWindows().frmShape();
     picker->MView->setCurrentRow(24);
     picker->MViewDblClick();
     EXPECT_EQ(Text("Label1"), QStringLiteral("Sheet_Round"));

@@ -21,25 +21,31 @@ using StartupTest = UiTest;
 
 TEST_F(StartupTest, SevenWindowsWithTheirCaptions)
 {
-    const Windows& w = AppWindows();
+    // Start-up makes the main window alone; the others are made when first asked for, and then once only.
+    for (const QObject* child : form->children())
+        EXPECT_FALSE(child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
+            << child->metaObject()->className();
+    Windows& w = AppWindows();
     const struct {
         QWidget* window;
         const char* caption;
     } windows[] = {
         {w.Form1, "Quillet 7.2.1"},
-        {w.AboutBox, "About"},
-        {w.Form2, "New material"},
-        {w.frmVolumeConv, "Volume Conversion "},
-        {w.frmMassConv, "Weight Conversion "},
-        {w.Form3, "Form3"},
-        {w.frmShape, "  List of Shapes"},
+        {w.AboutBox(), "About"},
+        {w.Form2(), "New material"},
+        {w.frmVolumeConv(), "Volume Conversion "},
+        {w.frmMassConv(), "Weight Conversion "},
+        {w.Form3(), "Form3"},
+        {w.frmShape(), "  List of Shapes"},
     };
     for (const auto& entry : windows) {
         ASSERT_NE(entry.window, nullptr) << entry.caption;
         EXPECT_EQ(entry.window->windowTitle(), QString::fromUtf8(entry.caption));
     }
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Quillet"));
-    EXPECT_FALSE(w.Form3->isVisible());
+    EXPECT_FALSE(w.Form3()->isVisible());
+    EXPECT_EQ(w.AboutBox(), windows[1].window);
+    EXPECT_EQ(w.frmShape(), windows[6].window);
     EXPECT_EQ(form->centralWidget()->size(), QSize(591, 586));
 }
 

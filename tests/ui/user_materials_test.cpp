@@ -64,7 +64,7 @@ protected:
         return items;
     }
 
-    TForm2* Dialog() const { return AppWindows().Form2; }
+    TForm2* Dialog() const { return AppWindows().Form2(); }
 
     // Answers the New material dialog as the user does: fills it in and presses OK, or Cancel.
     void AnswerDialog(const QString& name, const QString& density, int unit, bool ok = true)

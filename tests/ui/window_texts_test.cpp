@@ -101,8 +101,8 @@ protected:
 
     QList<QWidget*> Dialogs() const
     {
-        const Windows& w = AppWindows();
-        return {w.AboutBox, w.Form2, w.frmVolumeConv, w.frmMassConv, w.Form3, w.frmShape};
+        Windows& w = AppWindows();
+        return {w.AboutBox(), w.Form2(), w.frmVolumeConv(), w.frmMassConv(), w.Form3(), w.frmShape()};
     }
 
     // Runs check on the main window in every state that shows other texts: every shape (the profiles with a
@@ -127,7 +127,7 @@ protected:
         }
         form->MainPages->setCurrentIndex(0);
         for (QWidget* dialog : Dialogs()) {
-            if (dialog == AppWindows().Form3)  // never shown; it has no controls to look at either
+            if (dialog == AppWindows().Form3())  // never shown; it has no controls to look at either
                 continue;
             dialog->show();
             Settle();
@@ -337,7 +337,7 @@ TEST_F(WindowTextsTest, EveryTextStandsOutInALightAndADarkPalette)
         // The colours keep their meaning: the results are still red, the title still a blue.
         const QColor result = form->Edit7->palette().color(QPalette::Text);
         EXPECT_GT(result.red(), 2 * result.green()) << result.name().toStdString();
-        const QColor title = AppWindows().AboutBox->ProductName->palette().color(QPalette::WindowText);
+        const QColor title = AppWindows().AboutBox()->ProductName->palette().color(QPalette::WindowText);
         EXPECT_GT(title.blue(), title.red()) << title.name().toStdString();
     }
 }
@@ -355,7 +355,7 @@ TEST_F(WindowTextsTest, WindowsFitTheScreen)
     EXPECT_GE(scroller->viewport()->width() + scroller->horizontalScrollBar()->maximum(), client->width());
 
     for (QWidget* dialog : Dialogs()) {
-        if (dialog == AppWindows().Form3)
+        if (dialog == AppWindows().Form3())
             continue;
         dialog->show();
         QApplication::processEvents();
@@ -364,7 +364,7 @@ TEST_F(WindowTextsTest, WindowsFitTheScreen)
         dialog->hide();
     }
     // The picker keeps OK and Cancel below its thumbnails, inside the dialog.
-    TfrmShape* picker = AppWindows().frmShape;
+    TfrmShape* picker = AppWindows().frmShape();
     picker->show();
     QApplication::processEvents();
     for (QPushButton* b : {picker->btOK, picker->btCancel}) {
