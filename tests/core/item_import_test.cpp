@@ -1,5 +1,6 @@
 #include "lists/ItemImport.h"
 #include "lists/Weighing.h"
+#include "units/LengthUnits.h"
 
 #include "items/Report.h"
 #include "materials/Materials.h"
@@ -481,9 +482,13 @@ TEST(ItemImport, DimensionColumnsAndDesignationsThatDisagreeOrNameNothing)
 // What is not plain is refused, and every refusal of a name says which names would do.
 TEST(ItemImport, RefusalsNameWhatWouldBeRight)
 {
+    // The length units are few, so a refusal names every one, in list order.
+    std::string lengthUnits;
+    for (const LengthUnitRow& row : LengthUnitRows())
+        lengthUnits += (lengthUnits.empty() ? "'" : ", '") + std::string(row.name) + "'";
     const struct {
         std::string csv;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HP,HP 360 x 152,Length=6,m,7850\n",
          "Row 2: size 'HP 360 x 152' of H-Beam HP names more than one size: '356.4 x 376 x 17.8 x 17.9', "
@@ -496,7 +501,7 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"shape;dimensions;unit;density_kg_m3;quantity\nCube;A=2;m;7850;1.200,0\n",
          "Row 2: 'quantity' must be a whole number of pieces, such as 12 or 12,00 ('1.200,0')"},
         {"shape,dimensions,unit,density_kg_m3\nCube,A=2,furlong,7850\n",
-         "Row 2: unknown length unit 'furlong'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'"},
+         "Row 2: unknown length unit 'furlong'; valid: " + lengthUnits},
         {"Shpae,dimensions\nCube,A=2\n",
          "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape')"},
     };

@@ -4,7 +4,6 @@
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
-#include "units/LengthUnits.h"
 #include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
@@ -179,10 +178,8 @@ TEST(UnknownNameMessage, NamesTheNearestOrAllOfAFewInOneForm)
     // A name far from every valid one gets no list of far ones.
     EXPECT_EQ(UnknownNameMessage("material", "Unobtainium", materials), "unknown material 'Unobtainium'");
 
-    // Six length units are named whole, in list order, however far the typed text is.
-    std::vector<std::string_view> lengthUnits;
-    for (const LengthUnitRow& row : LengthUnitRows())
-        lengthUnits.push_back(row.name);
+    // A few names are named whole, in list order, however far the typed text is.
+    const std::vector<std::string_view> lengthUnits = {"millimeter", "centimeter", "meter", "inch", "foot", "yard"};
     EXPECT_EQ(UnknownNameMessage("length unit", "mm", lengthUnits),
               "unknown length unit 'mm'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'");
 
