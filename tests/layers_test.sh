@@ -7,7 +7,7 @@ set -u
 cd "$(dirname "$0")/.."
 status=0
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
-for folder in app common materials shapes profiles totals sizecalc conversion; do
+for folder in app common materials shapes profiles totals sizecalc conversion cutting; do
     for file in "$folder"/*.cpp "$folder"/*.h; do
         [ -e "$file" ] || continue
         [ "$file" = app/main.cpp ] && continue
@@ -21,6 +21,15 @@ for file in shapes/*.cpp shapes/*.h; do
     [ -e "$file" ] || continue
     if grep -nE "${include}totals/" "$file"; then
         echo "$file: the shapes' geometry includes the totals" >&2
+        status=1
+    fi
+done
+# CLP is the cut plan solver's alone (cutting/solver/, a library and module of its own): no other file includes it or
+# the solver, except the tests and benchmarks that link the solver directly.
+for file in $(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h'); do
+    case "$file" in cutting/solver/* | ./cutting/solver/* | tests/* | ./tests/* | bench/* | ./bench/*) continue ;; esac
+    if grep -nE "${include}(coin/|Clp|Coin|cutting/solver/)" "$file"; then
+        echo "$file: only cutting/solver/ uses CLP" >&2
         status=1
     fi
 done

@@ -286,6 +286,13 @@ std::string CsvField(std::string_view text)
     return field;
 }
 
+std::string CsvTextField(std::string_view text)
+{
+    std::string field;
+    AppendCsvField(field, text, StartsLikeFormula(text));
+    return field;
+}
+
 std::span<const ItemsCsvColumn> ItemsCsvColumns()
 {
     return kColumns;

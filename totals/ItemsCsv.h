@@ -38,6 +38,8 @@ std::string_view FromSpreadsheetText(std::string_view cell);
 
 // A field quoted as RFC 4180 asks when it holds a comma, a quote, CR or LF, or starts or ends with a blank.
 std::string CsvField(std::string_view text);
+// The same for a text cell, with the apostrophe in front where a spreadsheet would take it for a formula (above).
+std::string CsvTextField(std::string_view text);
 
 // The index cell of the totals line, which the import skips.
 inline constexpr std::string_view kItemsCsvTotalsIndex = "Total";
