@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -22,15 +24,52 @@ using Clock = std::chrono::steady_clock;
 // Products of counts, lengths and scaled duals need more than 64 bits.
 __extension__ typedef __int128 Wide;
 
-// Work allowed by default, in counted units (a knapsack cell, a simplex iteration times the rows). On the machine
-// the benchmarks ran on, some 3 s of one core: far past what a workshop list needs, and inside the time limit.
+// Work allowed by default, in counted units (a knapsack cell; a simplex iteration times its rows and columns). On
+// the machine the benchmarks ran on, some 6 s of one core: far past what a workshop list needs, and inside the time
+// limit.
 constexpr std::int64_t kDefaultWork = 6'000'000'000;
+// A simplex iteration's row or column against a knapsack cell.
+constexpr std::int64_t kSimplexWeight = 8;
 // Nodes of one branch-and-bound knapsack where the table would be too large.
 constexpr std::int64_t kSearchNodes = 200'000;
 // A pattern is worth adding when its reduced cost is below this (relative to the bar's cost).
 constexpr double kPriceTolerance = 1e-9;
 // x at least this close to a whole number counts as that number.
 constexpr double kWhole = 1e-6;
+// How close, in bars of the cheapest stock, the relaxation must come to a bound it cannot round below.
+constexpr double kTailing = 0.02;
+// The weight of the best duals so far in the duals priced.
+constexpr double kSmoothing = 0.8;
+// Patterns added per container and round beyond the best one.
+constexpr std::size_t kMoreColumns = 8;
+// Rounds of column generation for one step of a dive; a step takes what the relaxation says by then.
+constexpr int kDiveRounds = 400;
+// Pieces left at most for the exact search of a dive's end.
+constexpr std::int64_t kExactPieces = 45;
+constexpr std::int64_t kExactNodes = 20'000;
+// Nodes of bar completion over the whole list.
+constexpr std::int64_t kCompletionNodes = 2'000'000;
+
+// Patterns tried at each step of the depth-first dive.
+constexpr std::size_t kBranches = 2;
+// Nodes of one restart of bar completion.
+constexpr std::int64_t kRestartNodes = 20'000;
+
+// Numbers that look random and are the same on every machine, for the restarts of a search.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t state_;
+};
 
 // Thrown to stop the search at the work or time limit; the best plan found so far stands.
 struct OutOfWork {};
@@ -47,6 +86,7 @@ struct Master {
     std::vector<double> y;          // per piece row
     std::vector<double> v;          // per container: the dual of its limit row, 0 without one
     std::vector<double> uncovered;  // per piece row: what the stand-in columns cover
+    double bound = 0;  // at most the relaxation's optimum: its value when solved to the end, else a dual bound
 };
 
 // ceil(a / b) for b > 0.
@@ -72,6 +112,9 @@ public:
             room_.push_back(c.room / unit_);
             maxRoom_ = std::max(maxRoom_, room_.back());
             maxCost_ = std::max(maxCost_, c.cost);
+            if (c.cost > 0)
+                minCost_ = minCost_ > 0 ? std::min<double>(minCost_, static_cast<double>(c.cost))
+                                        : static_cast<double>(c.cost);
             limits_.push_back(c.limit);
         }
         big_ = 1000.0 * static_cast<double>(maxCost_ + 1);
@@ -82,9 +125,17 @@ public:
         if (m_ == 0)
             return {};
         try {
-            if (auto bars = FirstFitDecreasing(in_))
+            if (auto bars = FirstFitDecreasing(in_)) {
                 Offer(*bars);
+                firstFitCost_ = bestCost_;
+            }
             lowerBound_ = CombinatorialBound();
+            Check();
+            // Bar by bar before any relaxation: lists of bars filled whole are done here.
+            if (!Done())
+                FillBarByBar({}, in_.demand, limits_);
+            if (Done())
+                return Finish(stats);
             SetUpMaster();
             const Master root = SolveMaster(in_.demand, limits_, true);
             stats.lpValue = root.value;
@@ -94,23 +145,43 @@ public:
             if (!bound)
                 RefuseShortStock(root);
             lowerBound_ = std::max(lowerBound_, *bound);
-            if (best_ && bestCost_ <= lowerBound_)
-                stats.firstFitMet = true;
-            Complete({}, in_.demand, limits_, root);
-            // Dives: the first takes every pattern the relaxation uses whole, the next one pattern at a time, and the
-            // rest as the second but with one other choice at a growing depth.
-            for (int dive = 0; !Done(); ++dive) {
+            Complete({}, in_.demand, limits_, root, true);
+            if (!Done() && bestCost_ == lowerBound_ + 1) {
+                // One short of proof: the relaxation solved to its end may round up to the plan.
+                const Master whole = SolveMaster(in_.demand, limits_, true, false);
+                if (const auto better = ExactBound(whole, in_.demand, limits_))
+                    lowerBound_ = std::max(lowerBound_, *better);
+                stats.lpValue = whole.value;
+                if (!Done())
+                    Complete({}, in_.demand, limits_, whole, true);
+            }
+            if (!Done())
+                CompleteBars({}, in_.demand, limits_, kCompletionNodes);
+            if (!Done()) {
                 ++stats.dives;
-                Dive(dive == 0, dive - 2);
-                if (dive > static_cast<int>(4 * m_ + 8))
-                    break;
+                Dive();
+            }
+            if (!Done()) {
+                ++stats.dives;
+                std::vector<CutBarContents> bars;
+                std::vector<std::int64_t> demand = in_.demand;
+                std::vector<std::optional<std::int64_t>> left = limits_;
+                DiveDeep(bars, demand, left, 0);
             }
         } catch (const OutOfWork&) {
         }
+        return Finish(stats);
+    }
+
+    std::vector<CutBarContents> Finish(CutSolveStats& stats)
+    {
+        stats.firstFitMet = firstFitCost_ >= 0 && firstFitCost_ <= lowerBound_;
         if (!best_) {
-            if (timedOut_)
-                Refuse("no plan was found within the time limit of " + std::to_string(options_.timeLimitSeconds) +
-                       " s.");
+            if (timedOut_) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", options_.timeLimitSeconds);
+                Refuse("no plan was found within the time limit of " + std::string(seconds) + " s.");
+            }
             Refuse("no plan was found that cuts every piece from the stock on hand (" + StockText() +
                    "); it may be too short.");
         }
@@ -193,17 +264,18 @@ private:
         return true;
     }
 
-    // Each piece that no two of can share a bar needs one of its own. With one stock length and nothing else, the
-    // pieces longer than half the room count bars.
+    // The continuous bound, and with one stock length and nothing else, the pieces longer than half the room: no two
+    // of them share a bar.
     std::int64_t CombinatorialBound() const
     {
+        const std::int64_t continuous = ContinuousBound(in_.demand, limits_);
         if (in_.containers.size() != 1 || in_.containers[0].offcut)
-            return 0;
+            return continuous;
         std::int64_t big = 0;
         for (std::size_t i = 0; i < m_; ++i)
             if (2 * weight_[i] > in_.containers[0].room)
                 big += in_.demand[i];
-        return big * in_.containers[0].cost;
+        return std::max(continuous, big * in_.containers[0].cost);
     }
 
     // ---- The restricted master: a row per piece length (at least the pieces wanted), a row per container with a
@@ -231,6 +303,15 @@ private:
             const double one = 1;
             lp_.addColumn(1, &row, &one, 0, COIN_DBL_MAX, big_);
         }
+        // A piece may stand in for a shorter one: a column that covers the next shorter length by one piece of this
+        // length, at no cost. It keeps the duals in the order of the lengths, which an optimal solution has anyway,
+        // and spares the simplex most of its degenerate steps on lists of many lengths.
+        for (std::size_t i = 0; i + 1 < m_; ++i) {
+            const int rows[] = {static_cast<int>(i), static_cast<int>(i + 1)};
+            const double elements[] = {-1, 1};
+            lp_.addColumn(2, rows, elements, 0, COIN_DBL_MAX, 0);
+        }
+        firstPattern_ = static_cast<int>(m_ + (m_ > 0 ? m_ - 1 : 0));
         // One pattern of each length alone in each container it fits, as many as fit.
         for (std::size_t c = 0; c < in_.containers.size(); ++c)
             for (std::size_t i = 0; i < m_; ++i)
@@ -265,7 +346,6 @@ private:
 
     void Simplex(bool afterNewColumns)
     {
-        const int before = lp_.numberIterations();
         if (afterNewColumns)
             lp_.primal(0, 0);
         else
@@ -275,47 +355,100 @@ private:
         if (!lp_.isProvenOptimal())
             throw std::runtime_error("the cut plan's linear program could not be solved (status " +
                                      std::to_string(lp_.status()) + ")");
-        work_ += std::int64_t{std::max(1, lp_.numberIterations() - before)} * (lp_.numberRows() + 16);
+        // A simplex iteration looks at every row and every column (the dual one prices them all), at some eight
+        // times the cost of a knapsack cell each. CLP counts the iterations of the last solve.
+        work_ += std::int64_t{std::max(1, lp_.numberIterations())} * (lp_.numberRows() + lp_.numberColumns() + 16) *
+                 kSimplexWeight;
     }
 
     // The relaxation over the pieces still to cut and the containers left, by column generation. At the root it
     // runs until no pattern prices out or the rounded bound cannot rise any more; in a dive, the same.
     Master SolveMaster(const std::vector<std::int64_t>& demand, const std::vector<std::optional<std::int64_t>>& left,
-                       bool root)
+                       bool root, bool tailing = true)
     {
         for (std::size_t i = 0; i < m_; ++i)
             lp_.setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
         for (std::size_t c = 0; c < in_.containers.size(); ++c)
             if (limitRow_[c] >= 0)
                 lp_.setRowUpper(limitRow_[c], static_cast<double>(*left[c]));
+        // The exchanges speed up the root; a dive wants patterns that cut what they say, so there they are off.
+        for (int j = static_cast<int>(m_); j < firstPattern_; ++j)
+            lp_.setColumnUpper(j, root ? COIN_DBL_MAX : 0.0);
         Simplex(false);
         Master master;
-        for (;;) {
+        Master center;  // the duals of the best bound so far
+        double centerBound = 0;
+        // What the relaxation's value cannot round below: the bound known at the root, the continuous one in a dive.
+        const std::int64_t floorBound = root ? lowerBound_ : ContinuousBound(demand, left);
+        bool solved = false;
+        for (int round = 0;; ++round) {
             Check();
-            ReadDuals(master);
-            std::vector<double> best;
-            const bool added = Price(master, demand, best);
             master.value = lp_.objectiveValue();
-            if (!added)
+            // Also when it has come within a fiftieth of a bar of it: the last steps of column generation take long
+            // for little (a bound that may round one higher), and the bound kept is valid either way.
+            if (Covered() &&
+                (std::ceil(master.value - 1e-7) <= static_cast<double>(floorBound) ||
+                 (root && tailing && master.value - static_cast<double>(floorBound) <= kTailing * minCost_)))
                 break;
-            // Stop when the bound these duals give already rounds to what the relaxation would round to; at the root,
-            // only when the bound in whole numbers does too, as that one is kept.
-            const double estimate = Lagrangian(master, demand, left, best);
+            if (!root && round >= kDiveRounds)
+                break;
+            ReadDuals(master);
+            // Priced at a mix of the duals with the best bound so far and the master's (smoothing): the master's
+            // duals swing from round to round, and the mix reaches the optimum in far fewer rounds. When the mix
+            // finds nothing for the master, the master's own duals are priced.
+            std::vector<double> best;
+            bool added = false;
+            if (!center.y.empty()) {
+                Master mix = master;
+                for (std::size_t i = 0; i < m_; ++i)
+                    mix.y[i] = kSmoothing * center.y[i] + (1 - kSmoothing) * master.y[i];
+                for (std::size_t c = 0; c < mix.v.size(); ++c)
+                    mix.v[c] = kSmoothing * center.v[c] + (1 - kSmoothing) * master.v[c];
+                added = Price(mix, master, demand, best);
+                const double bound = Lagrangian(mix, demand, left, best);
+                if (bound > centerBound) {
+                    centerBound = bound;
+                    center = mix;
+                }
+            }
+            if (!added) {
+                added = Price(master, master, demand, best);
+                const double bound = Lagrangian(master, demand, left, best);
+                if (center.y.empty() || bound > centerBound) {
+                    centerBound = bound;
+                    center = master;
+                }
+            }
+            if (!added) {
+                solved = true;
+                break;
+            }
+            // Stop when the best bound so far already rounds to what the relaxation would round to; at the root, only
+            // when the bound in whole numbers does too, as that one is kept.
             const double target = std::ceil(master.value - 1e-7);
-            if (std::ceil(estimate - 1e-7) >= target && Covered()) {
+            if (std::ceil(centerBound - 1e-7) >= target && Covered()) {
                 if (!root)
                     break;
-                const std::optional<std::int64_t> exact = ExactBound(master, demand, left);
-                if (exact && static_cast<double>(*exact) >= target)
+                const std::optional<std::int64_t> exact = ExactBound(center, demand, left);
+                if (exact && static_cast<double>(*exact) >= target) {
+                    lowerBound_ = std::max(lowerBound_, *exact);
                     break;
+                }
             }
             Simplex(true);
+        }
+        ReadDuals(master);
+        if (root && !center.y.empty()) {
+            // The bound kept is the better of the master's final duals and the best ones seen.
+            if (const auto exact = ExactBound(center, demand, left))
+                lowerBound_ = std::max(lowerBound_, *exact);
         }
         const double* x = lp_.primalColumnSolution();
         master.covered = Covered();
         master.uncovered.assign(x, x + m_);
-        master.x.assign(x + m_, x + m_ + columns_.size());
+        master.x.assign(x + firstPattern_, x + firstPattern_ + columns_.size());
         master.value = lp_.objectiveValue();
+        master.bound = solved ? master.value : std::max(static_cast<double>(floorBound), centerBound);
         return master;
     }
 
@@ -350,17 +483,18 @@ private:
 
     // The best pattern of each container for the duals; adds those whose reduced cost is negative. `best` gets each
     // container's best value (an upper bound of it where the search stopped early). True when a column was added.
-    bool Price(const Master& master, const std::vector<std::int64_t>& demand, std::vector<double>& best)
+    bool Price(const Master& at, const Master& master, const std::vector<std::int64_t>& demand,
+               std::vector<double>& best)
     {
         const std::vector<KnapsackItem> items = Items(demand);
         std::vector<double> values(m_);
         for (std::size_t i = 0; i < m_; ++i)
-            values[i] = demand[i] > 0 && master.y[i] > 1e-12 ? master.y[i] : 0;
+            values[i] = demand[i] > 0 && at.y[i] > 1e-12 ? at.y[i] : 0;
         best.assign(in_.containers.size(), 0);
         std::vector<std::vector<std::int64_t>> patterns(in_.containers.size());
         const std::int64_t cells = KnapsackTable::Cells(items, maxRoom_);
+        std::vector<double> table;
         if (cells <= KnapsackTable::kMaxCells) {
-            std::vector<double> table;
             table_.Solve(items, values, maxRoom_, table);
             work_ += cells;
             for (std::size_t c = 0; c < in_.containers.size(); ++c) {
@@ -375,14 +509,35 @@ private:
                 patterns[c] = std::move(found.take);
             }
         }
-        bool added = false;
-        for (std::size_t c = 0; c < in_.containers.size(); ++c) {
+        // A pattern found is added when it prices out for the master's own duals.
+        const auto add = [&](std::size_t c, std::vector<std::int64_t> pattern) {
             const double cost = static_cast<double>(in_.containers[c].cost);
             double value = 0;
             for (std::size_t i = 0; i < m_; ++i)
-                value += values[i] * static_cast<double>(patterns[c][i]);
-            if (cost - value - master.v[c] < -kPriceTolerance * std::max(1.0, cost))
-                added |= AddColumn(c, std::move(patterns[c]));
+                value += (demand[i] > 0 ? master.y[i] : 0) * static_cast<double>(pattern[i]);
+            return cost - value - master.v[c] < -kPriceTolerance * std::max(1.0, cost) &&
+                   AddColumn(c, std::move(pattern));
+        };
+        bool added = false;
+        for (std::size_t c = 0; c < in_.containers.size(); ++c) {
+            added |= add(c, patterns[c]);
+            // More patterns from the same table: the best fillings of smaller rooms, where they gain on the room
+            // below them (else they are a filling already seen). Fewer rounds of the simplex for lists of many
+            // lengths.
+            if (table.empty())
+                continue;
+            const double cost = static_cast<double>(in_.containers[c].cost);
+            std::vector<std::size_t> rooms;
+            for (auto r = static_cast<std::size_t>(room_[c]); r > 0; --r)
+                if (table[r] > table[r - 1] && cost - table[r] - at.v[c] < 0)
+                    rooms.push_back(r);
+            const std::size_t more = std::min<std::size_t>(rooms.size(), kMoreColumns + 1);
+            std::partial_sort(
+                rooms.begin(), rooms.begin() + static_cast<std::ptrdiff_t>(more), rooms.end(),
+                [&](std::size_t a, std::size_t b) { return table[a] > table[b] || (table[a] == table[b] && a > b); });
+            for (std::size_t k = 0; k < more; ++k)
+                if (rooms[k] != static_cast<std::size_t>(room_[c]))
+                    added |= add(c, table_.Take(static_cast<std::int64_t>(rooms[k])));
         }
         return added;
     }
@@ -437,6 +592,14 @@ private:
         Wide d = 0;
         for (std::size_t i = 0; i < m_; ++i)
             d += Wide{demand[i]} * values[i];
+        return BoundFrom(d, best, left);
+    }
+
+    // The Lagrangian bound in whole numbers for duals worth d over the pieces, each container's best pattern worth
+    // best[c] for them. Nothing when they prove that the containers with limits cannot hold the pieces.
+    std::optional<std::int64_t> BoundFrom(Wide d, const std::vector<std::int64_t>& best,
+                                          const std::vector<std::optional<std::int64_t>>& left) const
+    {
         // t = p / q.
         const auto at = [&](Wide p, Wide q) {
             Wide sum = p * d;
@@ -468,6 +631,17 @@ private:
         return static_cast<std::int64_t>(std::max<Wide>(bound, 0));
     }
 
+    // The bound of every piece worth its length and a kerf: no bar holds more than its room. (Not the total length
+    // over the bar length: the kerfs count, the limits count, and it is rounded up.)
+    std::int64_t ContinuousBound(const std::vector<std::int64_t>& demand,
+                                 const std::vector<std::optional<std::int64_t>>& left) const
+    {
+        Wide d = 0;
+        for (std::size_t i = 0; i < m_; ++i)
+            d += Wide{demand[i]} * (weight_[i] / unit_);
+        return BoundFrom(d, room_, left).value_or(0);
+    }
+
     // The continuous filling of the room, rounded up: at least the best whole filling.
     static std::int64_t ContinuousUpperBound(const std::vector<KnapsackItem>& items,
                                              const std::vector<std::int64_t>& values, std::int64_t room)
@@ -494,8 +668,9 @@ private:
 
     // ---- Whole bars ----
 
-    // Takes one bar of a column, its pieces cut down to those still wanted. False when nothing of it is wanted or
-    // its container is used up.
+    // Takes one bar of a column, its pieces cut down to those still wanted; a piece no longer wanted makes room
+    // for the next shorter one that is (the relaxation's exchanges do the same). False when nothing of it is wanted
+    // or its container is used up.
     bool TakeBar(const Column& column, std::vector<CutBarContents>& bars, std::vector<std::int64_t>& demand,
                  std::vector<std::optional<std::int64_t>>& left) const
     {
@@ -503,10 +678,22 @@ private:
             return false;
         CutBarContents bar{column.container, std::vector<std::int64_t>(m_, 0)};
         bool any = false;
+        std::size_t shorter = 0;
         for (std::size_t i = 0; i < m_; ++i) {
-            bar.pieces[i] = std::min(column.pieces[i], demand[i]);
-            demand[i] -= bar.pieces[i];
-            any |= bar.pieces[i] > 0;
+            const std::int64_t taken = std::min(column.pieces[i], demand[i]);
+            bar.pieces[i] += taken;
+            demand[i] -= taken;
+            any |= taken > 0;
+            for (std::int64_t spare = column.pieces[i] - taken; spare > 0; --spare) {
+                shorter = std::max(shorter, i + 1);
+                while (shorter < m_ && demand[shorter] == 0)
+                    ++shorter;
+                if (shorter == m_)
+                    break;
+                ++bar.pieces[shorter];
+                --demand[shorter];
+                any = true;
+            }
         }
         if (!any)
             return false;
@@ -516,65 +703,280 @@ private:
         return true;
     }
 
-    // Rounds the relaxation down, packs what is left first-fit decreasing, and offers the plan.
+    // Rounds the relaxation down, packs what is left first-fit decreasing (at the root, bar by bar as well), and
+    // offers the plan; a rest of a few pieces is searched for a packing at the bound.
     void Complete(std::vector<CutBarContents> bars, std::vector<std::int64_t> demand,
-                  std::vector<std::optional<std::int64_t>> left, const Master& master)
+                  std::vector<std::optional<std::int64_t>> left, const Master& master, bool root = false)
     {
         for (std::size_t j = 0; j < master.x.size(); ++j)
             for (auto n = static_cast<std::int64_t>(std::floor(master.x[j] + kWhole)); n > 0; --n)
                 if (!TakeBar(columns_[j], bars, demand, left))
                     break;
         if (auto rest = FirstFitDecreasing(in_, demand, left)) {
-            bars.insert(bars.end(), rest->begin(), rest->end());
-            Offer(bars);
+            std::vector<CutBarContents> plan = bars;
+            plan.insert(plan.end(), rest->begin(), rest->end());
+            Offer(plan);
         }
+        if (!Done() && root)
+            FillBarByBar(bars, demand, left);
+        if (!Done() && std::accumulate(demand.begin(), demand.end(), std::int64_t{0}) <= kExactPieces)
+            CompleteBars(bars, demand, left, kExactNodes);
     }
 
-    // One dive: solve the relaxation of what is left, fix bars, repeat. `wholeFirst`: fix every pattern the
-    // relaxation uses whole at once; else one bar of the pattern used most, except at step `other`, where the one
-    // used second most is taken.
-    void Dive(bool wholeFirst, int other)
+    // With one kind of bar and a bound to reach: bar completion. Each bar is started with the longest piece left
+    // and completed by a set of the others that wastes no more room than the bound leaves unspent, the fullest sets
+    // first, backtracking when the rest cannot be completed. Lists that fill their bars exactly (triplets) need this:
+    // a filling that is exact but wrong shows only bars later. Offers a plan at the bound when it finds one within
+    // maxNodes.
+    void CompleteBars(const std::vector<CutBarContents>& bars, std::vector<std::int64_t> demand,
+                      const std::vector<std::optional<std::int64_t>>& left, std::int64_t maxNodes)
+    {
+        if (in_.containers.size() != 1 || !best_)
+            return;
+        const std::int64_t cost = std::max<std::int64_t>(in_.containers[0].cost, 1);
+        std::int64_t bins = std::max(ContinuousBound(demand, left), lowerBound_ - CutPlanCost(in_, bars)) / cost;
+        if (left[0])
+            bins = std::min(bins, *left[0]);
+        if (CutPlanCost(in_, bars) + bins * cost >= bestCost_)
+            return;
+        const std::int64_t room = room_[0];
+        std::vector<std::int64_t> worth(m_);
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < m_; ++i) {
+            worth[i] = weight_[i] / unit_;
+            total += worth[i] * demand[i];
+        }
+        std::int64_t slack = bins * room - total;
+        if (slack < 0)
+            return;
+        // Weight of the pieces of length i and shorter still to place.
+        std::vector<std::int64_t> below(m_ + 1, 0);
+        std::vector<CutBarContents> made;
+        std::int64_t nodes = 0;
+        std::int64_t stopAt = 0;  // the end of the restart's nodes
+        SplitMix random(0x5EED);
+        const auto suffix = [&] {
+            below[m_] = 0;
+            for (std::size_t i = m_; i-- > 0;)
+                below[i] = below[i + 1] + worth[i] * demand[i];
+        };
+        // Completes bar `bar` from length i on with `need` room left to fill down to `least`; then the next bars.
+        std::function<bool(std::int64_t)> nextBar;
+        std::function<bool(std::size_t, std::int64_t, std::int64_t, CutBarContents&, std::int64_t)> fill =
+            [&](std::size_t i, std::int64_t need, std::int64_t least, CutBarContents& bar, std::int64_t binsLeft) {
+                if (++nodes > stopAt)
+                    return false;
+                if (need <= least) {
+                    // Full enough: the rest of the slack goes on.
+                    const std::int64_t wasted = need;
+                    slack -= wasted;
+                    made.push_back(bar);
+                    const bool done = nextBar(binsLeft - 1);
+                    if (!done) {
+                        made.pop_back();
+                        slack += wasted;
+                    }
+                    if (done || need == 0)
+                        return done;
+                }
+                while (i < m_ && (demand[i] == 0 || worth[i] > need))
+                    ++i;
+                if (i == m_)
+                    return false;
+                suffix();
+                if (need - below[i] > least)
+                    return false;
+                for (std::int64_t n = std::min(demand[i], need / worth[i]); n >= 1; --n) {
+                    demand[i] -= n;
+                    bar.pieces[i] += n;
+                    const bool done = fill(i + 1, need - n * worth[i], least, bar, binsLeft);
+                    demand[i] += n;
+                    bar.pieces[i] -= n;
+                    if (done)
+                        return true;
+                    if (nodes > stopAt)
+                        return false;
+                }
+                return fill(i + 1, need, least, bar, binsLeft);
+            };
+        nextBar = [&](std::int64_t binsLeft) {
+            std::size_t first = 0;
+            while (first < m_ && demand[first] == 0)
+                ++first;
+            if (first == m_)
+                return true;
+            if (binsLeft == 0)
+                return false;
+            CutBarContents bar{0, std::vector<std::int64_t>(m_, 0)};
+            --demand[first];
+            bar.pieces[first] = 1;
+            const std::int64_t need = room - worth[first];
+            const std::int64_t least = std::min(slack, need);
+            // The second piece is tried in an order that each restart turns by a different amount (the same every
+            // run), then the bar is completed fullest first.
+            std::vector<std::size_t> second;
+            for (std::size_t i = first; i < m_; ++i)
+                if (demand[i] > 0 && worth[i] <= need)
+                    second.push_back(i);
+            bool done = second.empty() && need <= least && fill(m_, need, least, bar, binsLeft);
+            const std::size_t turn = second.empty() ? 0 : static_cast<std::size_t>(random.Next() % second.size());
+            for (std::size_t k = 0; k < second.size() && !done && nodes <= stopAt; ++k) {
+                const std::size_t i = second[(k + turn) % second.size()];
+                --demand[i];
+                ++bar.pieces[i];
+                done = fill(first, need - worth[i], least, bar, binsLeft);
+                ++demand[i];
+                --bar.pieces[i];
+            }
+            ++demand[first];
+            return done;
+        };
+        bool found = false;
+        for (bool cut = true; !found && cut && nodes < maxNodes;) {
+            stopAt = std::min(maxNodes, nodes + kRestartNodes);
+            made.clear();
+            slack = bins * room - total;
+            found = nextBar(bins);
+            // A search that ended before its nodes did tried everything: no order finds more.
+            cut = nodes > stopAt;
+        }
+        work_ += nodes * static_cast<std::int64_t>(m_ + 1);
+        if (!found)
+            return;
+        std::vector<CutBarContents> plan = bars;
+        plan.insert(plan.end(), made.begin(), made.end());
+        Offer(plan);
+    }
+
+    // With one kind of bar: bar after bar, the longest piece left and the fullest filling of the rest of the room
+    // with the pieces left (the table with each piece worth its length). Lists where every bar can be filled
+    // exactly, which first-fit decreasing misses by a bar or more, come out whole this way. Offers the plan.
+    void FillBarByBar(std::vector<CutBarContents> bars, std::vector<std::int64_t> demand,
+                      std::vector<std::optional<std::int64_t>> left)
+    {
+        if (in_.containers.size() != 1)
+            return;
+        std::vector<std::int64_t> worth(m_);
+        for (std::size_t i = 0; i < m_; ++i)
+            worth[i] = weight_[i] / unit_;
+        KnapsackTable table;
+        std::vector<std::int64_t> fill;
+        bool searched = false;
+        for (std::size_t first = 0;;) {
+            while (first < m_ && demand[first] == 0)
+                ++first;
+            if (first == m_)
+                break;
+            // The last few bars are where a greedy filling goes wrong: those pieces are searched for once.
+            if (!searched && std::accumulate(demand.begin(), demand.end(), std::int64_t{0}) <= kExactPieces) {
+                searched = true;
+                CompleteBars(bars, demand, left, kExactNodes);
+                if (Done())
+                    return;
+            }
+            if (left[0] && (*left[0])-- == 0)
+                return;
+            if (best_ && CutPlanCost(in_, bars) >= bestCost_)
+                return;
+            Check();
+            --demand[first];
+            const std::vector<KnapsackItem> items = Items(demand);
+            const std::int64_t room = room_[0] - worth[first];
+            if (KnapsackTable::Cells(items, room) > KnapsackTable::kMaxCells)
+                return;
+            table.Solve(items, worth, room, fill);
+            work_ += KnapsackTable::Cells(items, room);
+            CutBarContents bar{0, table.Take(room)};
+            for (std::size_t i = 0; i < m_; ++i)
+                demand[i] -= bar.pieces[i];
+            ++bar.pieces[first];
+            bars.push_back(std::move(bar));
+        }
+        Offer(bars);
+    }
+
+    // The first dive: solve the relaxation of what is left, fix every pattern it uses whole (else one bar of the
+    // pattern it uses most), repeat.
+    void Dive()
     {
         std::vector<CutBarContents> bars;
         std::vector<std::int64_t> demand = in_.demand;
         std::vector<std::optional<std::int64_t>> left = limits_;
         std::int64_t fixedCost = 0;
-        for (int step = 0;; ++step) {
+        for (;;) {
             if (std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d == 0; })) {
                 Offer(bars);
                 return;
             }
             const Master master = SolveMaster(demand, left, false);
-            if (!master.covered)
-                return;
-            if (best_ && fixedCost + static_cast<std::int64_t>(std::ceil(master.value - 1e-6)) >= bestCost_)
+            if (!master.covered || Hopeless(fixedCost, master))
                 return;
             Complete(bars, demand, left, master);
             if (Done())
                 return;
-            std::vector<std::size_t> order;
-            for (std::size_t j = 0; j < master.x.size(); ++j)
-                if (master.x[j] > kWhole)
-                    order.push_back(j);
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return master.x[a] > master.x[b]; });
+            const std::vector<std::size_t> order = UsedMost(master);
             if (order.empty())
                 return;
             const std::size_t before = bars.size();
-            if (wholeFirst && master.x[order.front()] >= 1 - kWhole) {
+            if (master.x[order.front()] >= 1 - kWhole) {
                 for (const std::size_t j : order)
                     for (auto n = static_cast<std::int64_t>(std::floor(master.x[j] + kWhole)); n > 0; --n)
                         if (!TakeBar(columns_[j], bars, demand, left))
                             break;
             } else {
-                const std::size_t pick = step == other && order.size() > 1 ? order[1] : order.front();
-                TakeBar(columns_[pick], bars, demand, left);
+                TakeBar(columns_[order.front()], bars, demand, left);
             }
             if (bars.size() == before)
                 return;
             for (std::size_t b = before; b < bars.size(); ++b)
                 fixedCost += in_.containers[bars[b].container].cost;
         }
+    }
+
+    // Depth first: one bar of the pattern the relaxation uses most, and when what is left below cannot beat the
+    // best plan, one of the pattern it uses second most instead. True when the best plan meets the bound.
+    bool DiveDeep(std::vector<CutBarContents>& bars, std::vector<std::int64_t>& demand,
+                  std::vector<std::optional<std::int64_t>>& left, std::int64_t fixedCost)
+    {
+        if (std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d == 0; })) {
+            Offer(bars);
+            return Done();
+        }
+        const Master master = SolveMaster(demand, left, false);
+        if (!master.covered || Hopeless(fixedCost, master))
+            return false;
+        Complete(bars, demand, left, master);
+        if (Done())
+            return true;
+        const std::vector<std::size_t> order = UsedMost(master);
+        for (std::size_t k = 0; k < std::min<std::size_t>(order.size(), kBranches); ++k) {
+            std::vector<CutBarContents> moreBars = bars;
+            std::vector<std::int64_t> lessDemand = demand;
+            std::vector<std::optional<std::int64_t>> lessLeft = left;
+            if (!TakeBar(columns_[order[k]], moreBars, lessDemand, lessLeft))
+                continue;
+            if (DiveDeep(moreBars, lessDemand, lessLeft, fixedCost + in_.containers[moreBars.back().container].cost))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether what is left cannot make a plan better than the best one.
+    bool Hopeless(std::int64_t fixedCost, const Master& master) const
+    {
+        return best_ && fixedCost + static_cast<std::int64_t>(std::ceil(master.bound - 1e-6)) >= bestCost_;
+    }
+
+    // The pattern columns the relaxation uses, most first.
+    static std::vector<std::size_t> UsedMost(const Master& master)
+    {
+        std::vector<std::size_t> order;
+        for (std::size_t j = 0; j < master.x.size(); ++j)
+            if (master.x[j] > kWhole)
+                order.push_back(j);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return master.x[a] > master.x[b]; });
+        return order;
     }
 
     const CutGroup& group_;
@@ -591,12 +993,14 @@ private:
     std::vector<std::int64_t> room_;    // per container, in units
     std::int64_t maxRoom_ = 0;
     std::int64_t maxCost_ = 0;
+    double minCost_ = 0;  // of the stock lengths; 0 with offcuts alone
     std::vector<std::optional<std::int64_t>> limits_;
     double big_ = 0;
 
     ClpSimplex lp_;
     std::vector<int> limitRow_;
-    std::vector<Column> columns_;  // pattern columns, after the m_ stand-ins
+    std::vector<Column> columns_;  // pattern columns, after the stand-ins and the exchanges
+    int firstPattern_ = 0;
     std::set<std::pair<std::size_t, std::vector<std::int64_t>>> known_;
     KnapsackTable table_;
 
@@ -604,6 +1008,7 @@ private:
     std::optional<std::vector<CutBarContents>> best_;
     std::int64_t bestCost_ = 0;
     std::int64_t bestBars_ = 0;
+    std::int64_t firstFitCost_ = -1;
 };
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST(CutSolver, TheSamePlanWhateverTheOrderOfTheInput)
 
 TEST(CutSolver, ProgressIsToldAndCanStopTheSolve)
 {
-    const CutGroup group = WorkshopList(31);
+    const CutGroup group = Triplets(31, 30, 1000);
     int calls = 0;
     CutSolveOptions options;
     options.progress = [&](const CutProgress& progress) {
