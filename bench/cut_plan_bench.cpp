@@ -122,6 +122,7 @@ double ThreadSeconds()
 }
 
 struct Row {
+    bool severalLengths = false;  // compared with first-fit decreasing by the stock length bought
     bool meets = false;
     std::int64_t bars = 0, ffdBars = 0, optimum = -1;
     CutLength bought = 0, ffdBought = 0;
@@ -134,8 +135,9 @@ void Report(const char* title, const std::vector<Row>& rows)
     if (rows.empty())
         return;
     const auto n = static_cast<double>(rows.size());
-    int meets = 0, atOptimum = 0, known = 0, worse = 0, better = 0, timedOut = 0, pieces = 0;
+    int meets = 0, atOptimum = 0, known = 0, worse = 0, better = 0, timedOut = 0, single = 0, several = 0;
     std::int64_t over = 0, mostOver = 0, bars = 0, ffdBars = 0;
+    CutLength bought = 0, ffdBought = 0;
     std::vector<double> cpu, wall;
     for (const Row& r : rows) {
         meets += r.meets;
@@ -150,13 +152,19 @@ void Report(const char* title, const std::vector<Row>& rows)
         const bool planBetter = r.bought < r.ffdBought;
         worse += planWorse;
         better += planBetter;
-        bars += r.bars;
-        ffdBars += r.ffdBars;
+        if (r.severalLengths) {
+            ++several;
+            bought += r.bought;
+            ffdBought += r.ffdBought;
+        } else {
+            ++single;
+            bars += r.bars;
+            ffdBars += r.ffdBars;
+        }
         timedOut += r.timedOut;
         cpu.push_back(r.cpu);
         wall.push_back(r.seconds);
     }
-    (void)pieces;
     std::sort(cpu.begin(), cpu.end());
     std::sort(wall.begin(), wall.end());
     std::printf("%s: %zu lists\n", title, rows.size());
@@ -169,16 +177,22 @@ void Report(const char* title, const std::vector<Row>& rows)
     std::printf("  time per list, one thread (CPU): median %.3f s, worst %.3f s; wall: median %.3f s, worst %.3f s\n",
                 cpu[cpu.size() / 2], cpu.back(), wall[wall.size() / 2], wall.back());
     std::printf("  stopped by the time limit: %d\n", timedOut);
-    std::printf("  against first-fit decreasing: bars %lld against %lld (%+.2f %%); plan better on %d lists, worse on "
-                "%d\n",
-                static_cast<long long>(bars), static_cast<long long>(ffdBars),
-                100.0 * static_cast<double>(ffdBars - bars) / static_cast<double>(bars), better, worse);
+    std::printf("  against first-fit decreasing: plan better on %d lists, worse on %d\n", better, worse);
+    if (single > 0)
+        std::printf("    %d lists of one stock length: %lld bars against %lld (first-fit takes %+.2f %%)\n", single,
+                    static_cast<long long>(bars), static_cast<long long>(ffdBars),
+                    100.0 * static_cast<double>(ffdBars - bars) / static_cast<double>(bars));
+    if (several > 0)
+        std::printf("    %d lists of 6 m and 12 m: %.0f m bought against %.0f m (first-fit takes %+.2f %%)\n", several,
+                    static_cast<double>(bought) / 1e6, static_cast<double>(ffdBought) / 1e6,
+                    100.0 * static_cast<double>(ffdBought - bought) / static_cast<double>(bought));
 }
 
 Row Solve(const List& list)
 {
     Row row;
     row.optimum = list.optimum;
+    row.severalLengths = list.group.stock.size() > 1;
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadSeconds();
     CutSolveStats stats;
@@ -220,24 +234,27 @@ int main(int argc, char** argv)
             pieces += p.count;
         workshop.push_back(Solve(list));
     }
-    std::printf("(workshop lists: %lld pieces in all)\n", static_cast<long long>(pieces));
+    if (workshopLists > 0)
+        std::printf("(workshop lists: %lld pieces in all)\n", static_cast<long long>(pieces));
     Report("(a) workshop lists", workshop);
     for (int i = 0; i < hardLists; ++i)
         triplets.push_back(Solve(Triplets(random, static_cast<int>(random.Between(60, 200)))));
     Report("(b) triplets filling every bar exactly (180 to 600 pieces)", triplets);
-    std::size_t lengths = 0, most = 1'000'000;
+    std::size_t fewestPieces = 1'000'000, fewestLengths = 1'000'000;
     for (int i = 0; i < hardLists; ++i) {
-        const List list = BarsCutWhole(random, static_cast<int>(random.Between(110, 160)));
+        const List list = BarsCutWhole(random, static_cast<int>(random.Between(120, 170)));
         std::vector<CutLength> distinct;
         for (const CutPiece& p : list.group.pieces)
             distinct.push_back(p.length);
         std::sort(distinct.begin(), distinct.end());
-        lengths = std::unique(distinct.begin(), distinct.end()) - distinct.begin();
-        most = std::min(most, std::min(lengths, list.group.pieces.size()));
+        const auto lengths = static_cast<std::size_t>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+        fewestPieces = std::min(fewestPieces, list.group.pieces.size());
+        fewestLengths = std::min(fewestLengths, lengths);
         whole.push_back(Solve(list));
     }
-    std::printf("(bars cut whole: at least %zu pieces and lengths a list)\n", most);
-    Report("(b) bars cut whole into 500+ pieces of 200+ lengths", whole);
+    if (hardLists > 0)
+        std::printf("(bars cut whole: at least %zu pieces of %zu lengths a list)\n", fewestPieces, fewestLengths);
+    Report("(b) bars cut whole into many pieces of many lengths", whole);
     if (getloadavg(load, 3) == 3)
         std::printf("load average after: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     return 0;

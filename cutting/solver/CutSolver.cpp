@@ -25,9 +25,9 @@ using Clock = std::chrono::steady_clock;
 __extension__ typedef __int128 Wide;
 
 // Work allowed by default, in counted units (a knapsack cell; a simplex iteration times its rows and columns). On
-// the machine the benchmarks ran on, some 6 s of one core: far past what a workshop list needs, and inside the time
+// the machine the benchmarks ran on, 4 to 8 s of one core: far past what a workshop list needs, and inside the time
 // limit.
-constexpr std::int64_t kDefaultWork = 6'000'000'000;
+constexpr std::int64_t kDefaultWork = 5'000'000'000;
 // A simplex iteration's row or column against a knapsack cell.
 constexpr std::int64_t kSimplexWeight = 8;
 // Nodes of one branch-and-bound knapsack where the table would be too large.
@@ -44,14 +44,19 @@ constexpr double kSmoothing = 0.8;
 constexpr std::size_t kMoreColumns = 8;
 // Rounds of column generation for one step of a dive; a step takes what the relaxation says by then.
 constexpr int kDiveRounds = 400;
-// Pieces left at most for the exact search of a dive's end.
+// Pieces left at most for the bar completion after a rounding, and its nodes.
 constexpr std::int64_t kExactPieces = 45;
 constexpr std::int64_t kExactNodes = 20'000;
-// Nodes of bar completion over the whole list.
-constexpr std::int64_t kCompletionNodes = 2'000'000;
 
-// Patterns tried at each step of the depth-first dive.
+// Patterns tried at each step of the depth-first dive, and the most steps of a dive that take another than the
+// first.
 constexpr std::size_t kBranches = 2;
+constexpr int kMostOthers = 64;
+// Rounds of mending the best plan, the other bars added to those with the most waste at most, and the nodes of bar
+// completion each round.
+constexpr int kRepairRounds = 400;
+constexpr std::size_t kRepairOthers = 10;
+constexpr std::int64_t kRepairNodes = 5'000;
 // Nodes of one restart of bar completion.
 constexpr std::int64_t kRestartNodes = 20'000;
 
@@ -77,6 +82,7 @@ struct OutOfWork {};
 struct Column {
     std::size_t container;
     std::vector<std::int64_t> pieces;
+    std::vector<std::size_t> used;  // the lengths it holds
 };
 
 struct Master {
@@ -155,18 +161,13 @@ public:
                 if (!Done())
                     Complete({}, in_.demand, limits_, whole, true);
             }
-            if (!Done())
-                CompleteBars({}, in_.demand, limits_, kCompletionNodes);
-            if (!Done()) {
-                ++stats.dives;
-                Dive();
-            }
-            if (!Done()) {
+            Repair();
+            for (int others = 0; !Done() && others <= kMostOthers; ++others) {
                 ++stats.dives;
                 std::vector<CutBarContents> bars;
                 std::vector<std::int64_t> demand = in_.demand;
                 std::vector<std::optional<std::int64_t>> left = limits_;
-                DiveDeep(bars, demand, left, 0);
+                DiveDeep(bars, demand, left, 0, others);
             }
         } catch (const OutOfWork&) {
         }
@@ -340,7 +341,11 @@ private:
         }
         lp_.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0, COIN_DBL_MAX,
                       static_cast<double>(in_.containers[container].cost));
-        columns_.push_back({container, std::move(pieces)});
+        std::vector<std::size_t> used;
+        for (std::size_t i = 0; i < m_; ++i)
+            if (pieces[i] > 0)
+                used.push_back(i);
+        columns_.push_back({container, std::move(pieces), std::move(used)});
         return true;
     }
 
@@ -371,9 +376,17 @@ private:
         for (std::size_t c = 0; c < in_.containers.size(); ++c)
             if (limitRow_[c] >= 0)
                 lp_.setRowUpper(limitRow_[c], static_cast<double>(*left[c]));
-        // The exchanges speed up the root; a dive wants patterns that cut what they say, so there they are off.
+        // The exchanges speed up the root; a dive wants patterns that cut what they say, so there they are off, and
+        // so are the patterns with more of a length than is left to cut: the pricing makes the patterns within
+        // what is left, and without the others the relaxation is tighter and quicker.
         for (int j = static_cast<int>(m_); j < firstPattern_; ++j)
             lp_.setColumnUpper(j, root ? COIN_DBL_MAX : 0.0);
+        for (std::size_t j = 0; j < columns_.size(); ++j) {
+            bool within = true;
+            for (const std::size_t i : columns_[j].used)
+                within = within && columns_[j].pieces[i] <= demand[i];
+            lp_.setColumnUpper(firstPattern_ + static_cast<int>(j), within ? COIN_DBL_MAX : 0.0);
+        }
         Simplex(false);
         Master master;
         Master center;  // the duals of the best bound so far
@@ -848,6 +861,59 @@ private:
         Offer(plan);
     }
 
+    // With one kind of bar: the best plan mended a few bars at a time. The bars that waste the most and a few
+    // others (picked pseudo-randomly, more of them each round) are taken apart, and bar completion looks for a
+    // packing of their pieces into one bar fewer. A plan one bar over its bound usually has its waste in a dozen
+    // bars; the others it needs to come out whole are found this way where a search over all the pieces is lost.
+    void Repair()
+    {
+        if (in_.containers.size() != 1 || !best_)
+            return;
+        SplitMix random(0xBA5E);
+        const std::int64_t room = room_[0];
+        for (int round = 0; round < kRepairRounds && !Done(); ++round) {
+            Check();
+            const std::vector<CutBarContents> plan = *best_;
+            std::vector<std::pair<std::int64_t, std::size_t>> waste;  // waste, bar
+            for (std::size_t b = 0; b < plan.size(); ++b) {
+                std::int64_t load = 0;
+                for (std::size_t i = 0; i < m_; ++i)
+                    load += plan[b].pieces[i] * (weight_[i] / unit_);
+                waste.push_back({room - load, b});
+            }
+            std::stable_sort(waste.begin(), waste.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::vector<bool> taken(plan.size(), false);
+            // Enough waste to free a bar, most wasteful first.
+            std::size_t open = 0;
+            for (std::int64_t wasted = 0; open < waste.size() && wasted < room; ++open) {
+                wasted += waste[open].first;
+                taken[waste[open].second] = true;
+            }
+            const std::size_t others = 2 + static_cast<std::size_t>(round) % kRepairOthers;
+            for (std::size_t k = 0; k < others && open + k < plan.size(); ++k) {
+                std::size_t b = static_cast<std::size_t>(random.Next() % plan.size());
+                while (taken[b])
+                    b = (b + 1) % plan.size();
+                taken[b] = true;
+            }
+            std::vector<CutBarContents> kept;
+            std::vector<std::int64_t> demand(m_, 0);
+            std::vector<std::optional<std::int64_t>> left = limits_;
+            for (std::size_t b = 0; b < plan.size(); ++b) {
+                if (taken[b]) {
+                    for (std::size_t i = 0; i < m_; ++i)
+                        demand[i] += plan[b].pieces[i];
+                } else {
+                    kept.push_back(plan[b]);
+                    if (left[0])
+                        --*left[0];
+                }
+            }
+            CompleteBars(kept, demand, left, kRepairNodes);
+        }
+    }
+
     // With one kind of bar: bar after bar, the longest piece left and the fullest filling of the rest of the room
     // with the pieces left (the table with each piece worth its length). Lists where every bar can be filled
     // exactly, which first-fit decreasing misses by a bar or more, come out whole this way. Offers the plan.
@@ -895,48 +961,12 @@ private:
         Offer(bars);
     }
 
-    // The first dive: solve the relaxation of what is left, fix every pattern it uses whole (else one bar of the
-    // pattern it uses most), repeat.
-    void Dive()
-    {
-        std::vector<CutBarContents> bars;
-        std::vector<std::int64_t> demand = in_.demand;
-        std::vector<std::optional<std::int64_t>> left = limits_;
-        std::int64_t fixedCost = 0;
-        for (;;) {
-            if (std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d == 0; })) {
-                Offer(bars);
-                return;
-            }
-            const Master master = SolveMaster(demand, left, false);
-            if (!master.covered || Hopeless(fixedCost, master))
-                return;
-            Complete(bars, demand, left, master);
-            if (Done())
-                return;
-            const std::vector<std::size_t> order = UsedMost(master);
-            if (order.empty())
-                return;
-            const std::size_t before = bars.size();
-            if (master.x[order.front()] >= 1 - kWhole) {
-                for (const std::size_t j : order)
-                    for (auto n = static_cast<std::int64_t>(std::floor(master.x[j] + kWhole)); n > 0; --n)
-                        if (!TakeBar(columns_[j], bars, demand, left))
-                            break;
-            } else {
-                TakeBar(columns_[order.front()], bars, demand, left);
-            }
-            if (bars.size() == before)
-                return;
-            for (std::size_t b = before; b < bars.size(); ++b)
-                fixedCost += in_.containers[bars[b].container].cost;
-        }
-    }
-
     // Depth first: one bar of the pattern the relaxation uses most, and when what is left below cannot beat the
-    // best plan, one of the pattern it uses second most instead. True when the best plan meets the bound.
+    // best plan, one of a pattern it uses less instead, at most `others` times on the way down (a search of limited
+    // discrepancy: the choices the relaxation likes least come last, wherever they are). True when the best plan
+    // meets the bound.
     bool DiveDeep(std::vector<CutBarContents>& bars, std::vector<std::int64_t>& demand,
-                  std::vector<std::optional<std::int64_t>>& left, std::int64_t fixedCost)
+                  std::vector<std::optional<std::int64_t>>& left, std::int64_t fixedCost, int others)
     {
         if (std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d == 0; })) {
             Offer(bars);
@@ -949,13 +979,14 @@ private:
         if (Done())
             return true;
         const std::vector<std::size_t> order = UsedMost(master);
-        for (std::size_t k = 0; k < std::min<std::size_t>(order.size(), kBranches); ++k) {
+        for (std::size_t k = 0; k < std::min<std::size_t>(order.size(), others > 0 ? kBranches : 1); ++k) {
             std::vector<CutBarContents> moreBars = bars;
             std::vector<std::int64_t> lessDemand = demand;
             std::vector<std::optional<std::int64_t>> lessLeft = left;
             if (!TakeBar(columns_[order[k]], moreBars, lessDemand, lessLeft))
                 continue;
-            if (DiveDeep(moreBars, lessDemand, lessLeft, fixedCost + in_.containers[moreBars.back().container].cost))
+            if (DiveDeep(moreBars, lessDemand, lessLeft, fixedCost + in_.containers[moreBars.back().container].cost,
+                         k == 0 ? others : others - 1))
                 return true;
         }
         return false;
