@@ -134,6 +134,7 @@ void Report(const char* title, const std::vector<Row>& rows)
 {
     if (rows.empty())
         return;
+    std::fflush(stdout);
     const auto n = static_cast<double>(rows.size());
     int meets = 0, atOptimum = 0, known = 0, worse = 0, better = 0, timedOut = 0, single = 0, several = 0;
     std::int64_t over = 0, mostOver = 0, bars = 0, ffdBars = 0;

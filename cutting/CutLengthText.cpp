@@ -36,14 +36,17 @@ std::string CutDecimal(CutLength length, const CutUnit& unit)
     const bool negative = length < 0;
     const auto magnitude = negative ? ~static_cast<std::uint64_t>(length) + 1 : static_cast<std::uint64_t>(length);
     const auto perUnit = static_cast<std::uint64_t>(unit.perUnit);
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / perUnit);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / perUnit);
     std::uint64_t fraction = magnitude % perUnit;
     if (fraction == 0)
         return text;
     std::string digits = std::to_string(fraction);
     digits.insert(0, static_cast<std::size_t>(Decimals(unit.perUnit)) - digits.size(), '0');
     digits.erase(digits.find_last_not_of('0') + 1);
-    return text + "." + digits;
+    text += '.';
+    text += digits;
+    return text;
 }
 
 std::string CutLengthText(CutLength length, const CutUnit& unit)

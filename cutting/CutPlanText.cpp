@@ -168,8 +168,11 @@ std::vector<std::string> CutPlanCsvRows(std::span<const CutPlan> plans)
 {
     std::vector<std::string> rows;
     std::string header;
-    for (const CutPlanCsvColumn& column : kColumns)
-        header += (header.empty() ? "" : ",") + CsvField(column.name);
+    for (const CutPlanCsvColumn& column : kColumns) {
+        if (!header.empty())
+            header += ',';
+        header += CsvField(column.name);
+    }
     rows.push_back(std::move(header));
     for (const CutPlan& plan : plans) {
         for (const CutPattern& pattern : plan.patterns) {
