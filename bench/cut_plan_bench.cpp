@@ -8,6 +8,7 @@
 // and how the plan compares with first-fit decreasing.
 //   quillet_cut_plan_bench [workshop lists, default 160] [hard lists of each kind, default 40]
 #include "cutting/FirstFitDecreasing.h"
+#include "cutting/FixedRandom.h"
 #include "cutting/solver/CutSolver.h"
 
 #include <algorithm>
@@ -24,25 +25,6 @@ using namespace quillet;
 
 constexpr CutLength kMm = 1000;  // micrometres
 
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::int64_t Between(std::int64_t lo, std::int64_t hi)
-    {
-        return lo + static_cast<std::int64_t>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-
-private:
-    std::uint64_t state_;
-};
-
 struct List {
     CutGroup group;
     std::int64_t optimum = -1;  // bars, when known by construction
@@ -58,7 +40,7 @@ CutGroup NewGroup(std::vector<CutStock> stock)
 }
 
 // Pieces a workshop cuts from one section: a few long members, many short ones, a handful of each length.
-List Workshop(Random& random, int index)
+List Workshop(FixedRandom& random, int index)
 {
     const bool both = index % 5 == 4;
     const CutLength bar = (index % 2 ? 12000 : 6000) * kMm;
@@ -78,7 +60,7 @@ List Workshop(Random& random, int index)
 }
 
 // Every bar filled exactly by three pieces, each between a quarter and a half of the room.
-List Triplets(Random& random, int bars)
+List Triplets(FixedRandom& random, int bars)
 {
     const CutLength bar = 6000 * kMm;
     List list{NewGroup({{bar, {}}}), bars};
@@ -97,7 +79,7 @@ List Triplets(Random& random, int bars)
 }
 
 // Bars cut whole into pieces of many lengths: 500+ pieces, 200+ lengths.
-List BarsCutWhole(Random& random, int bars)
+List BarsCutWhole(FixedRandom& random, int bars)
 {
     const CutLength bar = 6000 * kMm;
     List list{NewGroup({{bar, {}}}), bars};
@@ -226,7 +208,7 @@ int main(int argc, char** argv)
     if (getloadavg(load, 3) == 3)
         std::printf("load average before: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
 
-    Random random(20270103);
+    FixedRandom random(20270103);
     std::vector<Row> workshop, triplets, whole;
     std::int64_t pieces = 0;
     for (int i = 0; i < workshopLists; ++i) {

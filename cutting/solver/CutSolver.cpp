@@ -2,6 +2,7 @@
 
 #include "cutting/CutLengthText.h"
 #include "cutting/FirstFitDecreasing.h"
+#include "cutting/FixedRandom.h"
 #include "cutting/solver/Knapsack.h"
 
 #include <coin/ClpSimplex.hpp>
@@ -25,9 +26,9 @@ using Clock = std::chrono::steady_clock;
 __extension__ typedef __int128 Wide;
 
 // Work allowed by default, in counted units (a knapsack cell; a simplex iteration times its rows and columns). On
-// the machine the benchmarks ran on, 4 to 8 s of one core: far past what a workshop list needs, and inside the time
-// limit.
-constexpr std::int64_t kDefaultWork = 5'000'000'000;
+// the machine the benchmarks ran on, some 5 s of one core (bench/RESULTS.md): far past what a workshop list needs,
+// and inside the time limit.
+constexpr std::int64_t kDefaultWork = 7'000'000'000;
 // A simplex iteration's row or column against a knapsack cell.
 constexpr std::int64_t kSimplexWeight = 8;
 // Nodes of one branch-and-bound knapsack where the table would be too large.
@@ -43,7 +44,7 @@ constexpr double kSmoothing = 0.8;
 // Patterns added per container and round beyond the best one.
 constexpr std::size_t kMoreColumns = 8;
 // Rounds of column generation for one step of a dive; a step takes what the relaxation says by then.
-constexpr int kDiveRounds = 400;
+constexpr int kDiveRounds = 100;
 // Pieces left at most for the bar completion after a rounding, and its nodes.
 constexpr std::int64_t kExactPieces = 45;
 constexpr std::int64_t kExactNodes = 20'000;
@@ -54,27 +55,11 @@ constexpr std::size_t kBranches = 2;
 constexpr int kMostOthers = 64;
 // Rounds of mending the best plan, the other bars added to those with the most waste at most, and the nodes of bar
 // completion each round.
-constexpr int kRepairRounds = 400;
+constexpr int kRepairRounds = 100;
 constexpr std::size_t kRepairOthers = 10;
 constexpr std::int64_t kRepairNodes = 5'000;
 // Nodes of one restart of bar completion.
 constexpr std::int64_t kRestartNodes = 20'000;
-
-// Numbers that look random and are the same on every machine, for the restarts of a search.
-class SplitMix {
-public:
-    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 // Thrown to stop the search at the work or time limit; the best plan found so far stands.
 struct OutOfWork {};
@@ -462,6 +447,9 @@ private:
         master.x.assign(x + firstPattern_, x + firstPattern_ + columns_.size());
         master.value = lp_.objectiveValue();
         master.bound = solved ? master.value : std::max(static_cast<double>(floorBound), centerBound);
+        if (!root && !solved && master.value - kTailing * minCost_ > master.bound)
+            master.bound = master.value - kTailing * minCost_;  // a dive's guess: a relaxation that stays this far
+                                                                // above after its rounds will not come down
         return master;
     }
 
@@ -767,7 +755,7 @@ private:
         std::vector<CutBarContents> made;
         std::int64_t nodes = 0;
         std::int64_t stopAt = 0;  // the end of the restart's nodes
-        SplitMix random(0x5EED);
+        FixedRandom random(0x5EED);
         const auto suffix = [&] {
             below[m_] = 0;
             for (std::size_t i = m_; i-- > 0;)
@@ -869,7 +857,7 @@ private:
     {
         if (in_.containers.size() != 1 || !best_)
             return;
-        SplitMix random(0xBA5E);
+        FixedRandom random(0xBA5E);
         const std::int64_t room = room_[0];
         for (int round = 0; round < kRepairRounds && !Done(); ++round) {
             Check();
@@ -978,7 +966,17 @@ private:
         Complete(bars, demand, left, master);
         if (Done())
             return true;
-        const std::vector<std::size_t> order = UsedMost(master);
+        // The bar of the longest piece left is chosen among the patterns the relaxation uses for it: every plan
+        // has that piece in one of them, so the choices at a step exclude each other.
+        std::vector<std::size_t> order = UsedMost(master);
+        const auto longest = static_cast<std::size_t>(
+            std::find_if(demand.begin(), demand.end(), [](std::int64_t d) { return d > 0; }) - demand.begin());
+        std::vector<std::size_t> holding;
+        for (const std::size_t j : order)
+            if (columns_[j].pieces[longest] > 0)
+                holding.push_back(j);
+        if (!holding.empty())
+            order = std::move(holding);
         for (std::size_t k = 0; k < std::min<std::size_t>(order.size(), others > 0 ? kBranches : 1); ++k) {
             std::vector<CutBarContents> moreBars = bars;
             std::vector<std::int64_t> lessDemand = demand;

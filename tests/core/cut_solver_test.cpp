@@ -2,6 +2,7 @@
 #include "cutting/CutPlanText.h"
 #include "cutting/CutSolverModule.h"
 #include "cutting/FirstFitDecreasing.h"
+#include "cutting/FixedRandom.h"
 #include "cutting/solver/CutSolver.h"
 
 #include "CutPlanCheck.h"
@@ -18,27 +19,6 @@ namespace {
 
 using testing_cut::PlanIsFeasible;
 
-// A small generator of its own, so that the instances are the same with every standard library.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // From lo to hi, both included.
-    std::int64_t Between(std::int64_t lo, std::int64_t hi)
-    {
-        return lo + static_cast<std::int64_t>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-
-private:
-    std::uint64_t state_;
-};
-
 CutGroup Group(std::vector<CutPiece> pieces, std::vector<CutStock> stock, CutLength kerf = 0, CutLength trim = 0)
 {
     CutGroup group;
@@ -53,7 +33,7 @@ CutGroup Group(std::vector<CutPiece> pieces, std::vector<CutStock> stock, CutLen
 // k bars each cut whole into random pieces, kerf and trims included: no plan can use fewer than k bars, and k do.
 CutGroup BarsCutWhole(std::uint64_t seed, int bars, CutLength length, CutLength kerf, CutLength trim, int most)
 {
-    Random random(seed);
+    FixedRandom random(seed);
     std::vector<CutPiece> pieces;
     for (int b = 0; b < bars; ++b) {
         CutLength left = length - 2 * trim;
@@ -72,7 +52,7 @@ CutGroup BarsCutWhole(std::uint64_t seed, int bars, CutLength length, CutLength 
 // the long ones and leaves room it cannot fill.
 CutGroup Triplets(std::uint64_t seed, int bars, CutLength length)
 {
-    Random random(seed);
+    FixedRandom random(seed);
     std::vector<CutPiece> pieces;
     for (int b = 0; b < bars; ++b) {
         const CutLength first = random.Between(length / 4 + 1, length / 2 - 1);
@@ -253,7 +233,7 @@ TEST(CutSolver, RefusalsNameWhatIsWrong)
 // A list as a workshop has them: a few dozen lengths, a few of each.
 CutGroup WorkshopList(std::uint64_t seed)
 {
-    Random random(seed);
+    FixedRandom random(seed);
     std::vector<CutPiece> pieces;
     const int lengths = static_cast<int>(random.Between(10, 30));
     for (int i = 0; i < lengths; ++i)
