@@ -5,6 +5,7 @@
 #include "cutting/FixedRandom.h"
 #include "cutting/solver/Knapsack.h"
 
+#include <coin/ClpFactorization.hpp>
 #include <coin/ClpSimplex.hpp>
 
 #include <algorithm>
@@ -28,9 +29,10 @@ __extension__ typedef __int128 Wide;
 // Work allowed by default, in counted units (a knapsack cell; a simplex iteration times its rows and columns). On
 // the machine the benchmarks ran on, some 5 s of one core (bench/RESULTS.md): far past what a workshop list needs,
 // and inside the time limit.
-constexpr std::int64_t kDefaultWork = 7'000'000'000;
-// A simplex iteration's row or column against a knapsack cell.
+constexpr std::int64_t kDefaultWork = 9'000'000'000;
+// A simplex iteration's row or column against a knapsack cell, and a solve's set-up in iterations.
 constexpr std::int64_t kSimplexWeight = 8;
+constexpr int kFactorizeIterations = 30;
 // Nodes of one branch-and-bound knapsack where the table would be too large.
 constexpr std::int64_t kSearchNodes = 200'000;
 // A pattern is worth adding when its reduced cost is below this (relative to the bar's cost).
@@ -271,6 +273,10 @@ private:
     void SetUpMaster()
     {
         lp_.setLogLevel(0);
+        // The factorization stays sparse: its dense part would be done by the system's BLAS, which may be a library
+        // tuned to the processor (OpenBLAS) whose sums differ from machine to machine, and so would the plan.
+        lp_.factorization()->setDenseThreshold(0);
+        lp_.factorization()->setGoDenseThreshold(-1);
         limitRow_.assign(in_.containers.size(), -1);
         int rows = static_cast<int>(m_);
         for (std::size_t c = 0; c < in_.containers.size(); ++c)
@@ -346,9 +352,10 @@ private:
             throw std::runtime_error("the cut plan's linear program could not be solved (status " +
                                      std::to_string(lp_.status()) + ")");
         // A simplex iteration looks at every row and every column (the dual one prices them all), at some eight
-        // times the cost of a knapsack cell each. CLP counts the iterations of the last solve.
-        work_ += std::int64_t{std::max(1, lp_.numberIterations())} * (lp_.numberRows() + lp_.numberColumns() + 16) *
-                 kSimplexWeight;
+        // times the cost of a knapsack cell each; each solve also factorizes the basis afresh, worth some
+        // kFactorizeIterations iterations. CLP counts the iterations of the last solve.
+        work_ += std::int64_t{lp_.numberIterations() + kFactorizeIterations} *
+                 (lp_.numberRows() + lp_.numberColumns() + 16) * kSimplexWeight;
     }
 
     // The relaxation over the pieces still to cut and the containers left, by column generation. At the root it
