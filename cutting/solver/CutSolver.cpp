@@ -358,8 +358,9 @@ private:
                  (lp_.numberRows() + lp_.numberColumns() + 16) * kSimplexWeight;
     }
 
-    // The relaxation over the pieces still to cut and the containers left, by column generation. At the root it
-    // runs until no pattern prices out or the rounded bound cannot rise any more; in a dive, the same.
+    // The relaxation over the pieces still to cut and the containers left, by column generation: until no pattern
+    // prices out, or its value rounds to what a bound already says (at the root, also once it comes within the
+    // tailing allowance of that bound), or, in a dive, after kDiveRounds rounds.
     Master SolveMaster(const std::vector<std::int64_t>& demand, const std::vector<std::optional<std::int64_t>>& left,
                        bool root, bool tailing = true)
     {
