@@ -72,11 +72,13 @@ DataPaths DecideDataPaths(const std::string& programFolder, const PathEnvironmen
     DataPaths paths;
     paths.programFolder = programFolder;
     paths.manual = Join(programFolder, "QUILLET.html");
-    paths.userMaterials =
+    // The user's price list lies where the user's materials do: both are the user's own data.
+    const std::string userFolder =
         FolderIsWritable(programFolder)
-            ? Join(programFolder, "user.ini")
-            : Join(Join(BaseFolder(environment.xdgDataHome, environment.home, ".local/share"), kDataFolderName),
-                   "user.ini");
+            ? programFolder
+            : Join(BaseFolder(environment.xdgDataHome, environment.home, ".local/share"), kDataFolderName);
+    paths.userMaterials = Join(userFolder, "user.ini");
+    paths.priceList = Join(userFolder, "prices.ini");
     paths.settingsFile = Join(BaseFolder(environment.xdgConfigHome, environment.home, ".config"), kSettingsFile);
     return paths;
 }

@@ -19,6 +19,7 @@ struct PathEnvironment {
 struct DataPaths {
     std::string programFolder;  // where the program lies, with its category files and manual
     std::string userMaterials;  // user.ini
+    std::string priceList;      // prices.ini, beside user.ini
     std::string settingsFile;   // the per-user settings store
     std::string manual;         // QUILLET.html
 

@@ -7,8 +7,8 @@
 #include "bench/OpenWindow.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
+#include "lists/ItemImport.h"
 #include "materials/Materials.h"
-#include "totals/ItemImport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,26 +19,11 @@ trap 'rm -rf "$work"' EXIT
 cp "$build"/bin/*.ini "$work/"
 cp "$build/bin/quillet" "$work/quillet"
 
-# The exported list: five rows of every kind weighed with --format csv, repeated and renumbered.
-cat >"$work/five.csv" <<'CSV'
-sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity
-+,Metal & Alloy,"Steel, carbon",,Cube,,,A=100,millimeter,1
--,Metal & Alloy,"Steel, carbon",,Bar_Round,,,Diameter=10; Length=1000,millimeter,2
-+,,,7850,Angle,Free-Size,,Height=50; Width=50; Thickness=5; Length=2000,millimeter,3
-+,Metal & Alloy,"Steel, carbon",,I-Beam,IJS,100 x 50 x 5 x 7,Length=6,meter,1
-+,Liquid,Water,,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=0.5,meter,1
-CSV
-"$work/quillet" --weigh "$work/five.csv" --format csv --output "$work/five-exported.csv"
+. bench/exported-lists.sh
+quillet_exported_lists 1000000
 python3 - "$work" <<'PY'
 import sys
 work = sys.argv[1]
-lines = open(f"{work}/five-exported.csv", newline="").read().split("\r\n")
-header, body = lines[0], [line for line in lines[1:] if line and not line.startswith("Total")]
-with open(f"{work}/exported-1m.csv", "w", newline="") as f:
-    f.write(header + "\r\n")
-    for i in range(1_000_000):
-        row = body[i % len(body)]
-        f.write(f"{i + 1}{row[row.index(','):]}\r\n")
 with open(f"{work}/short-999999.csv", "w", newline="") as f:
     f.write("shape,dimensions,unit,quantity,density_kg_m3\r\n")
     f.writelines(f"Cube,A={1 + i % 97},mm,{1 + i % 9},7850\r\n" for i in range(999_999))
@@ -62,7 +47,7 @@ import os, statistics, subprocess, sys, time
 runs, work = int(sys.argv[1]), sys.argv[2]
 quillet = f"{work}/quillet"
 cases = [
-    ("exported-1m.csv", "1,000,000 exported rows", [
+    ("exported-1000000.csv", "1,000,000 exported rows", [
         ("Python csv, sum of mass_kg", ["python3", f"{work}/sum.py", "@", "mass_kg"]),
         ("quillet --weigh (report)", [quillet, "--weigh", "@"]),
         ("quillet --weigh --format csv", [quillet, "--weigh", "@", "--format", "csv"]),

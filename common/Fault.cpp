@@ -32,9 +32,17 @@ constexpr int kWatchedFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 FloatingPointWatch::FloatingPointWatch()
 {
     // Clearing rewrites the whole floating-point environment (on x86 the x87 part goes through memory) and costs ten
-    // times a test; a weighed list starts a watch several times a row, almost always with the flags clear already.
+    // times a test, and a watch nearly always starts with the flags clear already.
     if (std::fetestexcept(kWatchedFlags))
         std::feclearexcept(kWatchedFlags);
+}
+
+bool ClearFloatingFaults()
+{
+    if (!std::fetestexcept(kWatchedFlags))
+        return false;
+    std::feclearexcept(kWatchedFlags);
+    return true;
 }
 
 void FloatingPointWatch::Check() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +30,10 @@ private:
 [[noreturn]] void ThrowConversionFault(const std::string& text);
 [[noreturn]] void ThrowFloatingFault(FaultKind kind);
 
+// Whether a floating-point fault (division by zero, overflow, an invalid operation) was raised since the flags were
+// last cleared; clears them.
+bool ClearFloatingFaults();
+
 // Watches the floating-point status flags over a stretch of arithmetic. The flags are only read, never trapped:
 // construct before the arithmetic, call Check() after it.
 class FloatingPointWatch {
@@ -47,6 +53,22 @@ double Checked(F&& f)
     volatile double result = f();
     watch.Check();
     return result;
+}
+
+// Evaluates f() as Checked does, but a floating-point fault or a value that is not finite gives nothing instead of a
+// Fault, and the flags the arithmetic raised are cleared, so no later watch takes them for its own. For figures that
+// come beside a result and must never stop it.
+template <class F>
+std::optional<double> Unfaulted(F&& f)
+{
+    const FloatingPointWatch watch;
+    volatile double result = f();
+    if (ClearFloatingFaults())
+        return std::nullopt;
+    const double value = result;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace quillet

@@ -110,8 +110,8 @@ void ReplaceFileContents(const std::string& path, std::string_view text, const R
 // Writes a file's whole content to fd, from its start; false with errno set when it cannot.
 using ContentWriter = std::function<bool(int fd)>;
 
-// The same with the content written by `write`: content that is never in memory whole (a weighed list of millions of
-// rows) is replaced as safely as a text.
+// The same with the content written by `write`, for content that is never in memory whole: it is replaced as safely
+// as a text.
 void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options = {});
 
 // Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that

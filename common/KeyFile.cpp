@@ -1,5 +1,6 @@
 #include "common/KeyFile.h"
 
+#include "common/Digits.h"
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/NumberFormat.h"
@@ -15,19 +16,6 @@
 namespace quillet {
 
 namespace {
-
-constexpr size_t kMaxValueLength = 2047;
-
-// FNV-1a over the lower-case bytes, folded to 32 bits.
-uint32_t HashIgnoringCase(std::string_view s)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : s) {
-        hash ^= static_cast<unsigned char>(LowerAscii(c));
-        hash *= 1099511628211ull;
-    }
-    return static_cast<uint32_t>(hash ^ (hash >> 32));
-}
 
 // "[name]" -> name; nullopt for other lines.
 std::optional<std::string_view> SectionName(std::string_view line)
@@ -51,12 +39,13 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& va
     return !key.empty() && key.front() != ';';
 }
 
-// A value as read: matching quotes around it are not part of it, and it is read up to kMaxValueLength characters.
+// A value as read: matching quotes around it are not part of it, and it is read up to kKeyFileValueCharacters
+// characters.
 std::string_view ValueText(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return value.substr(0, kMaxValueLength);
+    return value.substr(0, kKeyFileValueCharacters);
 }
 
 void RefuseLineBreaks(std::string_view text)
@@ -106,15 +95,10 @@ constexpr size_t kMaxParsedFiles = 16;
 
 long EntryNumber(std::string_view key)
 {
-    if (key.empty() || key.size() > 10 || (key.size() > 1 && key.front() == '0'))
+    if (key.size() > 1 && key.front() == '0')
         return -1;
-    long number = 0;
-    for (const char c : key) {
-        if (c < '0' || c > '9')
-            return -1;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    const auto number = ReadDigits(key, 9'999'999'999);
+    return number ? static_cast<long>(*number) : -1;
 }
 
 std::optional<int> ParseIniInteger(std::string_view text)
@@ -133,37 +117,15 @@ std::optional<int> ParseIniInteger(std::string_view text)
         base = 16;
         text.remove_prefix(1);
     }
-    if (text.empty())
+    // Hexadecimal texts spell the 32-bit pattern, so $FFFFFFFF is -1; a decimal one must fit an int with its sign.
+    const uint64_t bound = base == 16 ? 0xFFFFFFFFu : std::numeric_limits<int>::max() + uint64_t{negative};
+    const std::optional<uint64_t> value = ReadDigits(text, bound, base);
+    if (!value)
         return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
-    }
-    if (base == 16) {
-        // Hexadecimal texts spell the 32-bit pattern, so $FFFFFFFF is -1.
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
-        // The sign negates the pattern modulo 2^32 ("-$80000000" is the pattern itself); negating the int would
-        // overflow for that one.
-        const auto bits = static_cast<unsigned int>(value);
-        return static_cast<int>(negative ? 0u - bits : bits);
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    const auto bits = static_cast<unsigned int>(*value);
+    // The sign negates the pattern modulo 2^32 ("-$80000000" is the pattern itself; "-2147483648" is INT_MIN):
+    // negating the int would overflow for that one.
+    return static_cast<int>(negative ? 0u - bits : bits);
 }
 
 void KeyFile::SetClock(std::function<long long()> nanosecondsSinceEpoch)
@@ -241,67 +203,48 @@ KeyFile KeyFile::Parse(std::string&& text)
     if (text.empty())
         return file;
     // Offsets are 32-bit: far beyond kMaxReadBytes, the largest file ever read.
-    if (text.size() >= kNone)
+    if (text.size() >= UINT32_MAX)
         throw Fault(FaultKind::FileRead, "A key file of 4 GB or more cannot be read.");
     file.buffer_ = std::make_shared<const std::string>(std::move(text));
     const std::string_view all = *file.buffer_;
-    // One allocation for the line list: a file of a million entries would otherwise be moved some twenty times while
-    // it grows.
-    size_t breaks = 0;
-    for (const char* p = all.data(); (p = static_cast<const char*>(std::memchr(p, '\n', all.data() + all.size() - p)));
-         ++p)
-        ++breaks;
-    file.lines_.reserve(breaks + 2);
     size_t start = 0;
     while (start < all.size()) {
         size_t stop = start;
         while (stop < all.size() && all[stop] != '\r' && all[stop] != '\n')
             ++stop;
-        Ending ending = Ending::None;
-        size_t next = stop;
+        Line line{static_cast<uint32_t>(start), static_cast<uint32_t>(stop - start), Ending::None, false};
+        start = stop;
         if (stop < all.size()) {
             if (all[stop] == '\r' && stop + 1 < all.size() && all[stop + 1] == '\n') {
-                ending = Ending::CrLf;
-                next = stop + 2;
+                line.ending = Ending::CrLf;
+                start = stop + 2;
             } else {
-                ending = all[stop] == '\r' ? Ending::Cr : Ending::Lf;
-                next = stop + 1;
+                line.ending = all[stop] == '\r' ? Ending::Cr : Ending::Lf;
+                start = stop + 1;
             }
         }
-        file.AddLine(all.substr(start, stop - start), ending);
-        start = next;
+        if (SectionName(file.TextOf(line)))
+            file.sections_.emplace_back();
+        file.sections_.back().lines.push_back(line);
     }
-    file.Reindex();
+    for (uint32_t i = 1; i < file.sections_.size(); ++i) {
+        Section& section = file.sections_[i];
+        const auto name = SectionName(file.TextOf(section.lines[0]));
+        if (name && file.firstSections_.try_emplace(LowerAscii(*name), i).second)
+            file.IndexKeys(section);
+    }
     return file;
 }
 
-void KeyFile::AddLine(std::string_view text, Ending ending)
+void KeyFile::Reparse()
 {
-    Line line;
-    line.offset = static_cast<uint32_t>(text.data() - buffer_->data());
-    line.length = static_cast<uint32_t>(text.size());
-    line.ending = ending;
-    const auto index = static_cast<uint32_t>(lines_.size());
-    if (last_ != kNone)
-        lines_[last_].next = index;
-    else
-        first_ = index;
-    last_ = index;
-    lines_.push_back(line);
+    *this = Parse(Text());
 }
 
-std::string_view KeyFile::TextOf(uint32_t line) const
+std::string_view KeyFile::TextOf(const Line& line) const
 {
-    const Line& l = lines_[line];
-    const std::string_view from = l.written ? std::string_view(written_) : std::string_view(*buffer_);
-    return from.substr(l.offset, l.length);
-}
-
-std::string_view KeyFile::KeyOf(uint32_t line) const
-{
-    std::string_view key, value;
-    SplitKey(TextOf(line), key, value);
-    return key;
+    const std::string_view from = line.written ? std::string_view(written_) : std::string_view(*buffer_);
+    return from.substr(line.offset, line.length);
 }
 
 std::string_view KeyFile::EndingText(Ending ending)
@@ -319,122 +262,58 @@ std::string_view KeyFile::EndingText(Ending ending)
     }
 }
 
-void KeyFile::SetText(uint32_t line, std::string_view text)
+KeyFile::Line KeyFile::WrittenLine(std::string_view text, Ending ending)
 {
-    if (written_.size() + text.size() >= kNone)
+    if (written_.size() + text.size() >= UINT32_MAX)
         throw Fault(FaultKind::FileWrite, "A key file of 4 GB or more cannot be written.");
-    lines_[line].offset = static_cast<uint32_t>(written_.size());
-    lines_[line].length = static_cast<uint32_t>(text.size());
-    lines_[line].written = true;
+    const Line line{static_cast<uint32_t>(written_.size()), static_cast<uint32_t>(text.size()), ending, true};
     written_ += text;
+    return line;
 }
 
-uint32_t KeyFile::FindKey(const Section& section, std::string_view key) const
+void KeyFile::IndexKey(Section& section, uint32_t line, std::string_view key)
 {
-    if (const long number = EntryNumber(key); number >= 0) {
-        const auto n = static_cast<size_t>(number);
-        if (n < section.byNumber.size() && section.byNumber[n] != kNone)
-            return section.byNumber[n];
-        if (!section.numbersHashed)
-            return kNone;
-    }
-    const KeyIndex& index = section.keys;
-    if (index.slots.empty())
-        return kNone;
-    const uint32_t hash = HashIgnoringCase(key);
-    const size_t mask = index.slots.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        const KeyIndex::Slot& slot = index.slots[at];
-        if (slot.line == kNone)
-            return kNone;
-        if (slot.hash == hash && SameIgnoringCase(KeyOf(slot.line), key))
-            return slot.line;
-    }
+    // The first occurrence wins.
+    const bool first = section.keys.try_emplace(LowerAscii(key), line).second;
+    if (first)
+        section.highestNumber = std::max(section.highestNumber, EntryNumber(key));
+    section.lines[line].shadowed = !first;
+    section.lastKeyLine = line;
 }
 
-bool KeyFile::IndexKey(Section& section, uint32_t line, std::string_view key)
+void KeyFile::IndexKeys(Section& section)
 {
-    const long number = EntryNumber(key);
-    // A bound that only grows (lines are never taken out of lines_), so a number once hashed is never looked for
-    // in the array alone.
-    if (number >= 0 && static_cast<size_t>(number) < 2 * lines_.size() + 1024) {
-        const auto n = static_cast<size_t>(number);
-        if (FindKey(section, key) != kNone)
-            return false;  // the first occurrence wins
-        if (n >= section.byNumber.size()) {
-            if (section.byNumber.empty())
-                section.byNumber.reserve(lines_.size());  // the section's entries, at most: no regrowth copies
-            section.byNumber.resize(n + 1, kNone);
-        }
-        section.byNumber[n] = line;
-        section.highestNumber = std::max(section.highestNumber, number);
-        return true;
-    }
-    if (number >= 0)
-        section.numbersHashed = true;
-    KeyIndex& index = section.keys;
-    if ((index.count + 1) * 2 > index.slots.size()) {
-        std::vector<KeyIndex::Slot> old = std::move(index.slots);
-        index.slots.assign(std::max<size_t>(16, old.size() * 2), KeyIndex::Slot{});
-        const size_t mask = index.slots.size() - 1;
-        for (const KeyIndex::Slot& slot : old) {
-            if (slot.line == kNone)
-                continue;
-            size_t at = slot.hash & mask;
-            while (index.slots[at].line != kNone)
-                at = (at + 1) & mask;
-            index.slots[at] = slot;
-        }
-    }
-    const uint32_t hash = HashIgnoringCase(key);
-    const size_t mask = index.slots.size() - 1;
-    size_t at = hash & mask;
-    for (; index.slots[at].line != kNone; at = (at + 1) & mask)
-        if (index.slots[at].hash == hash && SameIgnoringCase(KeyOf(index.slots[at].line), key))
-            return false;  // the first occurrence wins
-    index.slots[at] = {hash, line};
-    ++index.count;
-    section.highestNumber = std::max(section.highestNumber, number);
-    return true;
-}
-
-void KeyFile::Reindex()
-{
-    sections_.clear();
-    Section* current = nullptr;
-    bool currentIsFirst = false;
-    for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
-        const std::string_view text = TextOf(i);
-        if (const auto name = SectionName(text)) {
-            const auto [it, inserted] = sections_.try_emplace(LowerAscii(*name), Section{i, i, -1, {}, false, {}});
-            current = &it->second;
-            currentIsFirst = inserted;
-            continue;
-        }
+    section.keys.clear();
+    section.keys.reserve(section.lines.size());
+    section.lastKeyLine = 0;
+    section.highestNumber = -1;
+    for (uint32_t i = 1; i < section.lines.size(); ++i) {
         std::string_view key, value;
-        if (current && currentIsFirst && SplitKey(text, key, value)) {
-            IndexKey(*current, i, key);
-            current->lastKeyLine = i;
-        }
+        if (SplitKey(TextOf(section.lines[i]), key, value))
+            IndexKey(section, i, key);
     }
 }
 
 const KeyFile::Section* KeyFile::FindSection(std::string_view section) const
 {
-    const auto it = sections_.find(LowerAscii(section));
-    return it == sections_.end() ? nullptr : &it->second;
+    const auto it = firstSections_.find(LowerAscii(section));
+    return it == firstSections_.end() ? nullptr : &sections_[it->second];
+}
+
+const KeyFile::Line* KeyFile::FindKey(const Section& section, std::string_view key) const
+{
+    const auto it = section.keys.find(LowerAscii(key));
+    return it == section.keys.end() ? nullptr : &section.lines[it->second];
 }
 
 std::optional<std::string_view> KeyFile::ReadView(std::string_view section, std::string_view key) const
 {
     const Section* s = FindSection(section);
-    if (!s)
-        return std::nullopt;
-    const uint32_t line = FindKey(*s, key);
-    if (line == kNone)
+    const Line* line = s ? FindKey(*s, key) : nullptr;
+    if (!line)
         return std::nullopt;
     std::string_view k, value;
-    SplitKey(TextOf(line), k, value);
+    SplitKey(TextOf(*line), k, value);
     return ValueText(value);
 }
 
@@ -444,13 +323,9 @@ void KeyFile::ForEachKey(std::string_view section,
     const Section* s = FindSection(section);
     if (!s)
         return;
-    // The section's lines run from its header to the next header: a later section of the same name adds nothing.
-    for (uint32_t i = lines_[s->header].next; i != kNone; i = lines_[i].next) {
-        const std::string_view text = TextOf(i);
-        if (SectionName(text))
-            return;
+    for (auto line = s->lines.begin() + 1; line != s->lines.end(); ++line) {
         std::string_view key, value;
-        if (SplitKey(text, key, value) && FindKey(*s, key) == i)
+        if (!line->shadowed && SplitKey(TextOf(*line), key, value))
             visit(key, ValueText(value));
     }
 }
@@ -486,48 +361,11 @@ double KeyFile::ReadFloat(std::string_view section, std::string_view key, double
 
 KeyFile::Ending KeyFile::NewLineEnding() const
 {
-    for (uint32_t i = first_; i != kNone; i = lines_[i].next)
-        if (lines_[i].ending != Ending::None)
-            return lines_[i].ending;
+    for (const Section& section : sections_)
+        for (const Line& line : section.lines)
+            if (line.ending != Ending::None)
+                return line.ending;
     return Ending::CrLf;
-}
-
-uint32_t KeyFile::InsertAfter(uint32_t at, Line line)
-{
-    const auto index = static_cast<uint32_t>(lines_.size());
-    line.next = at == kNone ? first_ : lines_[at].next;
-    if (line.next == kNone)
-        last_ = index;
-    if (at != kNone)
-        lines_[at].next = index;
-    else
-        first_ = index;
-    lines_.push_back(line);
-    return index;
-}
-
-uint32_t KeyFile::LineBefore(uint32_t at) const
-{
-    // Lines keep no link back (four bytes a line of a million-entry file); only a deletion asks, and it reindexes the
-    // whole file anyway.
-    uint32_t before = kNone;
-    for (uint32_t i = first_; i != kNone && i != at; i = lines_[i].next)
-        before = i;
-    return before;
-}
-
-void KeyFile::Unlink(uint32_t at)
-{
-    Line& line = lines_[at];
-    const uint32_t before = LineBefore(at);
-    if (before != kNone)
-        lines_[before].next = line.next;
-    else
-        first_ = line.next;
-    if (line.next == kNone)
-        last_ = before;
-    // The slot stays (indices held by the key index must not move); its text goes.
-    line = Line{};
 }
 
 void KeyFile::Write(std::string_view section, std::string_view key, std::string_view value)
@@ -536,78 +374,75 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
     RefuseLineBreaks(key);
     RefuseLineBreaks(value);
     const std::string text = std::string(key) + "=" + std::string(value);
-    // A new line that reads back as a key of its section is indexed on the spot; anything unusual (a key that reads
-    // as a section header, a blank or commented key) is left to a full reindex, which is what reading the file back
-    // would make of it.
+    // A line that reads back as a key of its section is indexed on the spot; anything unusual (a key that reads as a
+    // section header, a blank or commented key) is left to a reparse, which is what reading the file back would make
+    // of it.
     std::string_view newKey, newValue;
     const bool plainKey = !SectionName(text) && SplitKey(text, newKey, newValue);
-    // An empty line ended by LF, put right after a line ended by a lone CR, reads back as that line's CRLF: the empty
-    // line would vanish. A line written or joined in front of one ends with CRLF instead.
-    const auto joinedByLoneCr = [this](uint32_t line) {
-        return line != kNone && lines_[line].length == 0 && lines_[line].ending == Ending::Lf;
-    };
-    const auto found = sections_.find(LowerAscii(section));
-    if (found != sections_.end()) {
-        Section& s = found->second;
-        const uint32_t existing = FindKey(s, key);
-        if (existing != kNone) {
-            SetText(existing, text);
+    const auto found = firstSections_.find(LowerAscii(section));
+    if (found != firstSections_.end()) {
+        Section& s = sections_[found->second];
+        if (const auto existing = s.keys.find(LowerAscii(key)); existing != s.keys.end()) {
+            Line& line = s.lines[existing->second];
+            line = WrittenLine(text, line.ending);
+            if (!plainKey)
+                Reparse();
             return;
         }
-        const uint32_t after = s.lastKeyLine;
-        Ending ending = NewLineEnding();
-        if (lines_[after].ending == Ending::None)
-            lines_[after].ending = ending;
-        if (ending == Ending::Cr && joinedByLoneCr(lines_[after].next))
-            ending = Ending::CrLf;
-        Line line;
-        line.ending = ending;
-        const uint32_t at = InsertAfter(after, line);
-        SetText(at, text);
-        if (plainKey) {
-            IndexKey(s, at, KeyOf(at));
-            s.lastKeyLine = at;
-        } else {
-            Reindex();
-        }
+        const Ending usual = NewLineEnding();
+        const uint32_t at = s.lastKeyLine + 1;
+        // An empty line ended by LF, put right after a line ended by a lone CR, reads back as that line's CRLF: the
+        // empty line would vanish. A line written in front of one ends with CRLF instead.
+        const bool beforeEmptyLf = at < s.lines.size() && s.lines[at].length == 0 && s.lines[at].ending == Ending::Lf;
+        const Line line = WrittenLine(text, usual == Ending::Cr && beforeEmptyLf ? Ending::CrLf : usual);
+        if (s.lines[s.lastKeyLine].ending == Ending::None)
+            s.lines[s.lastKeyLine].ending = usual;
+        s.lines.insert(s.lines.begin() + at, line);
+        if (plainKey)
+            IndexKey(s, at, newKey);
+        else
+            Reparse();
         return;
     }
+    std::string header(1, '[');
+    header += section;
+    header += ']';
     const Ending ending = NewLineEnding();
-    if (last_ != kNone && lines_[last_].ending == Ending::None)
-        lines_[last_].ending = ending;
-    std::string headerText(1, '[');
-    headerText += section;
-    headerText += ']';
-    Line line;
-    line.ending = ending;
-    const uint32_t header = InsertAfter(last_, line);
-    SetText(header, headerText);
-    const uint32_t at = InsertAfter(header, line);
-    SetText(at, text);
-    const auto name = SectionName(headerText);
-    if (plainKey && name && !sections_.contains(LowerAscii(*name))) {
-        Section& s = sections_.try_emplace(LowerAscii(*name), Section{header, at, -1, {}, false, {}}).first->second;
-        IndexKey(s, at, KeyOf(at));
-    } else {
-        Reindex();
+    std::vector<Line> lines = {WrittenLine(header, ending), WrittenLine(text, ending)};
+    for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
+        if (!s->lines.empty()) {
+            if (s->lines.back().ending == Ending::None)
+                s->lines.back().ending = ending;
+            break;
+        }
     }
+    Section& s = sections_.emplace_back();
+    s.lines = std::move(lines);
+    const auto name = SectionName(header);
+    if (plainKey && name && firstSections_.try_emplace(LowerAscii(*name), sections_.size() - 1).second)
+        IndexKey(s, 1, newKey);
+    else
+        Reparse();
 }
 
 void KeyFile::DeleteKey(std::string_view section, std::string_view key)
 {
-    const Section* s = FindSection(section);
-    if (!s)
+    const auto found = firstSections_.find(LowerAscii(section));
+    if (found == firstSections_.end())
         return;
-    const uint32_t at = FindKey(*s, key);
-    if (at == kNone)
+    Section& s = sections_[found->second];
+    const auto existing = s.keys.find(LowerAscii(key));
+    if (existing == s.keys.end())
         return;
-    const uint32_t prev = LineBefore(at);
-    const uint32_t next = lines_[at].next;
-    Unlink(at);
-    if (prev != kNone && next != kNone && lines_[prev].ending == Ending::Cr && lines_[next].length == 0 &&
-        lines_[next].ending == Ending::Lf)
-        lines_[prev].ending = Ending::CrLf;
-    Reindex();
+    // A key line follows its section's header; the line after it, if it is the section's, may be an empty one.
+    const uint32_t at = existing->second;
+    Line& before = s.lines[at - 1];
+    if (at + 1 < s.lines.size() && before.ending == Ending::Cr && s.lines[at + 1].length == 0 &&
+        s.lines[at + 1].ending == Ending::Lf)
+        before.ending = Ending::CrLf;
+    s.lines.erase(s.lines.begin() + at);
+    // A later line of the same key reads as the key now.
+    IndexKeys(s);
 }
 
 long KeyFile::HighestNumberedKey(std::string_view section) const
@@ -619,9 +454,11 @@ long KeyFile::HighestNumberedKey(std::string_view section) const
 std::string KeyFile::Text() const
 {
     std::string out;
-    for (uint32_t i = first_; i != kNone; i = lines_[i].next) {
-        out += TextOf(i);
-        out += EndingText(lines_[i].ending);
+    for (const Section& section : sections_) {
+        for (const Line& line : section.lines) {
+            out += TextOf(line);
+            out += EndingText(line.ending);
+        }
     }
     return out;
 }

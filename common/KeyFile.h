@@ -13,11 +13,14 @@
 
 namespace quillet {
 
+// How many characters of a value the reader gives; the rest of a longer value is not read.
+inline constexpr std::size_t kKeyFileValueCharacters = 2047;
+
 // An INI key file with the semantics of the classic private-profile functions: sections and keys match regardless
-// of letter case, the first occurrence wins, values are trimmed and read up to 2047 characters, writing a key
+// of letter case, the first occurrence wins, values are trimmed and read up to kKeyFileValueCharacters, writing a key
 // replaces its value in place and keeps every other line byte for byte, a missing key is appended to its section,
-// a missing section to the end of the file. The file is read whole into one buffer; lines and keys are views into
-// it, so a category file of a million entries costs its bytes and a few words per line, not a string per line.
+// a missing section to the end of the file. The file is read whole into one buffer and its lines are offsets into it,
+// so a category file of a million entries costs its bytes, twelve bytes a line and a hash-map entry a key.
 class KeyFile {
 public:
     KeyFile() = default;
@@ -75,63 +78,48 @@ public:
     void Save(const std::string& path, const ReplaceOptions& options = {}) const;
 
 private:
-    // Lines are kept in a linked list over a vector: a line inserted in the middle goes to the vector's end and is
-    // linked in, so every index held by the key index stays valid and an insertion needs no reindexing. A line's
-    // text lies in the file's buffer, or, once written, in written_. Sixteen bytes a line.
-    static constexpr uint32_t kNone = UINT32_MAX;
+    // A line's text lies in the file's buffer, or, once written, in written_: offsets rather than views, so that a
+    // copy of the file reads its own written_.
     enum class Ending : uint8_t { None, CrLf, Lf, Cr };
     struct Line {
         uint32_t offset = 0;
         uint32_t length = 0;
-        uint32_t next = kNone;
         Ending ending = Ending::None;
         bool written = false;
+        // A key line whose key an earlier line of its section has. Kept so that listing a section's keys needs no
+        // look-up per line: a million names list in 6 ms instead of 130 ms, and --weigh of one row beside a
+        // 1,000,000-entry file takes 0.62 s instead of 0.82 s (its goal is 1 s).
+        bool shadowed = false;
     };
-    // The keys of a section by case-blind hash: open addressing over line numbers, the key read from the line
-    // itself when two hashes meet.
-    struct KeyIndex {
-        struct Slot {
-            uint32_t hash = 0;
-            uint32_t line = kNone;
-        };
-        std::vector<Slot> slots;
-        size_t count = 0;
-    };
+    // A section's lines from its "[name]" line to the next section's; the first section of the file holds the lines
+    // before any header and has none. Each section keeps its own lines, so a key added to one section moves no line
+    // of another, and the line numbers its keys map to stay valid.
     struct Section {
-        uint32_t header;       // index of the "[name]" line
-        uint32_t lastKeyLine;  // where a new key goes after
+        std::vector<Line> lines;
+        // Only in the first section of a name: every key (lower case) to the line of its first occurrence.
+        std::unordered_map<std::string, uint32_t> keys;
+        uint32_t lastKeyLine = 0;  // where a new key goes after
         long highestNumber = -1;
-        // Entry keys ("0" .. "999999", the bulk of a material file) by number, a line each: no hashing, no probing.
-        // A number far beyond the file's size goes to the hash index instead (numbersHashed), so a hostile key
-        // cannot make this array huge.
-        std::vector<uint32_t> byNumber;
-        bool numbersHashed = false;
-        KeyIndex keys;
     };
 
     // Parses the bytes, which the file then keeps as its buffer.
     static KeyFile Parse(std::string&& bytes);
-    std::string_view TextOf(uint32_t line) const;
-    std::string_view KeyOf(uint32_t line) const;
+    std::string_view TextOf(const Line& line) const;
     static std::string_view EndingText(Ending ending);
-    void SetText(uint32_t line, std::string_view text);
-    void AddLine(std::string_view text, Ending ending);
-    void Reindex();
+    Line WrittenLine(std::string_view text, Ending ending);
+    // What reading the file's text afresh makes of it: for a written line that does not read back as a key of its
+    // section (a key that reads as a header, a blank or commented key).
+    void Reparse();
+    void IndexKeys(Section& section);
+    static void IndexKey(Section& section, uint32_t line, std::string_view key);
     const Section* FindSection(std::string_view section) const;
-    uint32_t FindKey(const Section& section, std::string_view key) const;
-    // Indexes line as a key of section unless an earlier line has that key; false when it had.
-    bool IndexKey(Section& section, uint32_t line, std::string_view key);
+    const Line* FindKey(const Section& section, std::string_view key) const;
     Ending NewLineEnding() const;
-    uint32_t InsertAfter(uint32_t at, Line line);
-    uint32_t LineBefore(uint32_t at) const;
-    void Unlink(uint32_t at);
 
-    std::shared_ptr<const std::string> buffer_;  // the file's bytes as read, shared by copies
-    std::string written_;                        // texts of lines written since
-    std::vector<Line> lines_;
-    uint32_t first_ = kNone;
-    uint32_t last_ = kNone;
-    std::unordered_map<std::string, Section> sections_;  // lower-case name -> first occurrence
+    std::shared_ptr<const std::string> buffer_;                // the file's bytes as read, shared by copies
+    std::string written_;                                      // texts of lines written since
+    std::vector<Section> sections_ = std::vector<Section>(1);  // in file order
+    std::unordered_map<std::string, uint32_t> firstSections_;  // lower-case name -> first section of that name
 };
 
 // Whole-text integer reading used for key-file integers.

@@ -26,10 +26,6 @@ constexpr int kOtherOrder = 60;
 // A typed word that begins a word of the name ("stain" of "stainless").
 constexpr int kWordStart = 30;
 constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
-// In a long list (a material file of a million entries) only names within a third of the typed letters and digits
-// (at least two edits) are offered: all the others are about equally far, and scoring them all would keep a refusal
-// waiting for seconds. A short list names its nearest values however far they are, which still shows what it holds.
-constexpr std::size_t kLongList = 1000;
 // How much of a typed text is compared with the names.
 constexpr std::size_t kNearnessBytes = 256;
 
@@ -214,7 +210,8 @@ void AppendQuotedList(std::string& message, std::span<const NamedValue> values, 
     for (std::size_t i = 0; i < which.size(); ++i) {
         if (i)
             message += ", ";
-        message += QuotedText(values[which[i]].name);
+        const NamedValue& value = values[which[i]];
+        message += QuotedText(value.shown.empty() ? value.name : value.shown);
     }
 }
 
@@ -238,7 +235,7 @@ std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const N
         typed = typed.substr(0, end);
     }
     Scorer scorer(typed);
-    const int farthest = values.size() >= kLongList ? scorer.NearEnough() : kUnreachable;
+    const int farthest = scorer.NearEnough();
     for (std::size_t i = 0; i < values.size(); ++i) {
         const NamedValue& value = values[i];
         if (std::any_of(best.begin(), best.end(), [&](const Ranked& r) { return values[r.index].name == value.name; }))
@@ -256,6 +253,7 @@ std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const N
             best.pop_back();
     }
     std::vector<std::size_t> indices;
+    indices.reserve(best.size());
     for (const Ranked& r : best)
         indices.push_back(r.index);
     return indices;

@@ -9,23 +9,27 @@
 namespace quillet {
 
 // A valid value as a refusal names it, and another text that names it too (a unit's symbol, a size's designation),
-// empty when there is none. Both count for nearness; only the name is shown.
+// empty when there is none. Both count for nearness; the name is shown, or `shown` where the value has a fuller
+// text ("HEA 200 (190 x 200 x 6.5 x 10)").
 struct NamedValue {
     std::string_view name;
     std::string_view alias;
+    std::string_view shown = {};
 };
 
 // A refusal names at most this many of the valid values...
 inline constexpr std::size_t kNearestNameCount = 5;
-// ...unless there are this few in all: then it names every one (the six length units).
-inline constexpr std::size_t kNamesShownWhole = 6;
+// ...unless there are this few in all: then it names every one (the six length units, the eleven categories, a
+// shape's families).
+inline constexpr std::size_t kNamesShownWhole = 12;
 
 // The positions of the values nearest to `typed`, nearest first, at most `count` of them and each name once.
 // Nearness is an edit distance in which case, blanks and punctuation weigh little ("Steel carbon" is next to
 // "Steel, carbon", "tee bar" to "_TEEBAR", "50x50x5" to "50 x 50 x 5"), lowered for a text found whole inside a name
 // ("316L" in "Steel, stainless 316L (1.4404)") and for words in another order ("carbon steel"). Ties keep list order.
-// A list of a thousand values or more offers only values that are near (within about a third of the typed letters),
-// so a refusal among a million names takes no longer than reading them.
+// Only values that are near are offered (within about a third of the typed letters, at least two edits): the far
+// ones are about equally far, and offering them would only be noise. That also keeps a refusal among a million names
+// no longer than reading them.
 std::vector<std::size_t> NearestValues(std::string_view typed, std::span<const NamedValue> values,
                                        std::size_t count = kNearestNameCount);
 

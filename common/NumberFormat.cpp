@@ -26,8 +26,8 @@ struct Digits {
 };
 
 // The digits of to_chars' scientific text ("7.85e+03", "5e-324") into digits, which has room for them all, and the
-// exponent of value = 0.d1d2... x 10^exponent. Returns the number of digits. Two numbers of every weighed row come
-// through here, so the text is taken apart in one pass: a digit, maybe a point and more digits, 'e', a sign, digits.
+// exponent of value = 0.d1d2... x 10^exponent. Returns the number of digits. The text is taken apart in one pass: a
+// digit, maybe a point and more digits, 'e', a sign, digits.
 std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
 {
     const std::size_t e = text.find('e');
@@ -53,7 +53,7 @@ std::size_t ScientificParts(std::string_view text, char* digits, int& exponent)
 Digits DecimalDigitsOf(double magnitude, int significant)
 {
     // The exact binary value correctly rounded to any number of digits, as printf's "%.*e" gives it in the default
-    // rounding mode, at a tenth of its cost: a weighed list formats two numbers a row.
+    // rounding mode, at a tenth of its cost.
     char buffer[1100];
     const auto printed =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
@@ -183,13 +183,109 @@ void SetDecimalSeparator(std::string separator)
     SeparatorStorage() = separator.empty() ? "." : std::move(separator);
 }
 
+namespace {
+
+// A number as TextToFloat reads it, spelt again for from_chars: its digits, '.' for the separator, 'e', the
+// exponent's sign and digits, without the number's own sign.
+struct Spelt {
+    std::string_view text;
+    bool negative = false;
+    bool anyDigit = false;  // false for a lone separator
+    std::size_t integerDigits = 0;
+    long exponent = 0;  // the exponent's value, its size capped near 100000
+};
+
+// Copies the digits at text[i...end) to plain[length...]; returns how many there were.
+std::size_t CopyDigits(std::string_view text, std::size_t& i, std::size_t end, char* plain, std::size_t& length)
+{
+    std::size_t count = 0;
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++count)
+        plain[length++] = text[i];
+    return count;
+}
+
+// The exponent that starts with the 'e' or 'E' at text[i], copied to plain; false when it has no digits.
+bool SpellExponent(std::string_view text, std::size_t& i, std::size_t end, char* plain, std::size_t& length,
+                   long& value)
+{
+    plain[length++] = 'e';
+    ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        plain[length++] = text[i];
+        ++i;
+    }
+    const std::size_t first = length;
+    value = 0;
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i) {
+        plain[length++] = text[i];
+        if (value < 100000)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    return length > first;
+}
+
+// text[i...end), trimmed, spelt into plain (room for end - i characters); nothing when it is no number.
+std::optional<Spelt> Spell(std::string_view text, std::size_t i, std::size_t end, const std::string& separator,
+                           char* plain)
+{
+    Spelt number;
+    std::size_t length = 0;
+    if (text[i] == '+' || text[i] == '-') {
+        number.negative = text[i] == '-';
+        ++i;
+    }
+    number.integerDigits = CopyDigits(text, i, end, plain, length);
+    std::size_t fractionDigits = 0;
+    bool separatorSeen = false;
+    if (i < end && text.substr(i, separator.size()) == separator) {
+        separatorSeen = true;
+        i += separator.size();
+        plain[length++] = '.';
+        fractionDigits = CopyDigits(text, i, end, plain, length);
+    }
+    number.anyDigit = number.integerDigits + fractionDigits > 0;
+    if (!number.anyDigit && !separatorSeen)
+        return std::nullopt;  // a sign alone, or a stray character
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        if (!number.anyDigit || !SpellExponent(text, i, end, plain, length, number.exponent))
+            return std::nullopt;
+    }
+    if (i != end)
+        return std::nullopt;
+    number.text = std::string_view(plain, length);
+    return number;
+}
+
+// A spelt number too large or too small for a double: the position of its first significant digit tells which.
+std::optional<double> OutOfRange(const Spelt& number, bool* overflow)
+{
+    const double zero = number.negative ? -0.0 : 0.0;
+    const std::size_t firstNonZero = number.text.find_first_of("123456789");
+    if (firstNonZero == std::string_view::npos)
+        return zero;
+    const std::size_t point = number.text.find('.');
+    const long integerPart = static_cast<long>(point == std::string_view::npos ? number.integerDigits : point);
+    const long magnitude = integerPart - static_cast<long>(firstNonZero) + number.exponent;
+    if (magnitude > 0) {
+        if (overflow)
+            *overflow = true;
+        return std::nullopt;
+    }
+    return zero;
+}
+
+}  // namespace
+
 std::optional<double> TextToFloat(std::string_view text, bool* overflow)
 {
     if (overflow)
         *overflow = false;
-    const std::string& sep = DecimalSeparator();
-    size_t i = 0;
-    size_t end = text.size();
+    std::size_t i = 0;
+    std::size_t end = text.size();
     while (i < end && text[i] == ' ')
         ++i;
     while (end > i && text[end - 1] == ' ')
@@ -197,8 +293,8 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
     if (i == end)
         return std::nullopt;
 
-    // The number re-spelt with '.' for from_chars, never longer than the text: on the stack for any number a person
-    // types (a weighed list reads a few in every row), on the heap for a longer one.
+    // The spelt number is never longer than the text: on the stack for any number a person types, on the heap for a
+    // longer one.
     char local[64];
     std::string longer;
     char* plain = local;
@@ -206,76 +302,19 @@ std::optional<double> TextToFloat(std::string_view text, bool* overflow)
         longer.resize(end - i);
         plain = longer.data();
     }
-    size_t length = 0;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
-        ++i;
-    }
-    size_t integerDigits = 0;
-    size_t fractionDigits = 0;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++integerDigits)
-        plain[length++] = text[i];
-    bool separatorSeen = false;
-    if (i < end && text.substr(i, sep.size()) == sep) {
-        separatorSeen = true;
-        i += sep.size();
-        plain[length++] = '.';
-        for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits)
-            plain[length++] = text[i];
-    }
-    const bool anyDigit = integerDigits + fractionDigits > 0;
-    if (!anyDigit && !separatorSeen)
-        return std::nullopt;  // a sign alone, or a stray character
-    long exponentValue = 0;
-    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        if (!anyDigit)
-            return std::nullopt;
-        plain[length++] = 'e';
-        ++i;
-        bool exponentNegative = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            exponentNegative = text[i] == '-';
-            plain[length++] = text[i];
-            ++i;
-        }
-        size_t exponentDigits = 0;
-        for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++exponentDigits) {
-            plain[length++] = text[i];
-            if (exponentValue < 100000)
-                exponentValue = exponentValue * 10 + (text[i] - '0');
-        }
-        if (exponentDigits == 0)
-            return std::nullopt;
-        if (exponentNegative)
-            exponentValue = -exponentValue;
-    }
-    if (i != end)
+    const std::optional<Spelt> number = Spell(text, i, end, DecimalSeparator(), plain);
+    if (!number)
         return std::nullopt;
-    if (!anyDigit)
-        return negative ? -0.0 : 0.0;  // a lone separator reads as 0
-
-    const std::string_view spelt(plain, length);
+    if (!number->anyDigit)
+        return number->negative ? -0.0 : 0.0;  // a lone separator reads as 0
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(spelt.data(), spelt.data() + spelt.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large or too small: the position of the first significant digit tells which.
-        const size_t firstNonZero = spelt.find_first_of("123456789");
-        if (firstNonZero == std::string_view::npos)
-            return negative ? -0.0 : 0.0;
-        const size_t point = spelt.find('.');
-        const long integerPart = static_cast<long>(point == std::string_view::npos ? integerDigits : point);
-        const long magnitude = static_cast<long>(integerPart) - static_cast<long>(firstNonZero) + exponentValue;
-        if (magnitude > 0) {
-            if (overflow)
-                *overflow = true;
-            return std::nullopt;
-        }
-        return negative ? -0.0 : 0.0;
-    }
-    if (ec != std::errc() || ptr != spelt.data() + spelt.size())
+    const char* const last = number->text.data() + number->text.size();
+    const auto [ptr, ec] = std::from_chars(number->text.data(), last, value);
+    if (ec == std::errc::result_out_of_range)
+        return OutOfRange(*number, overflow);
+    if (ec != std::errc() || ptr != last)
         return std::nullopt;
-    return negative ? -value : value;
+    return number->negative ? -value : value;
 }
 
 double ParseDecimal(std::string_view text)
@@ -340,6 +379,30 @@ std::string FormatGeneral(double value)
     return out;
 }
 
+namespace {
+
+// Rounded digits in plain notation with exactly `digits` decimals after the separator: "0" when there is no integer
+// part, zeros where the digits end.
+void AppendFixedDigits(const Digits& d, int digits, std::string& out)
+{
+    const int e = d.digits.empty() ? 0 : d.exponent;
+    if (e <= 0) {
+        out += '0';
+    } else {
+        for (int k = 0; k < e; ++k)
+            out += k < static_cast<int>(d.digits.size()) ? d.digits[k] : '0';
+    }
+    if (digits > 0) {
+        out += DecimalSeparator();
+        for (int k = 0; k < digits; ++k) {
+            const int index = e + k;  // position among the significant digits
+            out += (index >= 0 && index < static_cast<int>(d.digits.size())) ? d.digits[index] : '0';
+        }
+    }
+}
+
+}  // namespace
+
 std::string FormatFixed(double value, int precision, int digits)
 {
     if (std::isnan(value))
@@ -359,20 +422,7 @@ std::string FormatFixed(double value, int precision, int digits)
         return Scientific(negative, d, digits <= 4 ? digits : 0);
 
     std::string out = (negative && !d.digits.empty()) ? "-" : "";
-    const int e = d.digits.empty() ? 0 : d.exponent;
-    if (e <= 0) {
-        out += '0';
-    } else {
-        for (int k = 0; k < e; ++k)
-            out += k < static_cast<int>(d.digits.size()) ? d.digits[k] : '0';
-    }
-    if (digits > 0) {
-        out += DecimalSeparator();
-        for (int k = 0; k < digits; ++k) {
-            const int index = e + k;  // position among the significant digits
-            out += (index >= 0 && index < static_cast<int>(d.digits.size())) ? d.digits[index] : '0';
-        }
-    }
+    AppendFixedDigits(d, digits, out);
     return out;
 }
 

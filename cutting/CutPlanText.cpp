@@ -1,7 +1,7 @@
 #include "cutting/CutPlanText.h"
 
+#include "common/Csv.h"
 #include "cutting/CutLengthText.h"
-#include "totals/ItemsCsv.h"
 
 #include <algorithm>
 
@@ -171,7 +171,7 @@ std::vector<std::string> CutPlanCsvRows(std::span<const CutPlan> plans)
     for (const CutPlanCsvColumn& column : kColumns) {
         if (!header.empty())
             header += ',';
-        header += CsvField(column.name);
+        AppendCsvField(header, column.name);
     }
     rows.push_back(std::move(header));
     for (const CutPlan& plan : plans) {
@@ -182,7 +182,7 @@ std::vector<std::string> CutPlanCsvRows(std::span<const CutPlan> plans)
                     row += ',';
                 std::string cell;
                 column.cell(plan, pattern, cell);
-                row += column.text ? CsvTextField(cell) : CsvField(cell);
+                AppendCsvField(row, cell, column.text && StartsLikeFormula(cell));
             }
             rows.push_back(std::move(row));
         }

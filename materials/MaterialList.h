@@ -28,8 +28,9 @@ public:
     int Count() const { return count_; }
     // The entry's name; a missing name reads as the entry number in decimal.
     std::string Name(int entry) const;
-    // The first entry named exactly `name`, or -1. The first searches of a list go through its names in order (a
-    // list weighed for one row is searched once); from the fourth on, an index by name is built, once per list.
+    // The first entry named exactly `name`, or -1. The first searches of a list go through its names in order, which
+    // costs less than an index for a list searched a few times; from the fourth on, an index by name is built, once
+    // per list.
     int Find(std::string_view name) const;
     // The parsed file the names come from (an empty file for a list made from names).
     const KeyFile& File() const;

@@ -9,8 +9,10 @@
 quillet_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev python3
     coinor-libclp-dev)
 # The suite's extras: GoogleTest, the fonts the window tests measure, pdftotext for the print test, the AppStream and
-# desktop-entry validators.
-quillet_test_packages=(libgtest-dev fonts-dejavu-core poppler-utils appstream desktop-file-utils)
+# desktop-entry validators, and for the screen reader's test a virtual display, a D-Bus session with the
+# accessibility bus, and the bus's Python bindings.
+quillet_test_packages=(libgtest-dev fonts-dejavu-core poppler-utils appstream desktop-file-utils
+    xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Seconds apt-get waits for the package manager's lock held by another program.
 quillet_apt_lock_timeout=${QUILLET_APT_LOCK_TIMEOUT:-600}
 

@@ -1,7 +1,9 @@
 #include "shapes/ShapeCatalogue.h"
 
-#include "shapes/VolumeFormulas.h"
+#include "common/Messages.h"
+#include "shapes/CurvedSurfaces.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <iterator>
@@ -16,6 +18,9 @@ namespace {
 using F = Field;
 using K = PanelKind;
 using std::sqrt;  // formulas write sqrt(...), and the manual prints them as written
+// The surfaces compute with π to double precision: they are new, and nobody checks them against figures worked with
+// the volumes' rounded constants.
+constexpr double pi = std::numbers::pi;
 
 // Captions end in " =", report prefixes mostly in "= " with the blank before "=" dropped; the exceptions ("A = ",
 // "RadiusX = ", "Radius R1 = ", the free-size fields) are kept as they are because saved reports carry them and
@@ -289,6 +294,12 @@ constexpr VolumeFormula Noted(VolumeFormula formula, std::string_view note)
     return formula;
 }
 
+constexpr SurfaceFormula Noted(SurfaceFormula formula, std::string_view note)
+{
+    formula.note = note;
+    return formula;
+}
+
 // ---- The table ----
 //
 // VOLUME((names...), expression) makes a shape's formula from one expression: the evaluator runs it with the inputs
@@ -317,6 +328,14 @@ constexpr VolumeFormula Noted(VolumeFormula formula, std::string_view note)
 #define QUILLET_NAMES_5(a, b, c, d, e) #a, #b, #c, #d, #e
 #define QUILLET_NAMES(...) QUILLET_CAT(QUILLET_NAMES_, QUILLET_COUNT(__VA_ARGS__))(__VA_ARGS__)
 
+// A surface ignores the fill level of a tank, so its parameters may go unused.
+#define QUILLET_ANY_PARAMS_1(a) [[maybe_unused]] double a
+#define QUILLET_ANY_PARAMS_2(a, b) QUILLET_ANY_PARAMS_1(a), QUILLET_ANY_PARAMS_1(b)
+#define QUILLET_ANY_PARAMS_3(a, b, c) QUILLET_ANY_PARAMS_2(a, b), QUILLET_ANY_PARAMS_1(c)
+#define QUILLET_ANY_PARAMS_4(a, b, c, d) QUILLET_ANY_PARAMS_3(a, b, c), QUILLET_ANY_PARAMS_1(d)
+#define QUILLET_ANY_PARAMS_5(a, b, c, d, e) QUILLET_ANY_PARAMS_4(a, b, c, d), QUILLET_ANY_PARAMS_1(e)
+#define QUILLET_ANY_PARAMS(...) QUILLET_CAT(QUILLET_ANY_PARAMS_, QUILLET_COUNT(__VA_ARGS__))(__VA_ARGS__)
+
 #define QUILLET_VALUES_1 v[0]
 #define QUILLET_VALUES_2 v[0], v[1]
 #define QUILLET_VALUES_3 v[0], v[1], v[2]
@@ -330,6 +349,15 @@ constexpr VolumeFormula Noted(VolumeFormula formula, std::string_view note)
                       return [](QUILLET_PARAMS names, double q) { return __VA_ARGS__; }(        \
                           QUILLET_VALUES names, quantity);                                      \
                   }}
+
+// SURFACE((names...), expression) is one piece's outer surface, made as VOLUME makes the volume: the names are the
+// volume's, the expression has no quantity, and its text is what the manual prints.
+#define SURFACE(names, ...)                                                                     \
+    SurfaceFormula{{QUILLET_NAMES names}, QUILLET_COUNT names, #__VA_ARGS__,                    \
+                   [](const FormulaValues& v) {                                                 \
+                       return [](QUILLET_ANY_PARAMS names) { return __VA_ARGS__; }(            \
+                           QUILLET_VALUES names);                                               \
+                   }}
 
 // A horizontal tank: the area S below the level, summed over 100 strips from the half chord c(y), then the
 // expression. The level input is called h.
@@ -345,6 +373,13 @@ constexpr VolumeFormula Noted(VolumeFormula formula, std::string_view note)
 
 constexpr VolumeFormula kFreeSizeFourDimensions = VOLUME((H, W, Ht, Wt, L), (H * Ht + (W - Ht) * 2 * Wt) * L * q);
 
+constexpr std::string_view kSharpSectionNote =
+    "All corners sharp, as the typed section has them. A standard size has its rounded corners, see Standard "
+    "profiles.";
+// A channel's outline and an I's are both 2H + 4W − 2Ht long.
+constexpr SurfaceFormula kFreeSizeFourDimensionsSurface = Noted(
+    SURFACE((H, W, Ht, Wt, L), (2 * H + 4 * W - 2 * Ht) * L + 2 * (H * Ht + (W - Ht) * 2 * Wt)), kSharpSectionNote);
+
 constexpr VolumeFormula kRectangularBar = LengthFirst(VOLUME((L, W, T), W * T * L * q));
 constexpr VolumeFormula kHexagonalBar = LengthFirst(VOLUME((L, W), 0.866 * W * W * L * q));  // W across flats
 constexpr VolumeFormula kRoundBar = LengthFirst(VOLUME((L, D), 0.7854 * D * D * L * q));
@@ -355,12 +390,45 @@ constexpr VolumeFormula kHexagonalPlate = VOLUME((W, T), 0.866 * W * W * T * q);
 constexpr VolumeFormula kRoundPlate = VOLUME((D, T), 0.7854 * D * D * T * q);
 constexpr VolumeFormula kSquarePlate = VOLUME((W, T), W * W * T * q);
 
+// A hexagon of width W across flats has sides W / sqrt(3).
+constexpr SurfaceFormula kRectangularBarSurface = SURFACE((L, W, T), 2 * (W + T) * L + 2 * W * T);
+constexpr SurfaceFormula kHexagonalBarSurface = SURFACE((L, W), 2 * sqrt(3) * W * L + sqrt(3) * W * W);
+constexpr SurfaceFormula kRoundBarSurface = SURFACE((L, D), pi * D * L + pi * D * D / 2);
+constexpr SurfaceFormula kSquareBarSurface = SURFACE((L, W), 4 * W * L + 2 * W * W);
+
+constexpr SurfaceFormula kRectangularPlateSurface = SURFACE((W, T, L), 2 * W * L + 2 * (W + L) * T);
+constexpr SurfaceFormula kHexagonalPlateSurface = SURFACE((W, T), sqrt(3) * W * W + 2 * sqrt(3) * W * T);
+constexpr SurfaceFormula kRoundPlateSurface = SURFACE((D, T), pi * D * D / 2 + pi * D * T);
+constexpr SurfaceFormula kSquarePlateSurface = SURFACE((W, T), 2 * W * W + 4 * W * T);
+
 // R bend radius, d outside diameter, t wall. 0.61685 and 1.2337 are the swept circle's pi/4 times the centre-line
 // arc R*pi/4 or R*pi/2.
 constexpr VolumeFormula kElbow45 = VOLUME((R, d, t), 0.61685 * R * (d * d - (d - 2 * t) * (d - 2 * t)) * q);
 constexpr VolumeFormula kElbow45Bore = VOLUME((R, d, t), 0.61685 * R * (d - 2 * t) * (d - 2 * t) * q);
 constexpr VolumeFormula kElbow90 = VOLUME((R, d, t), 1.2337 * R * (d * d - (d - 2 * t) * (d - 2 * t)) * q);
 constexpr VolumeFormula kElbow90Bore = VOLUME((R, d, t), 1.2337 * R * (d - 2 * t) * (d - 2 * t) * q);
+
+// Each bent surface is its circumference times the centre line's arc (Pappus), the ends are rings or discs.
+constexpr std::string_view kElbowSurfaceNote =
+    "The outer and the inner bent surface, each its circumference times the arc of the centre line, and the two "
+    "rings of the ends.";
+constexpr std::string_view kBoreSurfaceNote =
+    "The bore taken as a solid: its bent surface, its circumference times the arc of the centre line, and the two "
+    "discs that close its ends.";
+constexpr SurfaceFormula kElbow45Surface =
+    Noted(SURFACE((R, d, t), (pi * d + pi * (d - 2 * t)) * (pi / 4 * R) +
+                                 2 * (pi / 4) * (d * d - (d - 2 * t) * (d - 2 * t))),
+          kElbowSurfaceNote);
+constexpr SurfaceFormula kElbow45BoreSurface =
+    Noted(SURFACE((R, d, t), pi * (d - 2 * t) * (pi / 4 * R) + 2 * (pi / 4) * (d - 2 * t) * (d - 2 * t)),
+          kBoreSurfaceNote);
+constexpr SurfaceFormula kElbow90Surface =
+    Noted(SURFACE((R, d, t), (pi * d + pi * (d - 2 * t)) * (pi / 2 * R) +
+                                 2 * (pi / 4) * (d * d - (d - 2 * t) * (d - 2 * t))),
+          kElbowSurfaceNote);
+constexpr SurfaceFormula kElbow90BoreSurface =
+    Noted(SURFACE((R, d, t), pi * (d - 2 * t) * (pi / 2 * R) + 2 * (pi / 4) * (d - 2 * t) * (d - 2 * t)),
+          kBoreSurfaceNote);
 
 // Both oblongs: two round ends of diameters d and D whose centres lie a apart, thickness h. The plate is taken as
 // the trapezoid between the end diameters plus two half discs, which is the whole plate only when d = D. The figures
@@ -376,6 +444,21 @@ constexpr std::string_view kOblong2Note =
     "centres lay on one line. That is exact when d = D. When the ends differ it leaves out part of the plate and "
     "the result comes out low: by up to 11.5 % while a is at least D, and by up to 23.4 % for a down to (d + D)/2.";
 
+// The true outline of both oblongs, whose surface cannot take the volume's short cut: a coat covers what is there.
+constexpr SurfaceFormula kOblong1Surface = Noted(
+    SURFACE((d, D, a, h), 2 * OutlineArea(d, D, sqrt(a * a - (D - d) * (D - d) / 4)) +
+                              OutlinePerimeter(d, D, sqrt(a * a - (D - d) * (D - d) / 4)) * h),
+    "The outline runs along the two straight lines tangent to both round ends, whose length between the ends is "
+    "sqrt(a * a - (D - d) * (D - d) / 4); both faces and the edge all round count. With one end wholly inside the "
+    "other there is no such outline and no surface.");
+constexpr SurfaceFormula kOblong2Surface = Noted(
+    SURFACE((d, D, a, h), 2 * OutlineArea(d, D, a) + OutlinePerimeter(d, D, a) * h),
+    "The outline runs along the two straight lines tangent to both round ends: the straight side is one of them, a "
+    "long, and the other side is the second, just as long. Both faces and the edge all round count.");
+
+constexpr std::string_view kApexAboveCentre = "The apex stands above the centre of the base.";
+constexpr std::string_view kWholeTank = "The whole closed tank, whatever the level.";
+
 constexpr bool kResets = true;    // choosing the shape selects "Metal & Alloy" again
 constexpr bool kKeeps = false;    // the material selection stays
 constexpr bool kNoLength = true;  // LabelPL/EditPL hidden
@@ -385,120 +468,184 @@ constexpr bool kDegrees = true;
 // The source is UTF-8, so "°" is the two bytes C2 B0 in these names and headings.
 constexpr ShapeInfo kCatalogue[] = {
     {"Angle", "_ANGLEBAR", "_ANGLEBAR_2", K::Profile, "ANGLE:", kProfileThreeRows, kResets,
-     VOLUME((H, W, T, L), (H * T + (W - T) * T) * L * q)},
+     VOLUME((H, W, T, L), (H * T + (W - T) * T) * L * q),
+     Noted(SURFACE((H, W, T, L), 2 * (H + W) * L + 2 * (H * T + (W - T) * T)), kSharpSectionNote)},
     {"Bar_Rectangular", "_BARRECT", "_BARRECT_2", K::FreeSize, "BAR(Rectangular):", kWidthThicknessLengthRows, kResets,
-     kRectangularBar},
-    {"Bar_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "BAR(Hexagonal):", kBarWidthRows, kResets, kHexagonalBar},
-    {"Bar_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "BAR(Round):", kBarDiameterRows, kResets, kRoundBar},
-    {"Bar_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "BAR(Square):", kBarWidthRows, kResets, kSquareBar},
+     kRectangularBar, kRectangularBarSurface},
+    {"Bar_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "BAR(Hexagonal):", kBarWidthRows, kResets, kHexagonalBar,
+     kHexagonalBarSurface},
+    {"Bar_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "BAR(Round):", kBarDiameterRows, kResets, kRoundBar,
+     kRoundBarSurface},
+    {"Bar_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "BAR(Square):", kBarWidthRows, kResets, kSquareBar,
+     kSquareBarSurface},
     {"Tee Bar", "_TEEBAR", "_TEEBAR_2", K::Profile, "TEE Bar:", kProfileThreeRows, kResets,
-     VOLUME((H, W, T, L), (W * T + (H - T) * T) * L * q)},
+     VOLUME((H, W, T, L), (W * T + (H - T) * T) * L * q),
+     Noted(SURFACE((H, W, T, L), 2 * (H + W) * L + 2 * (W * T + (H - T) * T)), kSharpSectionNote)},
     {"C-Channel", "_CCHANNEL", "_CCHANNEL_2", K::Plain, "C-CHANNEL:", kCChannelRows, kResets,
-     VOLUME((H, W, T, C, L), (2 * C + H + 2 * W - 4 * T) * T * L * q)},
+     VOLUME((H, W, T, C, L), (2 * C + H + 2 * W - 4 * T) * T * L * q),
+     Noted(SURFACE((H, W, T, C, L), (2 * H + 4 * W + 4 * C - 6 * T) * L + 2 * (2 * C + H + 2 * W - 4 * T) * T),
+           "The lips are turned in, towards each other, and every corner is sharp.")},
     {"U-Channel", "_UCHANNEL", "_UCHANNEL_2", K::Profile, "U-Channel:", kProfileFourRows, kResets,
-     kFreeSizeFourDimensions},
-    {"H-Beam", "_HBEAM", "_HBEAM_2", K::Profile, "H-Beam:", kProfileFourRows, kResets, kFreeSizeFourDimensions},
-    {"I-Beam", "_IBEAM", "_IBEAM_2", K::Profile, "I-Beam:", kProfileFourRows, kResets, kFreeSizeFourDimensions},
+     kFreeSizeFourDimensions, kFreeSizeFourDimensionsSurface},
+    {"H-Beam", "_HBEAM", "_HBEAM_2", K::Profile, "H-Beam:", kProfileFourRows, kResets, kFreeSizeFourDimensions,
+     kFreeSizeFourDimensionsSurface},
+    {"I-Beam", "_IBEAM", "_IBEAM_2", K::Profile, "I-Beam:", kProfileFourRows, kResets, kFreeSizeFourDimensions,
+     kFreeSizeFourDimensionsSurface},
     {"Pipe_Rectangular", "_PIPERECT", "_PIPERECT_2", K::FreeSize, "PIPE (Rectangular):", kPipeRectangularRows,
-     kResets, VOLUME((W, H, T, L), (W * H - (W - 2 * T) * (H - 2 * T)) * L * q)},
+     kResets, VOLUME((W, H, T, L), (W * H - (W - 2 * T) * (H - 2 * T)) * L * q),
+     SURFACE((W, H, T, L), (2 * (W + H) + 2 * (W - 2 * T + H - 2 * T)) * L + 2 * (W * H - (W - 2 * T) * (H - 2 * T)))},
     {"Pipe_Hexagonal", "_PIPEHEX", "_PIPEHEX_2", K::FreeSize, "PIPE (Hexagonal):", kWidthThicknessLengthRows,
-     kResets, VOLUME((W, T, L), 3.4641 * T * (W - T) * L * q)},
+     kResets, VOLUME((W, T, L), 3.4641 * T * (W - T) * L * q),
+     SURFACE((W, T, L), (2 * sqrt(3) * W + 2 * sqrt(3) * (W - 2 * T)) * L +
+                            2 * (sqrt(3) / 2) * (W * W - (W - 2 * T) * (W - 2 * T)))},
     {"Pipe_Round", "_PIPEROUND", "_PIPEROUND_2", K::FreeSize, "PIPE (Round):", kPipeRoundRows, kResets,
-     VOLUME((D, T, L), 3.1416 * T * (D - T) * L * q)},
+     VOLUME((D, T, L), 3.1416 * T * (D - T) * L * q),
+     SURFACE((D, T, L), (pi * D + pi * (D - 2 * T)) * L + 2 * (pi / 4) * (D * D - (D - 2 * T) * (D - 2 * T)))},
     {"Pipe_Square", "_PIPESQUARE", "_PIPESQUARE_2", K::FreeSize, "PIPE (Square):", kWidthThicknessLengthRows,
-     kResets, VOLUME((W, T, L), 4 * T * (W - T) * L * q)},
-    {"45° Elbow", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow:", kElbowRows, kKeeps, kElbow45},
+     kResets, VOLUME((W, T, L), 4 * T * (W - T) * L * q),
+     SURFACE((W, T, L), (4 * W + 4 * (W - 2 * T)) * L + 2 * (W * W - (W - 2 * T) * (W - 2 * T)))},
+    {"45° Elbow", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow:", kElbowRows, kKeeps, kElbow45,
+     kElbow45Surface},
     {"45° Elbow (internal space)", "_45ELBOW", "_45ELBOW_2", K::Plain, "45° Elbow (internal space):", kElbowRows,
-     kKeeps, kElbow45Bore},
-    {"90° Elbow", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow:", kElbowRows, kKeeps, kElbow90},
+     kKeeps, kElbow45Bore, kElbow45BoreSurface},
+    {"90° Elbow", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow:", kElbowRows, kKeeps, kElbow90,
+     kElbow90Surface},
     {"90° Elbow (internal space)", "_90ELBOW", "_90ELBOW_2", K::Plain, "90° Elbow (internal space):", kElbowRows,
-     kKeeps, kElbow90Bore},
+     kKeeps, kElbow90Bore, kElbow90BoreSurface},
     {"Plate_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize, "PLATE(Rectangular):",
-     kWidthThicknessLengthRows, kResets, kRectangularPlate},
+     kWidthThicknessLengthRows, kResets, kRectangularPlate, kRectangularPlateSurface},
     {"Plate_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "PLATE(Hexagonal):", kPlateWidthRows, kResets,
-     kHexagonalPlate, kNoLength},
+     kHexagonalPlate, kHexagonalPlateSurface, kNoLength},
     {"Plate_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "PLATE(Round):", kPlateDiameterRows, kResets,
-     kRoundPlate, kNoLength},
+     kRoundPlate, kRoundPlateSurface, kNoLength},
     {"Plate_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "PLATE(Square):", kPlateWidthRows, kResets,
-     kSquarePlate, kNoLength},
+     kSquarePlate, kSquarePlateSurface, kNoLength},
     {"Sheet_Rectangular", "_PLATERECT", "_PLATERECT_2", K::FreeSize, "SHEET(Rectangular):",
-     kWidthThicknessLengthRows, kResets, kRectangularPlate},
+     kWidthThicknessLengthRows, kResets, kRectangularPlate, kRectangularPlateSurface},
     {"Sheet_Hexagonal", "_PLATEHEX", "_PLATEHEX_2", K::FreeSize, "SHEET(Hexagonal):", kPlateWidthRows, kResets,
-     kHexagonalPlate, kNoLength},
+     kHexagonalPlate, kHexagonalPlateSurface, kNoLength},
     {"Sheet_Round", "_PLATEROUND", "_PLATEROUND_2", K::FreeSize, "SHEET(Round):", kPlateDiameterRows, kResets,
-     kRoundPlate, kNoLength},
+     kRoundPlate, kRoundPlateSurface, kNoLength},
     {"Sheet_Square", "_PLATESQUARE", "_PLATESQUARE_2", K::FreeSize, "SHEET(Square):", kPlateWidthRows, kResets,
-     kSquarePlate, kNoLength},
+     kSquarePlate, kSquarePlateSurface, kNoLength},
     {"Wire_Rectangular", "_BARRECT", "_BARRECT_2", K::FreeSize, "WIRE(Rectangular):", kWidthThicknessLengthRows,
-     kResets, kRectangularBar},
+     kResets, kRectangularBar, kRectangularBarSurface},
     {"Wire_Hexagonal", "_BARHEX", "_BARHEX_2", K::FreeSize, "WIRE(Hexagonal):", kBarWidthRows, kResets,
-     kHexagonalBar},
-    {"Wire_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "WIRE(Round):", kBarDiameterRows, kResets, kRoundBar},
-    {"Wire_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "WIRE(Square):", kBarWidthRows, kResets, kSquareBar},
+     kHexagonalBar, kHexagonalBarSurface},
+    {"Wire_Round", "_BARROUND", "_BARROUND_2", K::FreeSize, "WIRE(Round):", kBarDiameterRows, kResets, kRoundBar,
+     kRoundBarSurface},
+    {"Wire_Square", "_BARSQUARE", "_BARSQUARE_2", K::FreeSize, "WIRE(Square):", kBarWidthRows, kResets, kSquareBar,
+     kSquareBarSurface},
     {"Cube", "_CUBE", "_CUBE_2", K::Plain, "CUBE:", kCubeRows, kKeeps,
-     VOLUME((A), A * A * A * q)},
+     VOLUME((A), A * A * A * q), SURFACE((A), 6 * A * A)},
     {"Rectangular Prism", "_PRISMRECT", "_PRISMRECT_2", K::Plain, "RECTANGULAR PRISM:", kRectangularPrismRows, kKeeps,
-     VOLUME((A, B, L), A * B * L * q)},
+     VOLUME((A, B, L), A * B * L * q), SURFACE((A, B, L), 2 * (A * B + A * L + B * L))},
     {"Triangular Prism 1", "_PRISMTRIANGLE1", "_PRISMTRIANGLE1_2", K::Plain, "TRIANGULAR PRISM 1:", kABLengthRows,
-     kKeeps, VOLUME((a, b, L), 0.5 * a * b * L * q)},  // right triangle, legs a and b
+     kKeeps, VOLUME((a, b, L), 0.5 * a * b * L * q),  // right triangle, legs a and b
+     SURFACE((a, b, L), (a + b + sqrt(a * a + b * b)) * L + a * b)},
     {"Triangular Prism 2", "_PRISMTRIANGLE2", "_PRISMTRIANGLE2_2", K::Plain, "TRIANGULAR PRISM 2:", kABLengthRows,
-     kKeeps, VOLUME((a, b, L), sqrt(b * b - a * a / 4) * (0.5 * a) * L * q)},  // isosceles, base a, sides b
+     kKeeps, VOLUME((a, b, L), sqrt(b * b - a * a / 4) * (0.5 * a) * L * q),  // isosceles, base a, sides b
+     SURFACE((a, b, L), (a + 2 * b) * L + a * sqrt(b * b - a * a / 4))},
     {"Pentagonal Prism", "_PRISMPENTAGONAL", "_PRISMPENTAGONAL_2", K::Plain, "PENTAGONAL PRISM:", kSideHeightRows,
-     kKeeps, VOLUME((s, h), 1.72 * s * s * h * q)},
+     kKeeps, VOLUME((s, h), 1.72 * s * s * h * q), SURFACE((s, h), 5 * s * h + sqrt(25 + 10 * sqrt(5)) / 2 * s * s)},
     {"Hexagonal Prism", "_PRISMHEXAGONAL", "_PRISMHEXAGONAL_2", K::Plain, "HEXAGONAL PRISM:", kSideHeightRows,
-     kKeeps, VOLUME((s, h), 2.598 * s * s * h * q)},
+     kKeeps, VOLUME((s, h), 2.598 * s * s * h * q), SURFACE((s, h), 6 * s * h + 3 * sqrt(3) * s * s)},
     {"Octagonal Prism", "_PRISMOCTAGONAL", "_PRISMOCTAGONAL_2", K::Plain, "OCTAGONAL PRISM:", kSideHeightRows,
-     kKeeps, VOLUME((s, h), 4.828 * s * s * h * q)},
+     kKeeps, VOLUME((s, h), 4.828 * s * s * h * q), SURFACE((s, h), 8 * s * h + 4 * (1 + sqrt(2)) * s * s)},
     {"Elliptic Prism", "_PRISMELLIPTIC", "_PRISMELLIPTIC_2", K::Plain, "ELLIPTIC PRISM:", kABLengthRows, kKeeps,
-     VOLUME((a, b, L), 3.14159 * a * b * L * q / 4)},  // a and b are the full axes
+     VOLUME((a, b, L), 3.14159 * a * b * L * q / 4),  // a and b are the full axes
+     Noted(SURFACE((a, b, L), 4 * RG(0, a * a, b * b) * L + pi * a * b / 2),
+           "The perimeter of the ellipse is 4 * RG(0, a * a, b * b).")},
     {"Trapezoid", "_TRAPEZOID", "_TRAPEZOID_2", K::Plain, "TRAPEZOID:", kTrapezoidRows, kKeeps,
-     VOLUME((a, b, h, L), (a + b) * 0.5 * h * L * q)},
+     VOLUME((a, b, h, L), (a + b) * 0.5 * h * L * q),
+     Noted(SURFACE((a, b, h, L), (a + b + 2 * sqrt(h * h + (a - b) * (a - b) / 4)) * L + (a + b) * h),
+           "The trapezoid is taken as isosceles: its two slanted sides are equally long.")},
     {"Cylinder", "_CYLINDER", "_CYLINDER_2", K::Plain, "CYLINDER:", kCylinderRows, kKeeps,
-     VOLUME((D, L), D * D / 4 * 3.14159 * L * q)},
+     VOLUME((D, L), D * D / 4 * 3.14159 * L * q), SURFACE((D, L), pi * D * L + pi * D * D / 2)},
     {"Arch", "_ARCH", "_ARCH_2", K::Plain, "Arch:", kArchRows, kKeeps,
-     VOLUME((R1, R2, A, L), (R1 * R1 - R2 * R2) * 3.14159 * (A / 360) * L * q)},  // A in degrees
+     VOLUME((R1, R2, A, L), (R1 * R1 - R2 * R2) * 3.14159 * (A / 360) * L * q),  // A in degrees
+     Noted(SURFACE((R1, R2, A, L), (R1 + R2) * (A * pi / 180) * L + (A < 360 ? 2 * (R1 - R2) * L : 0) +
+                                       (R1 * R1 - R2 * R2) * (A * pi / 180)),
+           "The outer and the inner curved face, the two cut faces and the two ends. At 360 degrees the arch is a "
+           "tube and has no cut faces.")},
     {"Regular Pyramid", "_PYRAMIDREGULAR", "_PYRAMIDREGULAR_2", K::Plain, "REGULAR PYRAMID:", kRegularPyramidRows,
-     kKeeps, VOLUME((a, b, h), a * b * h * q / 3)},
+     kKeeps, VOLUME((a, b, h), a * b * h * q / 3),
+     Noted(SURFACE((a, b, h), a * b + a * sqrt(h * h + b * b / 4) + b * sqrt(h * h + a * a / 4)), kApexAboveCentre)},
     {"Triangular Pyramid", "_PYRAMIDTRIANGULAR", "_PYRAMIDTRIANGULAR_2", K::Plain, "TRIANGULAR PYRAMID:",
-     kTriangularPyramidRows, kKeeps, VOLUME((a, b, h), a * b * h * q / 6)},
+     kTriangularPyramidRows, kKeeps, VOLUME((a, b, h), a * b * h * q / 6),
+     Noted(SURFACE((a, b, h), a * b / 2 + (a * sqrt(h * h + b * b / 9) + b * sqrt(h * h + a * a / 9) +
+                                           sqrt((a * a + b * b) * h * h + a * a * b * b / 9)) / 2),
+           "The base is the right triangle with the legs a and b, and the apex stands above its centroid, where its "
+           "medians cross.")},
     {"Pentagonal Pyramid", "_PYRAMIDPENTA", "_PYRAMIDPENTA_2", K::Plain, "PENTAGONAL PYRAMID:", kSideHeightRows,
-     kKeeps, VOLUME((s, h), 1.72 * s * s * h * q / 3)},
+     kKeeps, VOLUME((s, h), 1.72 * s * s * h * q / 3),
+     Noted(SURFACE((s, h), sqrt(25 + 10 * sqrt(5)) / 4 * s * s +
+                               5 * s / 2 * sqrt(h * h + (5 + 2 * sqrt(5)) / 20 * s * s)),
+           kApexAboveCentre)},
     {"Hexagonal Pyramid", "_PYRAMIDHEX", "_PYRAMIDHEX_2", K::Plain, "HEXAGONAL PYRAMID:", kSideHeightRows, kKeeps,
-     VOLUME((s, h), 2.598 * s * s * h * q / 3)},
+     VOLUME((s, h), 2.598 * s * s * h * q / 3),
+     Noted(SURFACE((s, h), 3 * sqrt(3) / 2 * s * s + 3 * s * sqrt(h * h + 3 * s * s / 4)), kApexAboveCentre)},
     {"Octagonal Pyramid", "_PYRAMIDOCTAGONAL", "_PYRAMIDOCTAGONAL_2", K::Plain, "OCTAGONAL PYRAMID:",
-     kSideHeightRows, kKeeps, VOLUME((s, h), 4.828 * s * s * h * q / 3)},
+     kSideHeightRows, kKeeps, VOLUME((s, h), 4.828 * s * s * h * q / 3),
+     Noted(SURFACE((s, h), 2 * (1 + sqrt(2)) * s * s + 4 * s * sqrt(h * h + (3 + 2 * sqrt(2)) / 4 * s * s)),
+           kApexAboveCentre)},
     {"Frustum of Pyramid", "_PYRAMIDFRUSTUM", "_PYRAMIDFRUSTUM_2", K::Plain, "FRUSTUM OF PYRAMID:",
      kFrustumOfPyramidRows, kKeeps,
-     VOLUME((a, b, A, B, h), ((2 * A + a) * B + (2 * a + A) * b) * (h / 6) * q)},  // a, b top; A, B bottom
+     VOLUME((a, b, A, B, h), ((2 * A + a) * B + (2 * a + A) * b) * (h / 6) * q),  // a, b top; A, B bottom
+     Noted(SURFACE((a, b, A, B, h), a * b + A * B + (a + A) * sqrt(h * h + (B - b) * (B - b) / 4) +
+                                        (b + B) * sqrt(h * h + (A - a) * (A - a) / 4)),
+           "The top is centred above the bottom, its sides parallel to the bottom's.")},
     {"Sphere", "_SPHERE", "_SPHERE_2", K::Plain, "SPHERE:", kSphereRows, kKeeps,
-     VOLUME((D), 3.14159 * D * D * D * q / 6)},
+     VOLUME((D), 3.14159 * D * D * D * q / 6), SURFACE((D), pi * D * D)},
     {"Ellipsoid (Spheroid)", "_ELLIPSOID", "_ELLIPSOID_2", K::Plain, "Ellipsoid (Spheroid):", kEllipsoidRows, kKeeps,
-     VOLUME((X, Y, Z), 12.56636 * X * Y * Z * q / 3)},  // radii
+     VOLUME((X, Y, Z), 12.56636 * X * Y * Z * q / 3),  // radii
+     SURFACE((X, Y, Z), 4 * pi * RG(X * X * Y * Y, X * X * Z * Z, Y * Y * Z * Z))},
     {"Spherical Segment", "_SPHERICALSEGMENT", "_SPHERICALSEGMENT_2", K::Plain, "SPHERICAL SEGMENT:",
-     kHeightRadiusRows, kKeeps, VOLUME((h, r), 3.14159 * h * h / 6 * (6 * r - 2 * h) * q)},
+     kHeightRadiusRows, kKeeps, VOLUME((h, r), 3.14159 * h * h / 6 * (6 * r - 2 * h) * q),
+     Noted(SURFACE((h, r), 2 * pi * r * h + pi * h * (2 * r - h)), "The cap and the flat cut.")},
     {"Spherical Sector", "_SPHERICALSECTOR", "_SPHERICALSECTOR_2", K::Plain, "SPHERICAL SECTOR:", kHeightRadiusRows,
-     kKeeps, VOLUME((h, r), 2.0944 * r * r * h * q)},
+     kKeeps, VOLUME((h, r), 2.0944 * r * r * h * q),
+     Noted(SURFACE((h, r), 2 * pi * r * h + pi * r * sqrt(h * (2 * r - h))),
+           "The cap and the cone from the centre of the ball to the rim of the cap.")},
     {"Spherical Wedge", "_SPHERICALWEDGE", "_SPHERICALWEDGE_2", K::Plain, "SPHERICAL WEDGE:", kSphericalWedgeRows,
-     kKeeps, VOLUME((a, r), 0.0116 * a * r * r * r * q), kLength, kDegrees},  // a in degrees
+     kKeeps, VOLUME((a, r), 0.0116 * a * r * r * r * q),  // a in degrees
+     Noted(SURFACE((a, r), 2 * (a * pi / 180) * r * r + (a < 360 ? pi * r * r : 0)),
+           "The curved surface and the two half discs of the cuts. At 360 degrees the wedge is the whole ball and "
+           "has no cut faces."),
+     kLength, kDegrees},
     {"Hollow Sphere", "_HOLLOWSPHERE", "_HOLLOWSPHERE_2", K::Plain, "HOLLOW SPHERE:", kHollowSphereRows, kKeeps,
-     VOLUME((D, d), (D * D * D - d * d * d) * 3.14159 * q / 6)},
+     VOLUME((D, d), (D * D * D - d * d * d) * 3.14159 * q / 6),
+     Noted(SURFACE((D, d), pi * D * D + pi * d * d), "Outside and inside.")},
     {"Torus", "_TORUS", "_TORUS_2", K::Plain, "Torus:", kTorusRows, kKeeps,
-     VOLUME((d, D), 2.4674 * D * d * d * q)},  // d tube, D centre line
+     VOLUME((d, D), 2.4674 * D * d * d * q),  // d tube, D centre line
+     SURFACE((d, D), pi * d * pi * D)},
     {"Cone", "_CONE", "_CONE_2", K::Plain, "CONE:", kConeRows, kKeeps,
-     VOLUME((D, h), 3.14159 * D * D * h / 12 * q)},
+     VOLUME((D, h), 3.14159 * D * D * h / 12 * q),
+     SURFACE((D, h), pi * D * D / 4 + pi * D / 2 * sqrt(h * h + D * D / 4))},
     {"Frustum of Cone", "_CONEFRUSTUM", "_CONEFRUSTUM_2", K::Plain, "FRUSTUM OF CONE:", kFrustumOfConeRows, kKeeps,
-     VOLUME((D, d, h), (D * D + d * d + D * d) * 3.14159 * h * q / 12)},
+     VOLUME((D, d, h), (D * D + d * d + D * d) * 3.14159 * h * q / 12),
+     SURFACE((D, d, h), pi * D * D / 4 + pi * d * d / 4 + pi * (D + d) / 2 * sqrt(h * h + (D - d) * (D - d) / 4))},
     {"Barrel", "_BARREL", "_BARREL_2", K::Plain, "BARREL:", kBarrelRows, kKeeps,
-     VOLUME((d, D, h), 0.26 * h * (2 * D * D + d * d) * q)},  // d ends, D middle
-    {"Oblong 1", "_OBLONG1", "_OBLONG1_2", K::Plain, "OBLONG1:", kOblongRows, kKeeps, Noted(kOblong, kOblong1Note)},
-    {"Oblong 2", "_OBLONG2", "_OBLONG2_2", K::Plain, "OBLONG2:", kOblongRows, kKeeps, Noted(kOblong, kOblong2Note)},
+     VOLUME((d, D, h), 0.26 * h * (2 * D * D + d * d) * q),  // d ends, D middle
+     Noted(SURFACE((d, D, h), BarrelSide(d, D, h) + pi * d * d / 2),
+           "The staves are taken as circular arcs, each through the rims of the two ends and the widest point at "
+           "the middle, and both heads are closed.")},
+    {"Oblong 1", "_OBLONG1", "_OBLONG1_2", K::Plain, "OBLONG1:", kOblongRows, kKeeps, Noted(kOblong, kOblong1Note),
+     kOblong1Surface},
+    {"Oblong 2", "_OBLONG2", "_OBLONG2_2", K::Plain, "OBLONG2:", kOblongRows, kKeeps, Noted(kOblong, kOblong2Note),
+     kOblong2Surface},
     // Tanks: the contents up to the level h measured from the bottom.
     {"Tank_Round", "_TANKROUND", "_TANKROUND_2", K::Plain, "TANK (ROUND):", kTankRoundRows, kKeeps,
-     LevelWithin(TANK_VOLUME((D, L, h), sqrt(D * y - y * y), S * L * q), "h", "D", kWarningDimensions)},
+     LevelWithin(TANK_VOLUME((D, L, h), sqrt(D * y - y * y), S * L * q), "h", "D", kWarningDimensions),
+     Noted(SURFACE((D, L, h), pi * D * L + pi * D * D / 2), kWholeTank)},
     {"Tank_Milk tank", "_TANKMILK", "_TANKMILK_2", K::Plain, "TANK (MILK TANK):", kMilkTankRows, kKeeps,
-     LevelWithin(TANK_VOLUME((a, b, L, h), sqrt(b * y - y * y) * (a / b), S * L * q), "h", "b", kWarningData)},
+     LevelWithin(TANK_VOLUME((a, b, L, h), sqrt(b * y - y * y) * (a / b), S * L * q), "h", "b", kWarningData),
+     Noted(SURFACE((a, b, L, h), 4 * RG(0, a * a, b * b) * L + pi * a * b / 2),
+           "The whole closed tank, whatever the level. The perimeter of the ellipse is 4 * RG(0, a * a, b * b).")},
     {"Tank_Trapezoidal", "_TANKTRAP", "_TANKTRAP_2", K::Plain, "TANK (trapezoidal):", kTrapezoidalTankRows, kKeeps,
-     LevelWithin(VOLUME((a, b, H, L, h), ((b - a) * h / H + a + a) * 0.5 * h * L * q), "h", "H", kWarningData)},
+     LevelWithin(VOLUME((a, b, H, L, h), ((b - a) * h / H + a + a) * 0.5 * h * L * q), "h", "H", kWarningData),
+     Noted(SURFACE((a, b, H, L, h), (a + b + 2 * sqrt(H * H + (b - a) * (b - a) / 4)) * L + (a + b) * H),
+           "The whole closed trough with its lid, both sloped sides equally steep, whatever the level.")},
 };
 // clang-format on
 
@@ -535,10 +682,17 @@ constexpr bool FormulasTakeTheirRows()
             return false;
         if (shape.volume.lengthFirst && shape.rows.back().field != Field::PL)
             return false;
+        if (shape.surface.evaluate == nullptr || shape.surface.inputCount != shape.volume.inputCount)
+            return false;
+        for (std::size_t i = 0; i < shape.volume.inputCount; ++i) {
+            if (shape.surface.names[i] != shape.volume.names[i])
+                return false;
+        }
     }
     return true;
 }
-static_assert(FormulasTakeTheirRows(), "a formula names one input per shown field, in check order");
+static_assert(FormulasTakeTheirRows(),
+              "a formula names one input per shown field, in check order, and the surface the volume's inputs");
 
 }  // namespace
 
@@ -556,7 +710,7 @@ const ShapeInfo* ShapeAt(int index)
 
 const ShapeInfo* FindShape(std::string_view name)
 {
-    // By an index made once: a weighed list looks its shape up a few times in every row.
+    // By an index made once, on the first call.
     static const auto index = [] {
         std::unordered_map<std::string_view, const ShapeInfo*> made;
         // The first shape of a name wins, as a search from the top would find it.
@@ -592,47 +746,60 @@ std::span<const RoundedConstant> RoundedConstants()
     return constants;
 }
 
-std::vector<FormulaConstant> FormulaConstants(const VolumeFormula& formula)
+namespace {
+
+// The numbers with a decimal point in an expression's text, in order ("0.7854" in "0.7854 * D * D"); the digits of
+// a name such as R1 are none.
+std::vector<std::string_view> DecimalNumbersIn(std::string_view text)
 {
-    std::vector<FormulaConstant> found;
-    for (const std::string_view text : {formula.halfChord, formula.expression}) {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            const auto isDigit = [&](std::size_t at) {
-                return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
-            };
-            const auto isWordChar = [&](std::size_t at) {
-                return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
-            };
-            if (!isWordChar(i)) {
+    const auto isDigit = [&](std::size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    const auto isWordChar = [&](std::size_t at) {
+        return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+    };
+    std::vector<std::string_view> numbers;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        if (!isWordChar(i)) {
+            ++i;
+        } else if (!isDigit(i)) {
+            while (isWordChar(i))
                 ++i;
-                continue;
-            }
-            const std::size_t start = i;
-            if (!isDigit(i)) {  // a name such as R1: its digits are no constant
-                while (isWordChar(i))
-                    ++i;
-                continue;
-            }
+        } else {
             while (isDigit(i))
                 ++i;
             if (i < text.size() && text[i] == '.' && isDigit(i + 1)) {
                 ++i;
                 while (isDigit(i))
                     ++i;
-                const std::string_view constant = text.substr(start, i - start);
-                bool seen = false;
-                for (const FormulaConstant& earlier : found)
-                    seen = seen || earlier.text == constant;
-                if (!seen) {
-                    const RoundedConstant* rounded = nullptr;
-                    for (const RoundedConstant& entry : RoundedConstants()) {
-                        if (entry.text == constant)
-                            rounded = &entry;
-                    }
-                    found.push_back({constant, rounded});
-                }
+                numbers.push_back(text.substr(start, i - start));
             }
+        }
+    }
+    return numbers;
+}
+
+const RoundedConstant* RoundedConstantWritten(std::string_view text)
+{
+    for (const RoundedConstant& entry : RoundedConstants())
+        if (entry.text == text)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<FormulaConstant> FormulaConstants(const VolumeFormula& formula)
+{
+    std::vector<FormulaConstant> found;
+    for (const std::string_view text : {formula.halfChord, formula.expression}) {
+        for (const std::string_view constant : DecimalNumbersIn(text)) {
+            const bool seen = std::any_of(found.begin(), found.end(),
+                                          [&](const FormulaConstant& earlier) { return earlier.text == constant; });
+            if (!seen)
+                found.push_back({constant, RoundedConstantWritten(constant)});
         }
     }
     return found;

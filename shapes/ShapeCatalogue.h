@@ -52,6 +52,16 @@ struct VolumeFormula {
     std::string_view note{};  // what the formula leaves out and how far that takes the result at most
 };
 
+// How one piece's outer surface is computed, from the same inputs as the volume and made the same way: the text is
+// the very tokens the evaluator was compiled from. The quantity is the caller's.
+struct SurfaceFormula {
+    std::array<std::string_view, kMaxFormulaInputs> names{};  // the volume's names, in check order
+    std::size_t inputCount = 0;
+    std::string_view expression{};  // one piece: "2 * (A * B + A * L + B * L)"
+    double (*evaluate)(const FormulaValues& values) = nullptr;
+    std::string_view note{};  // which faces count where the dimensions leave it open, and what the functions are
+};
+
 struct ShapeInfo {
     std::string_view name;       // the shape's key everywhere (compared as a whole text, case-sensitively)
     std::string_view picture;    // bitmap resource of the main window's picture (the drawing)
@@ -62,6 +72,7 @@ struct ShapeInfo {
     std::span<const PanelRow> rows;
     bool categoryReset;  // choosing the shape selects the first material category again
     VolumeFormula volume;
+    SurfaceFormula surface;
     bool hideLength = false;   // LabelPL/EditPL hidden (hexagonal, round and square plates and sheets)
     bool showDegrees = false;  // LabelDegrees "degrees" beside EditA1
     // Filled in from the row's position and fields, never written in a row:

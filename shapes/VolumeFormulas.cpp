@@ -32,6 +32,20 @@ double EvaluateWatched(const VolumeFormula& formula, const FormulaValues& read, 
     return volume;
 }
 
+// The surface the same way; it never stops the item, so a fault or a value that is not finite leaves it empty.
+std::optional<double> SurfaceWatched(const SurfaceFormula& formula, const FormulaValues& read)
+{
+    volatile double pinned[kMaxFormulaInputs] = {};
+    for (std::size_t i = 0; i < formula.inputCount; ++i)
+        pinned[i] = read[i];
+    return Unfaulted([&] {
+        FormulaValues values{};
+        for (std::size_t i = 0; i < formula.inputCount; ++i)
+            values[i] = pinned[i];
+        return formula.evaluate(values);
+    });
+}
+
 // The formula's inputs of a catalogue row, in the order the checks read them.
 std::span<const Field> CheckOrderOf(const ShapeInfo& row)
 {
@@ -40,7 +54,7 @@ std::span<const Field> CheckOrderOf(const ShapeInfo& row)
 
 VolumeOutcome Missing()
 {
-    return VolumeOutcome{Status::Missing, 0, {}};
+    return VolumeOutcome{Status::Missing, 0, {}, {}};
 }
 
 }  // namespace
@@ -86,10 +100,11 @@ VolumeOutcome ComputeVolume(const ShapeInfo& shape, const FieldText& text, int32
         const double h = values[static_cast<std::size_t>(check.level)];
         const double limit = values[static_cast<std::size_t>(check.limit)];
         if (h > limit || !(h >= 0))
-            return VolumeOutcome{Status::Warning, 0, check.warning};
+            return VolumeOutcome{Status::Warning, 0, check.warning, {}};
     }
 
-    return VolumeOutcome{Status::Computed, EvaluateWatched(formula, values, static_cast<double>(quantity)), {}};
+    const double volume = EvaluateWatched(formula, values, static_cast<double>(quantity));
+    return VolumeOutcome{Status::Computed, volume, {}, SurfaceWatched(row->surface, values)};
 }
 
 }  // namespace quillet

@@ -2,8 +2,8 @@
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/VolumeFormulas.h"
+#include "units/LengthUnits.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Messages.h"
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 
 #include <functional>
 #include <span>

@@ -50,6 +50,65 @@ inline std::string TestData(std::string_view name)
     return ReadBytes(path);
 }
 
+// Whether two texts (a file written and its golden file, say) are the same bytes. When they are not, the message
+// names the first line that differs, with the lines around it in both and the line ends shown, so a failure says
+// what changed instead of printing two byte lists.
+inline testing::AssertionResult SameText(std::string_view actual, std::string_view expected)
+{
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    const auto lines = [](std::string_view text) {
+        std::vector<std::string_view> split;
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            split.push_back(text.substr(0, end == std::string_view::npos ? text.size() : end + 1));
+            text.remove_prefix(split.back().size());
+        }
+        return split;
+    };
+    const std::vector<std::string_view> a = lines(actual);
+    const std::vector<std::string_view> e = lines(expected);
+    std::size_t first = 0;
+    while (first < a.size() && first < e.size() && a[first] == e[first])
+        ++first;
+    const auto shown = [](std::string_view line) {
+        std::string text;
+        for (const char c : line) {
+            if (c == '\r')
+                text += "\\r";
+            else if (c == '\n')
+                text += "\\n";
+            else
+                text += c;
+        }
+        return text;
+    };
+    testing::AssertionResult result = testing::AssertionFailure();
+    result << "the texts differ from line " << first + 1 << " on (" << a.size() << " lines written, " << e.size()
+           << " expected)\n";
+    const std::size_t from = first < 2 ? 0 : first - 2;
+    for (std::size_t i = from; i < first + 3 && (i < a.size() || i < e.size()); ++i) {
+        const char* mark = i < first ? "  " : "! ";
+        result << mark << "line " << i + 1 << " written:  " << (i < a.size() ? shown(a[i]) : "(none)") << "\n";
+        if (i >= first)
+            result << mark << "line " << i + 1 << " expected: " << (i < e.size() ? shown(e[i]) : "(none)") << "\n";
+    }
+    return result;
+}
+
+// Whether text is the golden file's bytes, as SameText tells. When the look of an output is changed on purpose, run
+// the tests once with QUILLET_UPDATE_GOLDEN=1 in the environment: each golden file is then written from what the
+// program now writes, and the change to commit is the golden files' diff (read it).
+inline testing::AssertionResult MatchesGolden(std::string_view text, std::string_view name)
+{
+    const char* update = std::getenv("QUILLET_UPDATE_GOLDEN");
+    if (update && std::string_view(update) == "1") {
+        WriteBytes(TestDataPath(name), text);
+        return testing::AssertionSuccess() << "wrote " << TestDataPath(name);
+    }
+    return SameText(text, TestData(name));
+}
+
 // A folder of the test's own, made empty under the system's temporary folder and removed with everything in it at
 // the end, its permissions given back first for a test that took them away.
 class TempFolder {

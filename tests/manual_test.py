@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The built manual QUILLET.html against the facts of the program's tables (build/manual/facts.json): every shape's
-formula, exactly as the program computes it, stands in the section of its drawing with its notes; the contents list
-the headings, numbered 1, 2, 3 ... as the headings are; the manual names the build's version; the keyboard section
-names every key the window's code gives a command and the Alt key of every menu.
+volume and surface formulas, exactly as the program computes them, stand in the section of its drawing with their
+notes; the contents list the headings, numbered 1, 2, 3 ... as the headings are; the manual names the build's version;
+the keyboard section names every key the window's code gives a command and the Alt key of every menu.
 
 Usage: manual_test.py MANUAL FACTS VERSION SOURCE_DIR
 """
@@ -76,7 +76,8 @@ def shape_problems(page, shapes):
         if not re.search(r'<img class="picture" src="data:image/svg\+xml;base64,[^"]+" alt="Drawing of [^"]*'
                          + re.escape(html.escape(name)), text):
             problems.append(f"{name}: its section shows no drawing of it")
-        wanted = [f"V = {html.escape(shape['expression'])}", html.escape(shape["note"]), html.escape(shape["halfChord"])]
+        wanted = [f"V = {html.escape(shape['expression'])}", html.escape(shape["note"]), html.escape(shape["halfChord"]),
+                  f"Surface = {html.escape(shape['surface'])}", html.escape(shape["surfaceNote"])]
         wanted += [f"{c['text']} stands for {html.escape(c['standsFor'])}" for c in shape["constants"]
                    if c["deviation"] != 0]
         for part in wanted:

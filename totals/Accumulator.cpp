@@ -1,7 +1,7 @@
 #include "totals/Accumulator.h"
 
 #include "common/Fault.h"
-#include "totals/Report.h"
+#include "items/Report.h"
 
 #include <cmath>
 #include <utility>
@@ -22,7 +22,8 @@ void ReserveOneMore(std::vector<T>& v)
 }  // namespace
 
 void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity,
-                             const BookingCheck& checkBooking, ItemInputs record)
+                             const BookingCheck& checkBooking, ItemInputs record,
+                             std::optional<double> areaSquareMetres)
 {
     // The undo copy and the Undo command change before the density is read, so the material-selection step sees
     // them as they will be after the commit. Keep what they were to put them back if the step fails.
@@ -31,11 +32,15 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
     const double previousUndoItemVolume = undoItemVolume_;
     const double previousUndoTotalVolume = undoTotalVolume_;
     const bool previousUndoEnabled = commands_.undo;
+    const std::optional<double> previousUndoItemArea = undoItemArea_;
+    const AreaTotal previousUndoTotalArea = undoTotalArea_;
 
     undoItemMass_ = itemMass_;
     undoTotalMass_ = totalMass_;
     undoItemVolume_ = itemVolume_;
     undoTotalVolume_ = totalVolume_;
+    undoItemArea_ = itemArea_;
+    undoTotalArea_ = totalArea_;
     commands_.undo = true;
 
     try {
@@ -48,11 +53,13 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
             ReserveOneMore(itemMasses_);
             ReserveOneMore(itemVolumes_);
             ReserveOneMore(itemRecords_);
+            ReserveOneMore(itemAreas_);
         }
         std::string signLine = SignLine(sign);
 
         const BookedValues booked =
             NextBooking(totalVolume_, totalMass_, volumeCubicMetres, sign, density, checkBooking);
+        const AreaTotal area = AddArea(totalArea_, areaSquareMetres, sign);
 
         reportUndoLineCount_ = reportLines_.size();
         itemVolume_ = booked.itemVolume;
@@ -60,6 +67,8 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
         reportUndoValid_ = true;
         totalVolume_ = booked.totalVolume;
         totalMass_ = booked.totalMass;
+        itemArea_ = areaSquareMetres;
+        totalArea_ = area;
         reportLines_.push_back(std::move(signLine));
         signs_.push_back(SignChar(sign));
         record.sign = SignChar(sign);
@@ -68,11 +77,13 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
             itemMasses_.push_back(itemMass_);
             itemVolumes_.push_back(itemVolume_);
             itemRecords_.push_back(std::move(record));
+            itemAreas_.push_back(areaSquareMetres);
         } else {
             // An Undo left this entry behind.
             itemMasses_[n - 1] = itemMass_;
             itemVolumes_[n - 1] = itemVolume_;
             itemRecords_[n - 1] = std::move(record);
+            itemAreas_[n - 1] = areaSquareMetres;
         }
     } catch (...) {
         undoItemMass_ = previousUndoItemMass;
@@ -80,6 +91,8 @@ void Accumulator::CommitItem(double volumeCubicMetres, Sign sign, const std::fun
         undoItemVolume_ = previousUndoItemVolume;
         undoTotalVolume_ = previousUndoTotalVolume;
         commands_.undo = previousUndoEnabled;
+        undoItemArea_ = previousUndoItemArea;
+        undoTotalArea_ = previousUndoTotalArea;
         throw;
     }
     commands_.save = true;
@@ -105,6 +118,21 @@ BookedValues NextBooking(double totalVolume, double totalMass, double volumeCubi
     return booked;
 }
 
+AreaTotal AddArea(AreaTotal total, std::optional<double> itemSquareMetres, Sign sign)
+{
+    if (!itemSquareMetres) {
+        ++total.without;
+        return total;
+    }
+    const double sum =
+        sign == Sign::Add ? total.squareMetres + *itemSquareMetres : total.squareMetres - *itemSquareMetres;
+    if (std::isfinite(sum))
+        total.squareMetres = sum;
+    else
+        ++total.without;
+    return total;
+}
+
 void Accumulator::AppendReportLine(std::string line)
 {
     reportLines_.push_back(std::move(line));
@@ -118,6 +146,8 @@ void Accumulator::Undo()
     totalMass_ = undoTotalMass_;
     itemVolume_ = undoItemVolume_;
     totalVolume_ = undoTotalVolume_;
+    itemArea_ = undoItemArea_;
+    totalArea_ = undoTotalArea_;
     // Drops the last item's sign line and block, which were appended after the undo state was taken.
     if (reportUndoValid_)
         reportLines_.resize(reportUndoLineCount_);
@@ -143,6 +173,10 @@ void Accumulator::Reset()
     undoTotalMass_ = 0;
     undoItemVolume_ = 0;
     undoTotalVolume_ = 0;
+    itemArea_ = 0.0;
+    totalArea_ = {};
+    undoItemArea_ = 0.0;
+    undoTotalArea_ = {};
 }
 
 }  // namespace quillet

@@ -1,22 +1,30 @@
 #pragma once
 
-#include "totals/Item.h"
+#include "items/Item.h"
+#include "items/Sign.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace quillet {
 
-enum class Sign { Add, Subtract };
+// The outer surfaces of booked items added up in m² with their signs, and how many booked items are not in the sum:
+// those whose shape's surface has no value for their inputs, or whose surface would take the sum beyond a double. A
+// sum that leaves items out is no total; the displays and the item list say so rather than show it.
+struct AreaTotal {
+    double squareMetres = 0;
+    std::size_t without = 0;
 
-// '+' for ADD, '-' for SUBTRACT: the text of the sign line and of the result-list prefix.
-constexpr char SignChar(Sign sign)
-{
-    return sign == Sign::Add ? '+' : '-';
-}
+    std::optional<double> Known() const { return without == 0 ? std::optional<double>(squareMetres) : std::nullopt; }
+    friend bool operator==(const AreaTotal&, const AreaTotal&) = default;
+};
+
+// The total after one more item: its surface added for ADD and taken off for SUBTRACT (a piece taken away).
+AreaTotal AddArea(AreaTotal total, std::optional<double> itemSquareMetres, Sign sign);
 
 // Enabled state of the commands the totals drive. Undo is the button and the Edit menu item together, Reset the
 // same; Save and Print are single buttons.
@@ -42,10 +50,13 @@ public:
     // an undefined value) in the same way. checkBooking, when given, sees the values about to be booked (item mass,
     // total mass, item volume, total volume) and may throw to refuse them: the displays use it to refuse a commit
     // whose values they could not show in the selected units.
-    // record is kept as the item's record (ItemRecords), with the sign and the density it was booked with.
+    // record is kept as the item's record (ItemRecords), with the sign and the density it was booked with. The item's
+    // outer surface in m² (nothing: it has none) goes into the surface total as AddArea adds it; it never refuses
+    // a booking.
     using BookingCheck = std::function<void(double itemMass, double totalMass, double itemVolume, double totalVolume)>;
     void CommitItem(double volumeCubicMetres, Sign sign, const std::function<float()>& refreshDensity,
-                    const BookingCheck& checkBooking = {}, ItemInputs record = {});
+                    const BookingCheck& checkBooking = {}, ItemInputs record = {},
+                    std::optional<double> areaSquareMetres = std::nullopt);
 
     // Appends a line of the item's block after the sign line that CommitItem wrote.
     void AppendReportLine(std::string line);
@@ -66,6 +77,10 @@ public:
     double UndoItemVolume() const { return undoItemVolume_; }
     double UndoTotalMass() const { return undoTotalMass_; }
     double UndoTotalVolume() const { return undoTotalVolume_; }
+    // The last item's own surface in m² (positive for SUBTRACT too; 0 before the first item, as its mass is), and the
+    // signed total of the surfaces.
+    std::optional<double> ItemArea() const { return itemArea_; }
+    const AreaTotal& TotalArea() const { return totalArea_; }
 
     // True while ReportUndoLines holds the report as it was before the last commit.
     bool ReportUndoValid() const { return reportUndoValid_; }
@@ -90,6 +105,8 @@ public:
     std::span<const double> ItemVolumes() const { return {itemVolumes_.data(), signs_.size()}; }
     // Each booked item's inputs, index as in the sign lists: what the item list exports and the tool tips name.
     std::span<const ItemInputs> ItemRecords() const { return {itemRecords_.data(), signs_.size()}; }
+    // Each booked item's own surface in m², or nothing where it has none, index as in the sign lists.
+    std::span<const std::optional<double>> ItemAreas() const { return {itemAreas_.data(), signs_.size()}; }
 
     // The per-item storage including entries left behind by Undo and Reset beyond ItemCount(); those are never
     // shown, and the next commit at that index overwrites them.
@@ -107,6 +124,10 @@ private:
     double undoItemVolume_ = 0;
     double undoTotalMass_ = 0;
     double undoTotalVolume_ = 0;
+    std::optional<double> itemArea_ = 0.0;
+    AreaTotal totalArea_;
+    std::optional<double> undoItemArea_ = 0.0;
+    AreaTotal undoTotalArea_;
     bool reportUndoValid_ = false;
 
     std::vector<std::string> reportLines_;
@@ -115,6 +136,7 @@ private:
     std::vector<double> itemMasses_;
     std::vector<double> itemVolumes_;
     std::vector<ItemInputs> itemRecords_;
+    std::vector<std::optional<double>> itemAreas_;
 
     CommandStates commands_;
 };

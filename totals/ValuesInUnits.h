@@ -1,9 +1,10 @@
 #pragma once
 
 #include "totals/Accumulator.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <span>
+#include <string>
 
 namespace quillet {
 
@@ -25,9 +26,23 @@ double InUnit(double value, double factor);
 AmountInUnit MassInUnit(const Accumulator& totals, double factor);
 AmountInUnit VolumeInUnit(const Accumulator& totals, double factor);
 
+// What the surface boxes show: the last item's own surface and the signed total of the surfaces in a unit of
+// `factor` (m² per unit), written as the result boxes write values, or "—" where there is none, with the reason
+// in the note (empty beside a value).
+struct SurfaceDisplay {
+    std::string item;
+    std::string itemNote;
+    std::string total;
+    std::string totalNote;
+};
+SurfaceDisplay SurfaceInUnit(const Accumulator& totals, double factor);
+
 // ADD's check of a booking (Accumulator::CommitItem's checkBooking): the item's and the totals' mass and volume must
 // be showable in the display units, or the booking is refused (a Fault) instead of leaving "INF" on the displays.
 // The window and the import of item lists book through the same check.
 void CheckShowable(const DisplayUnits& units, double itemMass, double totalMass, double itemVolume, double totalVolume);
+
+// The same as a booking check; units must outlive it.
+Accumulator::BookingCheck ShowableIn(const DisplayUnits& units);
 
 }  // namespace quillet

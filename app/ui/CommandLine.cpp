@@ -1,10 +1,13 @@
 #include "app/ui/CommandLine.h"
 
 #include "app/Version.h"
+#include "app/ui/CommandFiles.h"
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/ui/QtText.h"
-#include "totals/UnitTables.h"
+#include "lists/ItemsCsv.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,7 +21,20 @@ namespace quillet::ui {
 
 namespace {
 
-enum class Option { Help, Version, Weigh, MassUnit, VolumeUnit, Format, Output, ListUnits, Count };
+enum class Option {
+    Help,
+    Version,
+    Weigh,
+    MassUnit,
+    VolumeUnit,
+    Format,
+    Prices,
+    Output,
+    ListUnits,
+    CsvSeparator,
+    DecimalComma,
+    Count
+};
 
 struct OptionRow {
     Option option;
@@ -35,8 +51,11 @@ constexpr OptionRow kOptions[] = {
     {Option::MassUnit, "mass-unit", true},
     {Option::VolumeUnit, "volume-unit", true},
     {Option::Format, "format", true},
+    {Option::Prices, "prices", true},
     {Option::Output, "output", true},
     {Option::ListUnits, "list-units", true},
+    {Option::CsvSeparator, "csv-separator", true},
+    {Option::DecimalComma, "decimal-comma", false},
 };
 
 // The window options Qt reads itself (QGuiApplication, QApplication, the X11 platform), with one or two dashes, and
@@ -91,6 +110,9 @@ constexpr std::string_view kQtEqualsOptions[] = {"style", "stylesheet", "qmljsde
 
 constexpr std::string_view kUnitLists[] = {"mass", "volume"};
 constexpr std::string_view kFormats[] = {"report", "csv"};
+// The separators an item list is written with, by name, and the characters themselves.
+constexpr std::string_view kSeparators[] = {"comma", "semicolon", "tab"};
+constexpr char kSeparatorCharacters[] = {',', ';', '\t'};
 
 QString ProgramName(const QStringList& arguments)
 {
@@ -103,8 +125,10 @@ QString UsageLines(const QString& name)
     const QString options(name.size() + 1, QLatin1Char(' '));
     return QStringLiteral("Usage: ") + name + QStringLiteral(" [Qt window options]\n") + indent + name +
            QStringLiteral(" --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n") + indent + options +
-           QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
-           QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
+           QStringLiteral("[--format report|csv] [--prices FILE]\n") + indent + options +
+           QStringLiteral("[--csv-separator comma|semicolon|tab] [--decimal-comma]\n") + indent + options +
+           QStringLiteral("[--output FILE]\n") + indent + name + QStringLiteral(" --list-units mass|volume\n") +
+           indent + name + QStringLiteral(" --help | --version\n");
 }
 
 // "g, kg, mg": the symbols of a unit table, in table order.
@@ -115,6 +139,77 @@ QString Symbols(std::span<const UnitRow> table)
         if (!row.symbol.empty())
             symbols << ToQString(row.symbol);
     return symbols.join(QStringLiteral(", "));
+}
+
+// A paragraph broken into lines of at most `width` characters at its blanks (a word longer than that stands alone).
+QString Wrapped(const QString& paragraph, qsizetype width = 80)
+{
+    QString text;
+    qsizetype lineLength = 0;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            text += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text;
+}
+
+// The other names of a unit table's units, e.g. "kgs, tonnes".
+QString OtherNames(std::span<const UnitRow> table)
+{
+    QStringList names;
+    for (std::size_t row = 0; row < table.size(); ++row)
+        for (const std::string_view alias : UnitAliases(table, row))
+            names << ToQString(alias);
+    return names.join(QStringLiteral(", "));
+}
+
+QString UnitsParagraph()
+{
+    return QStringLiteral("Units: a name as --list-units prints it or another name of it (%1; %2), in any case "
+                          "(\"Kilogram\", \"Litres\"), or one of the symbols %3 (mass) or %4 (volume), written "
+                          "exactly so (\"Mg\" is not \"mg\"). The length units of item "
+                          "lists are read in any case, symbols too (\"MM\", \"Mm\"): no two of them differ by case "
+                          "alone. Any other text is refused with the nearest unit names.")
+        .arg(OtherNames(MassUnitTable()), OtherNames(VolumeUnitTable()), Symbols(MassUnitTable()),
+             Symbols(VolumeUnitTable()));
+}
+
+// The columns an item list is read from and the length units' names, from the tables that read them.
+QString ItemListsParagraph()
+{
+    QStringList columns;
+    for (const std::string_view name : ItemsCsvInputColumnNames())
+        columns << ToQString(name);
+    QStringList units;
+    for (const LengthUnitRow& row : LengthUnitRows())
+        units << (units.isEmpty() ? ToQString(row.name) + QStringLiteral(" or ") + ToQString(row.symbol)
+                                  : ToQString(row.symbol));
+    return QStringLiteral(
+               "Item lists: the first row names the columns, in any order and any case (%1). A column named as a "
+               "dimension of a shape (Width, Thickness, Length, Diameter, ...) is read as part of the row's "
+               "dimensions; a value given both there and in dimensions must agree. Other columns are carried "
+               "through to --format csv in their places. Every row has as many fields as the header. Fields are "
+               "separated by commas, semicolons or tabs, whichever splits the first row into column names; a field "
+               "holding the separator, a quote or a line break is quoted as spreadsheets quote it (\"Steel, "
+               "carbon\"). Dimensions read \"Width=20; Thickness=10; Length=1000\", names in any case; with "
+               "semicolons or tabs between fields a comma in a number is its decimal separator, and a point before "
+               "exactly three digits (\"1.200\") is refused. unit is the length unit's name, another spelling "
+               "(\"metre\", \"feet\") or its symbol (%2); quantity is a whole number of pieces, 0 or more (\"12\", "
+               "\" 12 \", \"12.00\"; none given: 1), and sign (+ or -) says whether a row adds or subtracts. family "
+               "and size are read as the window's lists show them, the size also by its designation (\"HEA 200\", "
+               "\"HE 200 A\", blanks and case not counted), which alone names the shape and family too. A material "
+               "or category name holding a control character is refused. An unknown name is refused with the "
+               "nearest valid ones (\"Row 3: unknown length unit 'furlong'; valid: 'millimeter', ...\"). A row that "
+               "cannot be weighed, or whose weight cannot be shown in the chosen units, stops the whole list with "
+               "its row number and reason. FILE may be a regular file, a FIFO or a shell's <(...).")
+        .arg(columns.join(QStringLiteral(", ")), units.join(QStringLiteral(", ")));
 }
 
 QString HelpText(const QString& name)
@@ -137,48 +232,43 @@ Options:
                               (default: cubic millimeter).
   --format <report|csv>       With --weigh: print the report (the default) or the
                               item list as Export Items writes it, every row's
-                              volume and mass filled in.
+                              volume and mass filled in, below 0 for a SUBTRACT
+                              row, with the list's own separator and decimal
+                              commas.
+  --prices <FILE>             With --weigh --format csv: the price list FILE (CSV
+                              as the Prices window exports it) that fills the
+                              list's price, cost and coating_cost columns; a
+                              row's own price stands for the price list's.
+  --csv-separator <SEP>       With --format csv: comma, semicolon or tab between
+                              the fields; with semicolon or tab the numbers have
+                              decimal commas.
+  --decimal-comma             With --format csv: decimal commas, and a semicolon
+                              between the fields of a list that had commas.
   --output <FILE>             With --weigh: write the report or list to FILE,
                               byte for byte as Save or Export Items writes it
-                              (CR LF line ends), replacing FILE in one step.
-                              Without it, the lines go to standard output with
-                              LF line ends.
+                              (CR LF line ends), replacing FILE in one step (a
+                              FIFO or device is written in place). Without it, or
+                              with -, the lines go to standard output with LF
+                              line ends.
   --list-units <mass|volume>  Print the unit names that --mass-unit or
                               --volume-unit take, one a line.
 
-Units: a name as --list-units prints it, in any case ("Kilogram"), or one of the
-symbols %1 (mass) or %2 (volume),
-written exactly so ("Mg" is not "mg"). Any other text is refused with the nearest
-unit names.
+%1
 
-Item lists: the first row names the columns, in any order and any case (index,
-sign, category, material, density_kg_m3, shape, family, size, dimensions, unit,
-quantity; other columns are ignored). Fields are separated by commas, semicolons
-or tabs, whichever splits the first row into column names; a field holding the
-separator, a quote or a line break is quoted as spreadsheets quote it ("Steel,
-carbon"). Dimensions read "Width=20; Thickness=10; Length=1000"; with semicolons
-or tabs between fields a comma in a number is its decimal separator. unit is the
-length unit's name or symbol (millimeter or mm, cm, m, in, ft, yd); quantity is a
-whole number ("12", " 12 ", "12.00"; none given: 1), anything else refuses the
-list with a message such as: Row 5: 'quantity' must be a whole number of pieces,
-such as 12 or 12.00 ('12.5'). family and size are read as the window's lists show
-them, the size also by its designation ("HEA 200", blanks and case not counted).
-An unknown name is refused with the nearest valid ones ("Row 3: unknown length
-unit 'furlong'; valid: 'millimeter', ..."). A row that cannot be weighed, or whose
-weight cannot be shown in the chosen units, stops the whole list with its row
-number and reason. FILE must be a regular file (a pipe or device is refused at once).
+%2
 
 Exit status: 0 done, 1 a list or file that cannot be read, weighed or written
 (the reason goes to standard error), 2 a usage error (an unknown option or value,
 an argument that is not an option).
 )")
-                                  .arg(Symbols(MassUnitTable()), Symbols(VolumeUnitTable()));
+                                  .arg(Wrapped(UnitsParagraph()), Wrapped(ItemListsParagraph()));
 }
 
 struct Parsed {
     std::string error;  // the first usage error, empty when none
     bool help = false;
     bool version = false;
+    bool decimalComma = false;
     // Values of the options that take one, in the order of Option; nullopt when not given.
     std::array<std::optional<QString>, static_cast<std::size_t>(Option::Count)> values;
 };
@@ -212,63 +302,85 @@ bool IsQtEqualsOption(std::string_view name)
     return false;
 }
 
+// An argument that starts with one dash or two: its name, the value after "=" if any, and how it was spelled.
+struct SpelledOption {
+    std::string text;
+    std::string_view name;
+    std::optional<std::string_view> value;
+    std::string spelled;  // the dashes and the name
+};
+
+SpelledOption Spell(const QString& argument)
+{
+    SpelledOption option;
+    option.text = Utf8(argument);
+    const std::string_view body = std::string_view(option.text).substr(option.text.starts_with("--") ? 2 : 1);
+    const std::size_t equals = body.find('=');
+    option.name = body.substr(0, equals);
+    if (equals != std::string_view::npos)
+        option.value = body.substr(equals + 1);
+    option.spelled = option.text.substr(0, option.text.size() - body.size() + option.name.size());
+    return option;
+}
+
+// One of the program's options at arguments[i], its value taken from the argument or the next one (i moves past
+// it). Returns the usage error, or nothing.
+std::string ReadProgramOption(const OptionRow& row, const SpelledOption& option, const QStringList& arguments,
+                              qsizetype& i, Parsed& parsed)
+{
+    if (!row.takesValue) {
+        if (option.value)
+            return "option " + QuotedText(option.spelled) + " takes no value";
+        (row.option == Option::Help      ? parsed.help
+         : row.option == Option::Version ? parsed.version
+                                         : parsed.decimalComma) = true;
+        return {};
+    }
+    QString value;
+    if (option.value)
+        value = ToQString(*option.value);
+    else if (i + 1 < arguments.size())
+        value = arguments[++i];
+    else
+        return "option " + QuotedText(option.spelled) + " needs a value";
+    auto& slot = parsed.values[static_cast<std::size_t>(row.option)];
+    if (slot)
+        return "option " + QuotedText(option.spelled) + " is given twice";
+    slot = value;
+    return {};
+}
+
+// A window option of Qt's at arguments[i], skipped with its value; the usage error, or nothing when it is one. false
+// when the argument is no window option.
+bool SkipQtOption(const SpelledOption& option, const QStringList& arguments, qsizetype& i, std::string& error)
+{
+    if (const QtOption* row = FindQtOption(option.name); row && !option.value) {
+        if (row->takesValue && ++i >= arguments.size())
+            error = "option " + QuotedText(option.spelled) + " needs a value";
+        return true;
+    }
+    return option.value && IsQtEqualsOption(option.name);
+}
+
 Parsed Parse(const QStringList& arguments)
 {
     Parsed parsed;
-    const auto fail = [&](std::string message) {
-        if (parsed.error.empty())
-            parsed.error = std::move(message);
-    };
     for (qsizetype i = 1; i < arguments.size() && parsed.error.empty(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) {
             if (i + 1 < arguments.size())
-                fail("unexpected argument " + QuotedText(Utf8(arguments[i + 1])));
+                parsed.error = "unexpected argument " + QuotedText(Utf8(arguments[i + 1]));
             break;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            fail("unexpected argument " + QuotedText(Utf8(argument)));
+            parsed.error = "unexpected argument " + QuotedText(Utf8(argument));
             break;
         }
-        const std::string text = Utf8(argument);
-        const std::string_view body = std::string_view(text).substr(text.starts_with("--") ? 2 : 1);
-        const std::size_t equals = body.find('=');
-        const std::string_view name = body.substr(0, equals);
-        const std::string spelled = text.substr(0, text.size() - body.size() + name.size());
-
-        if (const OptionRow* row = FindOption(name)) {
-            if (!row->takesValue) {
-                if (equals != std::string_view::npos)
-                    fail("option " + QuotedText(spelled) + " takes no value");
-                else if (row->option == Option::Help)
-                    parsed.help = true;
-                else
-                    parsed.version = true;
-                continue;
-            }
-            QString value;
-            if (equals != std::string_view::npos) {
-                value = ToQString(body.substr(equals + 1));
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                fail("option " + QuotedText(spelled) + " needs a value");
-                break;
-            }
-            auto& slot = parsed.values[static_cast<std::size_t>(row->option)];
-            if (slot)
-                fail("option " + QuotedText(spelled) + " is given twice");
-            slot = value;
-            continue;
-        }
-        if (const QtOption* row = FindQtOption(name); row && equals == std::string_view::npos) {
-            if (row->takesValue && ++i >= arguments.size())
-                fail("option " + QuotedText(spelled) + " needs a value");
-            continue;
-        }
-        if (equals != std::string_view::npos && IsQtEqualsOption(name))
-            continue;
-        fail("unknown option " + QuotedText(text));
+        const SpelledOption option = Spell(argument);
+        if (const OptionRow* row = FindOption(option.name))
+            parsed.error = ReadProgramOption(*row, option, arguments, i, parsed);
+        else if (!SkipQtOption(option, arguments, i, parsed.error))
+            parsed.error = "unknown option " + QuotedText(option.text);
     }
     return parsed;
 }
@@ -287,8 +399,111 @@ CommandLine UsageError(const QString& program, const std::string& message)
     CommandLine result;
     result.startProgram = false;
     result.exitCode = kExitUsageError;
-    result.errors = QStringLiteral("quillet: ") + ToQString(message) + QLatin1Char('\n') + UsageLines(program);
+    result.errors = UsageErrorText(program, message);
     return result;
+}
+
+}  // namespace
+
+namespace {
+
+const std::optional<QString>& Value(const Parsed& parsed, Option option)
+{
+    return parsed.values[static_cast<std::size_t>(option)];
+}
+
+// The usage error of an option given without --weigh, or nothing.
+std::string WeighOnlyOptionError(const Parsed& parsed)
+{
+    for (const auto& [option, name] :
+         {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
+          std::pair{Option::Format, "--format"}, std::pair{Option::Prices, "--prices"},
+          std::pair{Option::Output, "--output"}, std::pair{Option::CsvSeparator, "--csv-separator"}})
+        if (Value(parsed, option))
+            return std::string("option '") + name + "' is used only with --weigh";
+    if (parsed.decimalComma)
+        return "option '--decimal-comma' is used only with --weigh";
+    return {};
+}
+
+CommandLine UnitList(const QString& program, const QString& name)
+{
+    const int list = FindWord(kUnitLists, name);
+    if (list < 0)
+        return UsageError(program, UnknownNameMessage("unit list", Utf8(name), kUnitLists));
+    CommandLine result;
+    result.startProgram = false;
+    for (const UnitRow& row : list == 0 ? MassUnitTable() : VolumeUnitTable())
+        result.output += ToQString(row.name) + QLatin1Char('\n');
+    return result;
+}
+
+// The units of --weigh into request; the usage error of a unit no table names, or nothing.
+std::string ReadUnits(const Parsed& parsed, WeighRequest& request)
+{
+    for (const auto& [option, table, what, unit] :
+         {std::tuple{Option::MassUnit, MassUnitTable(), "mass unit", &request.massUnit},
+          std::tuple{Option::VolumeUnit, VolumeUnitTable(), "volume unit", &request.volumeUnit}}) {
+        const std::optional<QString>& text = Value(parsed, option);
+        if (!text)
+            continue;
+        const int row = FindUnitNamed(table, Utf8(*text));
+        if (row < 0)
+            return UnknownUnitMessage(what, table, Utf8(*text));
+        *unit = ToQString(table[static_cast<std::size_t>(row)].name);
+    }
+    return {};
+}
+
+// How --format csv writes the list into request; the usage error, or nothing.
+std::string ReadCsvLayout(const Parsed& parsed, WeighRequest& request)
+{
+    const std::optional<QString>& separator = Value(parsed, Option::CsvSeparator);
+    if (!separator && !parsed.decimalComma)
+        return {};
+    if (request.output != WeighOutput::ItemsCsv)
+        return std::string("option '") + (parsed.decimalComma ? "--decimal-comma" : "--csv-separator") +
+               "' is used only with --format csv";
+    if (separator) {
+        const QString written = *separator == QLatin1String("\t") ? QStringLiteral("tab") : *separator;
+        int chosen = FindWord(kSeparators, written);
+        for (std::size_t i = 0; chosen < 0 && i < std::size(kSeparatorCharacters); ++i)
+            if (written == QLatin1Char(kSeparatorCharacters[i]))
+                chosen = static_cast<int>(i);
+        if (chosen < 0)
+            return UnknownNameMessage("separator", Utf8(*separator), kSeparators);
+        request.csvSeparator = kSeparatorCharacters[chosen];
+    }
+    if (parsed.decimalComma && request.csvSeparator == ',')
+        return "--decimal-comma needs another separator than the comma between fields (--csv-separator semicolon "
+               "or tab)";
+    request.decimalComma = parsed.decimalComma;
+    return {};
+}
+
+// What --weigh asks for into request; the usage error, or nothing.
+std::string ReadWeighRequest(const Parsed& parsed, WeighRequest& request)
+{
+    request.file = *Value(parsed, Option::Weigh);
+    if (std::string error = ReadUnits(parsed, request); !error.empty())
+        return error;
+    if (const auto& format = Value(parsed, Option::Format)) {
+        const int chosen = FindWord(kFormats, *format);
+        if (chosen < 0)
+            return UnknownNameMessage("format", Utf8(*format), kFormats);
+        request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
+    }
+    if (std::string error = ReadCsvLayout(parsed, request); !error.empty())
+        return error;
+    if (const auto& prices = Value(parsed, Option::Prices)) {
+        // The report keeps its lines: costs are columns of the list only.
+        if (request.output != WeighOutput::ItemsCsv)
+            return "option '--prices' is used only with --format csv";
+        request.pricesFile = *prices;
+    }
+    if (const auto& file = Value(parsed, Option::Output))
+        request.outputFile = *file;
+    return {};
 }
 
 }  // namespace
@@ -301,64 +516,23 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return UsageError(program, parsed.error);
 
     CommandLine result;
-    if (parsed.help) {
+    if (parsed.help || parsed.version) {
         result.startProgram = false;
-        result.output = HelpText(program);
+        result.output = parsed.help ? HelpText(program) : QStringLiteral("Quillet " QUILLET_VERSION "\n");
         return result;
     }
-    if (parsed.version) {
-        result.startProgram = false;
-        result.output = QStringLiteral("Quillet " QUILLET_VERSION "\n");
-        return result;
-    }
-
-    const auto value = [&](Option option) -> const std::optional<QString>& {
-        return parsed.values[static_cast<std::size_t>(option)];
-    };
-    const auto& weigh = value(Option::Weigh);
-    const auto& listUnits = value(Option::ListUnits);
+    const auto& weigh = Value(parsed, Option::Weigh);
+    const auto& listUnits = Value(parsed, Option::ListUnits);
     if (weigh && listUnits)
         return UsageError(program, "--weigh and --list-units cannot be used together");
     if (!weigh) {
-        for (const auto& [option, name] :
-             {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-              std::pair{Option::Format, "--format"}, std::pair{Option::Output, "--output"}})
-            if (value(option))
-                return UsageError(program, std::string("option '") + name + "' is used only with --weigh");
+        if (const std::string error = WeighOnlyOptionError(parsed); !error.empty())
+            return UsageError(program, error);
+        return listUnits ? UnitList(program, *listUnits) : result;
     }
-
-    if (listUnits) {
-        const int list = FindWord(kUnitLists, *listUnits);
-        if (list < 0)
-            return UsageError(program, UnknownNameMessage("unit list", Utf8(*listUnits), kUnitLists));
-        result.startProgram = false;
-        for (const UnitRow& row : list == 0 ? MassUnitTable() : VolumeUnitTable())
-            result.output += ToQString(row.name) + QLatin1Char('\n');
-        return result;
-    }
-    if (!weigh)
-        return result;
-
     WeighRequest request;
-    request.file = *weigh;
-    for (const auto& [option, table, what, unit] :
-         {std::tuple{Option::MassUnit, MassUnitTable(), "mass unit", &request.massUnit},
-          std::tuple{Option::VolumeUnit, VolumeUnitTable(), "volume unit", &request.volumeUnit}}) {
-        if (!value(option))
-            continue;
-        const int row = FindUnitNamed(table, Utf8(*value(option)));
-        if (row < 0)
-            return UsageError(program, UnknownUnitMessage(what, table, Utf8(*value(option))));
-        *unit = ToQString(table[static_cast<std::size_t>(row)].name);
-    }
-    if (const auto& format = value(Option::Format)) {
-        const int chosen = FindWord(kFormats, *format);
-        if (chosen < 0)
-            return UsageError(program, UnknownNameMessage("format", Utf8(*format), kFormats));
-        request.output = chosen == 0 ? WeighOutput::Report : WeighOutput::ItemsCsv;
-    }
-    if (const auto& file = value(Option::Output))
-        request.outputFile = *file;
+    if (const std::string error = ReadWeighRequest(parsed, request); !error.empty())
+        return UsageError(program, error);
     result.startProgram = false;
     result.weigh = request;
     return result;
@@ -366,6 +540,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 
 bool HandleCommandLine(int argc, char** argv, int& exitCode)
 {
+    HoldClosedStandardStreams();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

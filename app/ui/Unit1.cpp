@@ -85,6 +85,7 @@ void TForm1::ConnectHandlers()
     on(CommonUnitMass, &Combo::activated, &TForm1::MassUnitChange);
     on(AllUnitMass, &Combo::activated, &TForm1::MassUnitChange);
     on(ComboBox16, &Combo::activated, &TForm1::ComboBox16Change);
+    on(SurfaceUnit, &Combo::activated, &TForm1::SurfaceUnitChange);
     on(btnUndo, &QPushButton::clicked, &TForm1::Undo);
     on(Undo2, &QAction::triggered, &TForm1::Undo);
     on(SpeedButton1, &QPushButton::clicked, &TForm1::Reset);
@@ -97,6 +98,7 @@ void TForm1::ConnectHandlers()
     on(CopyReport1, &QAction::triggered, &TForm1::CopyReport1Click);
     on(ExportItems1, &QAction::triggered, &TForm1::ExportItems1Click);
     on(ImportItems1, &QAction::triggered, &TForm1::ImportItems1Click);
+    on(Prices1, &QAction::triggered, &TForm1::Prices1Click);
     on(CommonMassUnits1, &QAction::triggered, &TForm1::CommonMassUnits1Click);
     on(AllMassUnits1, &QAction::triggered, &TForm1::AllMassUnits1Click);
     on(ComboBox2, &Combo::activated, &TForm1::ComboBox2Change);
@@ -104,6 +106,9 @@ void TForm1::ConnectHandlers()
     on(ShapeType, &QTabWidget::currentChanged, &TForm1::ShapeTypeChange);
     on(ComboBox7, &Combo::activated, &TForm1::ComboBox7Change);
     on(btnReset, &QPushButton::clicked, &TForm1::btnResetClick);
+    // A round bar and a tube cut from it share the outer diameter: what is typed on either page stands on the other.
+    connect(RoundBarDiameter, &QLineEdit::textEdited, RoundTubeDiameter, &QLineEdit::setText);
+    connect(RoundTubeDiameter, &QLineEdit::textEdited, RoundBarDiameter, &QLineEdit::setText);
     on(VolumeConversion1, &QAction::triggered, &TForm1::VolumeConversion1Click);
     on(MassConversion1, &QAction::triggered, &TForm1::MassConversion1Click);
     on(HelpContents, &QAction::triggered, &TForm1::Help);
@@ -216,7 +221,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ShiftReturnSubtracts(watched, event))
+    if (ShiftReturnSubtracts(watched, event) || CtrlZUndoesTheItem(watched, event))
         return true;
     if ((watched == MassListBox || watched == VolumeListBox) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

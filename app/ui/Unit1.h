@@ -1,14 +1,19 @@
 #pragma once
 
+#include "common/FileIO.h"
+#include "items/Item.h"
+#include "lists/ItemsCsv.h"
+#include "prices/PriceList.h"
 #include "totals/Accumulator.h"
-#include "totals/Item.h"
 #include "totals/ValuesInUnits.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -28,6 +33,7 @@ namespace quillet::ui {
 
 class MaterialListModel;
 class ResultListModel;
+class TfrmPrices;
 
 // The main window. It owns the program's state; its handlers read controls, call the computing code of the core
 // library and write controls. The handlers live in the files named Unit1*.cpp in the ui/ folder of the subsystem they
@@ -71,8 +77,11 @@ public:
     void UpdateVolumeFactor();
     double SelectedMassFactor() const;
     double SelectedVolumeFactor() const;
+    // The selected mass and volume units with their factors.
+    DisplayUnits SelectedUnits() const;
     void MassUnitChange();
     void ComboBox16Change();
+    void SurfaceUnitChange();
     void CommonMassUnits1Click();
     void AllMassUnits1Click();
     void Undo();
@@ -83,9 +92,17 @@ public:
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
     void CopyReport1Click();
-    void ExportItems1Click();
-    // ---- import of item lists: totals/ui/Unit1Import.cpp ----
+    // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();
+    void ExportItems1Click();
+    // ---- the user's price list: prices/ui/Unit1Prices.cpp ----
+    // Opens the Prices window, built the first time, with the selected material and size in its fields.
+    void Prices1Click();
+    // The price list as its file stands now, read again whenever the file changed. A file that cannot be read prices
+    // nothing, and PricesProblem says why.
+    const PriceList& CurrentPrices();
+    // The cost line under the results: the last item's cost and the totals, by the price list as it stands now.
+    void ShowCosts();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -96,6 +113,8 @@ public:
     void ShapeTypeChange();
     void ComboBox7Change();
     void btnResetClick();
+    // Writes the symbol of ComboBox7's unit after every cross-section field.
+    void ShowCrossSectionUnit();
 
     // ---- menu commands, help and links: app/ui/Unit1Links.cpp ----
     void VolumeConversion1Click();
@@ -121,7 +140,10 @@ public:
     double TotalVolumeInUnit = 0;
     QString LastReportFile;  // what the save dialog proposes next
     QString LastExportFile;  // the same for the item list
-    QString LastImportFile;  // where the open dialog of the import starts
+    // The folder of the last list or report read or written, where the import's open dialog starts.
+    QString LastFileFolder;
+    // How the last imported list separated its fields, so that Export writes a list back as it came.
+    ItemsCsvFormat LastListFormat;
 
     // ---- controls ----
     // Group " Material "
@@ -175,6 +197,11 @@ public:
     QLineEdit* Edit10 = nullptr;
     QListView* VolumeListBox = nullptr;
     QComboBox* ComboBox16 = nullptr;
+    QGroupBox* SurfaceGroup = nullptr;
+    QLineEdit* SurfaceItemEdit = nullptr;  // the last item's outer surface
+    QLabel* SurfaceTotalLabel = nullptr;
+    QLineEdit* SurfaceTotalEdit = nullptr;  // the total of the surfaces
+    QComboBox* SurfaceUnit = nullptr;
     QPushButton* btnAddObject = nullptr;
     QPushButton* btnAddAperture = nullptr;
     QPushButton* btnUndo = nullptr;
@@ -200,6 +227,9 @@ public:
     QLabel* RoundTubePicture = nullptr;
     QLabel *RoundTubeDiameterLabel = nullptr, *RoundTubeWallLabel = nullptr;
     QLineEdit *RoundTubeDiameter = nullptr, *RoundTubeWall = nullptr;
+    // The length unit of ComboBox7 after each cross-section field, which is typed in that unit.
+    QLabel *Edit2Unit = nullptr, *Edit3Unit = nullptr, *RoundBarDiameterUnit = nullptr,
+           *RoundTubeDiameterUnit = nullptr, *RoundTubeWallUnit = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -212,6 +242,7 @@ public:
 
     // Bottom strip
     QLabel* Label24 = nullptr;
+    QLabel* CostLabel = nullptr;  // the costs, left of the address
 
     // Menu
     QAction* VolumeConversion1 = nullptr;
@@ -224,6 +255,7 @@ public:
     QAction* CopyReport1 = nullptr;
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
+    QAction* Prices1 = nullptr;
     QAction* N3 = nullptr;
     QAction* SaveReport1 = nullptr;
     QAction* PrintReport1 = nullptr;
@@ -242,6 +274,17 @@ public:
     ResultListModel* VolumeLines = nullptr;
     // The names ComboBox1 lists.
     MaterialListModel* MaterialNames = nullptr;
+    // Made when first opened, so that start-up does not build it.
+    TfrmPrices* PricesWindow = nullptr;
+    // The price list the costs are worked out with, the identity of the file it was read from and why it could not
+    // be read; nothing is read before the first item is booked.
+    PriceList Prices;
+    bool PricesRead = false;
+    std::optional<FileIdentity> PricesIdentity;
+    QString PricesProblem;
+    // The costs of the first CostedItems booked items, kept so that ADD costs one item, not all of them.
+    CostTotals BookedCosts;
+    std::size_t CostedItems = 0;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -262,17 +305,23 @@ private:
     void FocusShapeInput();
     // Shift+Return in the quantity or a dimension field (filtered by the window) presses SUBTRACT.
     bool ShiftReturnSubtracts(QObject* watched, QEvent* event);
+    // After ADD or SUBTRACT booked an item: the texts of the fields it was booked from.
+    void KeepBookedTexts();
+    // Ctrl+Z in one of those fields while it still holds that text undoes the item (the field has nothing of its own
+    // to undo since); anywhere else it stays the field's own undo.
+    bool CtrlZUndoesTheItem(QObject* watched, QEvent* event);
     // Runs a handler under the general error display.
     void Guarded(const std::function<void()>& handler);
     void SetCommandStates();
     QString SelectedMassUnitName() const;
-    // The selected mass and volume units with their factors.
-    DisplayUnits SelectedUnits() const;
     // The command states and both displays after the totals changed.
     void ShowTotals();
     void ReloadUserMaterials();
     void ShowUserList(const std::vector<std::string>& names);
 
+    // The quantity and dimension fields with their texts when the last item was booked from them; empty once the
+    // totals changed in any other way (Undo, Reset, an import).
+    std::vector<std::pair<QLineEdit*, QString>> BookedTexts;
     // The category whose key file ComboBox1 lists as it was parsed (MaterialNames->List()); -1 when the list shows
     // names from anywhere else.
     int ListedCategory = -1;

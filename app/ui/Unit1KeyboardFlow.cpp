@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace quillet::ui {
 
 namespace {
@@ -51,13 +53,21 @@ void TForm1::SetUpKeyboardFlow()
     // Quantity and dimensions first, then the two commands, and only then the results and the other commands, so
     // that ADD is one Tab after the last field and Select Shape a few Shift+Tabs before the first. Hidden fields
     // are skipped.
-    QWidget* const order[] = {btnShape,   QuantityEdit, ComboBox11,     EditA1,      EditB1,       EditC1,
-                              EditD1,     EditL1,       ComboBox3,      ComboBox4,   EditLL,       EditP1,
-                              EditP2,     EditP3,       EditP4,         EditPL,      btnAddObject, btnAddAperture,
-                              Edit7,      MassListBox,  CommonUnitMass, AllUnitMass, Edit10,       VolumeListBox,
-                              ComboBox16, btnUndo,      SpeedButton1,   btnSave,     btnPrint};
+    QWidget* const order[] = {btnShape,   QuantityEdit,    ComboBox11,       EditA1,      EditB1,       EditC1,
+                              EditD1,     EditL1,          ComboBox3,        ComboBox4,   EditLL,       EditP1,
+                              EditP2,     EditP3,          EditP4,           EditPL,      btnAddObject, btnAddAperture,
+                              Edit7,      MassListBox,     CommonUnitMass,   AllUnitMass, Edit10,       VolumeListBox,
+                              ComboBox16, SurfaceItemEdit, SurfaceTotalEdit, SurfaceUnit, btnUndo,      SpeedButton1,
+                              btnSave,    btnPrint};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The size page as it reads, left to right and top to bottom: the shape and its cross-section on the left, then
+    // the source value with its unit, CALCULATE with the length unit beside it, the result and Reset.
+    QWidget* const sizeOrder[] = {ShapeType,     Edit2,     Edit3,   RoundBarDiameter, RoundTubeDiameter,
+                                  RoundTubeWall, ComboBox2, Edit1,   ComboBox5,        btnCalcL,
+                                  ComboBox7,     Edit4,     btnReset};
+    for (size_t i = 1; i < std::size(sizeOrder); ++i)
+        setTabOrder(sizeOrder[i - 1], sizeOrder[i]);
 
     // Return in the quantity or a dimension field presses ADD, Shift+Return presses SUBTRACT (ShiftReturnSubtracts).
     const auto pressAdd = [this] { btnAddObject->click(); };
@@ -73,7 +83,8 @@ void TForm1::SetUpKeyboardFlow()
     for (QPushButton* command : {btnAddObject, btnAddAperture})
         connect(command, &QPushButton::clicked, this, [this] { FocusFirstField(); });
 
-    for (QComboBox* units : {CommonUnitMass, AllUnitMass, ComboBox16, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
+    for (QComboBox* units :
+         {CommonUnitMass, AllUnitMass, ComboBox16, SurfaceUnit, ComboBox5, ComboBox6, ComboBox7, ComboBox11})
         EnableTypeToFind(units, QStringLiteral("No unit matches \u201c%1\u201d"));
     // The toolkit's own type-ahead in a closed list stays on whatever the first keys found when the rest of the text
     // matches nothing: "Steel stainless" would leave carbon steel chosen, "Wox" the category "Wood".
@@ -117,6 +128,26 @@ bool TForm1::ShiftReturnSubtracts(QObject* watched, QEvent* event)
     if (!ret || !(key->modifiers() & Qt::ShiftModifier) || !static_cast<QWidget*>(watched)->isEnabled())
         return false;
     btnAddAperture->click();
+    return true;
+}
+
+void TForm1::KeepBookedTexts()
+{
+    BookedTexts.clear();
+    BookedTexts.emplace_back(QuantityEdit, QuantityEdit->text());
+    for (QLineEdit* field : EntryFields())
+        BookedTexts.emplace_back(field, field->text());
+}
+
+bool TForm1::CtrlZUndoesTheItem(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        return false;
+    const auto booked = std::find_if(BookedTexts.begin(), BookedTexts.end(),
+                                     [watched](const auto& field) { return field.first == watched; });
+    if (booked == BookedTexts.end() || booked->first->text() != booked->second || !Undo2->isEnabled())
+        return false;
+    Guarded([this] { Undo(); });
     return true;
 }
 

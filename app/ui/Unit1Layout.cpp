@@ -6,6 +6,7 @@
 #include "common/ui/FocusFrameView.h"
 #include "common/ui/Labels.h"
 #include "common/ui/ListSearch.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SvgPicture.h"
 #include "common/ui/TableListModel.h"
@@ -14,12 +15,12 @@
 #include "materials/Materials.h"
 #include "materials/ui/MaterialListModel.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
 #include "shapes/ui/PanelFields.h"
 #include "sizecalc/SizeCalculation.h"
-#include "totals/UnitTables.h"
 #include "totals/ui/ResultListModel.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -159,11 +160,14 @@ void TForm1::BuildControls()
     // ---- Group " Material " ----
     MaterialGroup = Make<QGroupBox>(client, "MaterialGroup", 6, 2, 579, 80);
     MaterialGroup->setTitle(QStringLiteral(" Material "));
-    Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("Type:"), 10, 22, 40, 24);
+    // The two lists are reached with Alt+T and Alt+N, letters that no menu of the window takes.
+    Label3 = MakeLabel(MaterialGroup, "Label3", QStringLiteral("&Type:"), 10, 22, 40, 24);
     MaterialType = MakeList(MaterialGroup, "MaterialType", 52, 22, 170, 24, 15);
     FillList(MaterialType, MaterialCategories(), &MaterialCategory::text);
-    Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("Name"), 232, 22, 40, 24);
+    Label3->setBuddy(MaterialType);
+    Label2 = MakeLabel(MaterialGroup, "Label2", QStringLiteral("&Name"), 232, 22, 40, 24);
     ComboBox1 = MakeList(MaterialGroup, "ComboBox1", 272, 22, 236, 24, 16);
+    Label2->setBuddy(ComboBox1);
     // A category may hold a million names: the list reads them from the parsed file as it shows them, its rows are
     // one height, and nothing measures every name (the list has its fixed width).
     MaterialNames = new MaterialListModel(this);
@@ -248,6 +252,7 @@ void TForm1::BuildControls()
             *r.label =
                 MakeLabel(page, r.labelName, QString(), r.x, r.y, r.labelWidth, 24, Qt::AlignRight | Qt::AlignVCenter);
             *r.edit = MakeEdit(page, r.editName, r.editX, r.y, r.editWidth, 24);
+            (*r.label)->setBuddy(*r.edit);
         }
     };
     // One column, a row every 30 pixels.
@@ -275,8 +280,9 @@ void TForm1::BuildControls()
     PageControl2->addWidget(TabSheet3);
     Label18 = MakeLabel(TabSheet3, "Label18", QString(), 4, 4, 270, 20);
     ComboBox4 = MakeList(TabSheet3, "ComboBox4", 4, 26, 274, 24, 20);
-    // The selected size's designation and unit weight, right under the list that shows only its dimensions.
-    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 8, 52, 270, 18);
+    // The selected size's designation, unit weight and surface, right under the list that shows only its
+    // dimensions, as wide as the page lets it be.
+    SizeNoteLabel = MakeLabel(TabSheet3, "SizeNoteLabel", QString(), 4, 52, 288, 18);
     Label17 = MakeLabel(TabSheet3, "Label17", ToQString(kStandardSizeLengthCaption), 4, 76, 70, 24,
                         Qt::AlignRight | Qt::AlignVCenter);
     EditLL = MakeEdit(TabSheet3, "EditLL", 80, 76, 90, 24);
@@ -300,31 +306,47 @@ void TForm1::BuildControls()
     PageControl1->setCurrentWidget(TabSheet1);
 
     // Results
-    MassGroup = Make<QGroupBox>(massPage, "MassGroup", 308, 2, 262, 184);
+    // The two result lists show five lines each, which leaves room for the surfaces' row below them.
+    MassGroup = Make<QGroupBox>(massPage, "MassGroup", 308, 2, 262, 160);
     MassGroup->setTitle(QStringLiteral(" Mass "));
     Edit7 = MakeResultBox(MassGroup, "Edit7", 8, 18, 246, 24);
     MassLines = new ResultListModel(this);
-    MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 104);
-    CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 154, 246, 24, 20);
+    MassListBox = MakeResultList(MassGroup, "MassListBox", MassLines, 8, 46, 246, 80);
+    CommonUnitMass = MakeList(MassGroup, "CommonUnitMass", 8, 130, 246, 24, 20);
     ShowTable(CommonUnitMass, CommonMassUnitTable(), &UnitRow::name);
     CommonUnitMass->setCurrentIndex(kCommonGramRow);
     CommonUnitMass->setToolTip(QStringLiteral("Unit"));
-    AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 154, 246, 24, 20);
+    AllUnitMass = MakeList(MassGroup, "AllUnitMass", 8, 130, 246, 24, 20);
     ShowTable(AllUnitMass, MassUnitTable(), &UnitRow::name);
     AllUnitMass->setCurrentIndex(kGramRow);
     AllUnitMass->setToolTip(QStringLiteral("Unit"));
     AllUnitMass->hide();
     CommonUnitMass->hide();
 
-    VolumeGroup = Make<QGroupBox>(massPage, "VolumeGroup", 308, 190, 262, 184);
+    VolumeGroup = Make<QGroupBox>(massPage, "VolumeGroup", 308, 166, 262, 160);
     VolumeGroup->setTitle(QStringLiteral(" Volume "));
     Edit10 = MakeResultBox(VolumeGroup, "Edit10", 8, 18, 246, 24);
     VolumeLines = new ResultListModel(this);
-    VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 104);
-    ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 154, 246, 24, 20);
+    VolumeListBox = MakeResultList(VolumeGroup, "VolumeListBox", VolumeLines, 8, 46, 246, 80);
+    ComboBox16 = MakeList(VolumeGroup, "ComboBox16", 8, 130, 246, 24, 20);
     ShowTable(ComboBox16, VolumeUnitTable(), &UnitRow::name);
     ComboBox16->setCurrentIndex(kCubicMillimeterRow);
     ComboBox16->setToolTip(QStringLiteral("Unit"));
+
+    // The outer surface, for coating: the last item's and the total, in one row.
+    SurfaceGroup = Make<QGroupBox>(massPage, "SurfaceGroup", 308, 330, 262, 48);
+    SurfaceGroup->setTitle(QStringLiteral(" Surface "));
+    SurfaceItemEdit = MakeResultBox(SurfaceGroup, "SurfaceItemEdit", 8, 18, 72, 24);
+    SurfaceTotalLabel = MakeLabel(SurfaceGroup, "SurfaceTotalLabel", QStringLiteral("Total"), 82, 18, 34, 24,
+                                  Qt::AlignRight | Qt::AlignVCenter);
+    SurfaceTotalEdit = MakeResultBox(SurfaceGroup, "SurfaceTotalEdit", 118, 18, 72, 24);
+    SurfaceTotalLabel->setBuddy(SurfaceTotalEdit);
+    SurfaceUnit = MakeList(SurfaceGroup, "SurfaceUnit", 194, 18, 60, 24);
+    ShowTable(SurfaceUnit, AreaUnitTable(), &UnitRow::name);
+    SurfaceUnit->setToolTip(QStringLiteral("Unit"));
+    // Inside the box its title alone would name the last item's surface and the unit list alike.
+    SetListenerCaption(SurfaceItemEdit, QStringLiteral("Surface of the last item"));
+    SetListenerCaption(SurfaceUnit, QStringLiteral("Surface unit"));
 
     btnAddObject = Make<QPushButton>(massPage, "btnAddObject", 308, 380, 128, 28);
     btnAddObject->setText(QStringLiteral("ADD"));
@@ -362,12 +384,18 @@ void TForm1::BuildControls()
     CubePicture->setAlignment(Qt::AlignCenter);
     BarPicture = Make<QLabel>(ShapeTypeBar, "BarPicture", 10, 4, 260, 150);
     BarPicture->setAlignment(Qt::AlignCenter);
+    // Each row: caption, field and the field's unit, twice side by side.
+    const auto makeUnit = [](QWidget* page, const char* name, int x) {
+        return MakeLabel(page, name, QString(), x, 160, 26, 24);
+    };
     Label8 =
         MakeLabel(ShapeTypeBar, "Label8", QStringLiteral("A ="), 10, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
-    Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 80, 24);
+    Edit2 = MakeEdit(ShapeTypeBar, "Edit2", 44, 160, 64, 24);
+    Edit2Unit = makeUnit(ShapeTypeBar, "Edit2Unit", 110);
     Label9 =
-        MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 134, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
-    Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 168, 160, 80, 24);
+        MakeLabel(ShapeTypeBar, "Label9", QStringLiteral("B ="), 140, 160, 30, 24, Qt::AlignRight | Qt::AlignVCenter);
+    Edit3 = MakeEdit(ShapeTypeBar, "Edit3", 174, 160, 64, 24);
+    Edit3Unit = makeUnit(ShapeTypeBar, "Edit3Unit", 240);
     // The round stock's pages follow the bar's layout: the picture above, the dimensions in one row below it.
     ShapeTypeRoundBar = new QWidget;
     ShapeTypeRoundBar->setObjectName(QStringLiteral("ShapeTypeRoundBar"));
@@ -380,15 +408,18 @@ void TForm1::BuildControls()
     RoundBarPicture->setAlignment(Qt::AlignCenter);
     RoundBarDiameterLabel = MakeLabel(ShapeTypeRoundBar, "RoundBarDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
                                       24, Qt::AlignRight | Qt::AlignVCenter);
-    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 80, 24);
+    RoundBarDiameter = MakeEdit(ShapeTypeRoundBar, "RoundBarDiameter", 44, 160, 64, 24);
+    RoundBarDiameterUnit = makeUnit(ShapeTypeRoundBar, "RoundBarDiameterUnit", 110);
     RoundTubePicture = Make<QLabel>(ShapeTypeRoundTube, "RoundTubePicture", 10, 4, 260, 150);
     RoundTubePicture->setAlignment(Qt::AlignCenter);
     RoundTubeDiameterLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeDiameterLabel", QStringLiteral("D ="), 10, 160, 30,
                                        24, Qt::AlignRight | Qt::AlignVCenter);
-    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 80, 24);
-    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 134, 160, 30, 24,
+    RoundTubeDiameter = MakeEdit(ShapeTypeRoundTube, "RoundTubeDiameter", 44, 160, 64, 24);
+    RoundTubeDiameterUnit = makeUnit(ShapeTypeRoundTube, "RoundTubeDiameterUnit", 110);
+    RoundTubeWallLabel = MakeLabel(ShapeTypeRoundTube, "RoundTubeWallLabel", QStringLiteral("T ="), 140, 160, 30, 24,
                                    Qt::AlignRight | Qt::AlignVCenter);
-    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 168, 160, 80, 24);
+    RoundTubeWall = MakeEdit(ShapeTypeRoundTube, "RoundTubeWall", 174, 160, 64, 24);
+    RoundTubeWallUnit = makeUnit(ShapeTypeRoundTube, "RoundTubeWallUnit", 240);
 
     Label6 = MakeLabel(sizePage, "Label6", QStringLiteral("Source data"), 310, 10, 200, 20);
     ComboBox2 = MakeList(sizePage, "ComboBox2", 310, 34, 120, 24);
@@ -408,19 +439,56 @@ void TForm1::BuildControls()
     Edit4 = MakeResultBox(sizePage, "Edit4", 344, 160, 222, 24);
     btnReset = Make<QPushButton>(sizePage, "btnReset", 310, 200, 120, 26);
     btnReset->setText(QStringLiteral("Reset"));
+    ShowCrossSectionUnit();
 
     // ---- Bottom strip ----
     Label24 = MakeLabel(client, "Label24", QString(), 250, 562, 330, 20, Qt::AlignRight | Qt::AlignVCenter);
     Label24->setCursor(Qt::PointingHandCursor);
     MakeReadableLink(Label24);
+    // The costs take the strip left of the address; ShowCosts cuts a line too long for it, whole in its tool tip.
+    CostLabel = MakeLabel(client, "CostLabel", QString(), 6, 562, 574, 20, Qt::AlignLeft | Qt::AlignVCenter);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 
+    // ---- What a screen reader calls the controls: the caption beside a control as its buddy, where there is one ----
+    // The scroll area only scrolls to the control that has the keyboard; it is no stop of its own.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    Label80->setBuddy(ComboBox6);
+    Label7->setBuddy(QuantityEdit);
+    Label10->setBuddy(ComboBox3);
+    Label18->setBuddy(ComboBox4);
+    Label17->setBuddy(EditLL);
+    Label8->setBuddy(Edit2);
+    Label9->setBuddy(Edit3);
+    RoundBarDiameterLabel->setBuddy(RoundBarDiameter);
+    RoundTubeDiameterLabel->setBuddy(RoundTubeDiameter);
+    RoundTubeWallLabel->setBuddy(RoundTubeWall);
+    Label6->setBuddy(ComboBox2);
+    Label12->setBuddy(Edit4);
+    // The page controls hand the keyboard to their tab bars, but are listed as stops of their own.
+    SetListenerName(MainPages, QStringLiteral("Calculation pages"));
+    SetListenerName(ShapeType, QStringLiteral("Shape of the stock"));
+    SetListenerName(Edit1, QStringLiteral("Source value"));
+    SetListenerName(MassListBox, QStringLiteral("Mass results"));
+    SetListenerName(VolumeListBox, QStringLiteral("Volume results"));
+    SetListenerName(btAdd, QStringLiteral("Add a material"));
+    SetListenerName(btRemove, QStringLiteral("Remove the material"));
+    // Controls without a caption of their own: inside the titled result boxes the box's title alone would name the
+    // result and the unit list alike (the result lists go by their own names).
+    const std::pair<QWidget*, const char*> captions[] = {
+        {ComboBox11, "Unit of the dimensions"},  {Edit7, "Mass of the last item"},
+        {CommonUnitMass, "Mass unit"},           {AllUnitMass, "Mass unit"},
+        {Edit10, "Volume of the last item"},     {ComboBox16, "Volume unit"},
+        {ComboBox5, "Unit of the source value"}, {ComboBox7, "Length unit"},
+    };
+    for (const auto& [control, caption] : captions)
+        SetListenerCaption(control, QLatin1String(caption));
+
     TextFitRules rules;
     // Boxes drawn one above the other keep one width.
-    rules.sameWidth = {{MaterialGroup, MainPages}, {MassGroup, VolumeGroup}};
+    rules.sameWidth = {{MaterialGroup, MainPages}, {MassGroup, VolumeGroup}, {VolumeGroup, SurfaceGroup}};
     // The panel's captions change with the shape: room for the widest of each.
     QStringList shapeNames, sizeCaptions, families, sizes;
     for (const ShapeInfo& shape : Shapes()) {
@@ -445,6 +513,9 @@ void TForm1::BuildControls()
         rules.texts[SizeNoteLabel] << ToQString(SizeNote(row));
     for (const SizeSourceUnit& unit : SizeVolumeUnits())
         rules.texts[ComboBox5] << ToQString(unit.name);
+    for (QLabel* unit : {Edit2Unit, Edit3Unit, RoundBarDiameterUnit, RoundTubeDiameterUnit, RoundTubeWallUnit})
+        for (const LengthUnitRow& row : LengthUnitRows())
+            rules.texts[unit] << ToQString(row.symbol);
     rules.ignoredItems = {ComboBox1};
     auto* fit = new TextFit(
         client,
@@ -497,6 +568,7 @@ void TForm1::BuildMenu()
         action(edit, "ExportItems1", QStringLiteral("E&xport Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     ImportItems1 =
         action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Prices1 = action(edit, "Prices1", QStringLiteral("Price &List..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
     // The Save and Print buttons as menu items, for their keys.

@@ -1,16 +1,14 @@
 #include "app/ui/Weigh.h"
 
+#include "app/ui/CommandFiles.h"
 #include "app/ui/Settings.h"
-#include "common/FileIO.h"
 #include "common/MessageText.h"
-#include "totals/ItemImport.h"
-#include "totals/Report.h"
+#include "lists/Weighing.h"
+#include "prices/PriceCsv.h"
 
 #include <QFile>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace quillet::ui {
 
@@ -35,23 +33,22 @@ int RunWeigh(const WeighRequest& request)
 {
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
-    const bool toFile = !request.outputFile.isEmpty();
-    const std::string_view lineEnd = toFile ? kReportFileLineEnd : std::string_view("\n");
+    WeighOptions options(request.output);
+    if (request.csvSeparator)
+        options.csvFormat = ItemsCsvFormat{*request.csvSeparator};
+    options.decimalComma = request.decimalComma;
     try {
-        ItemList list = request.file == QLatin1String("-")
-                            ? ItemList::StandardInput()
-                            : ItemList::OpenFile(QFile::encodeName(request.file).toStdString());
-        // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
-        HeldOutput output;
-        WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), request.output,
-                      lineEnd, [&output](std::string_view text) { output.Append(text); });
-        if (toFile) {
-            WriteWholeTextFile(QFile::encodeName(request.outputFile).toStdString(),
-                               [&output](int fd) { return output.WriteTo(fd); });
-            return 0;
+        PriceList prices;
+        if (!request.pricesFile.isEmpty()) {
+            prices = LoadPriceCsv(QFile::encodeName(request.pricesFile).toStdString());
+            settings.prices = &prices;
         }
-        if (!output.WriteTo(STDOUT_FILENO))
-            return Fail("Cannot write to standard output.");
+        // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
+        CommandOutput output(request.outputFile.isEmpty() ? QStringLiteral("-") : request.outputFile);
+        ItemList list = OpenCommandInput(request.file);
+        WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), options,
+                      output.LineEnd(), [&output](std::string_view text) { output.Append(text); });
+        output.Finish();
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

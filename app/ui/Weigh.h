@@ -1,8 +1,10 @@
 #pragma once
 
-#include "totals/ItemImport.h"
+#include "lists/Weighing.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace quillet::ui {
 
@@ -13,8 +15,14 @@ struct WeighRequest {
     QString massUnit = QStringLiteral("gram");
     QString volumeUnit = QStringLiteral("cubic millimeter");
     WeighOutput output = WeighOutput::Report;
-    // Empty: standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after every
-    // line, and replaced in one step.
+    // The item list's separator; nullopt: the list's own.
+    std::optional<char> csvSeparator;
+    // The item list's numbers with decimal commas: with ";" between fields unless csvSeparator says a tab.
+    bool decimalComma = false;
+    // The price list (in its CSV form) the list's rows are costed by; empty: none, only the rows' own prices.
+    QString pricesFile;
+    // Empty or "-": standard output, LF after every line. A file is written as Save (or Export) writes it, CR LF after
+    // every line (see CommandOutput).
     QString outputFile;
 };
 

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quillet::ui {
 
@@ -40,6 +42,28 @@ std::optional<ReplaceOptions> ConfirmWrite(QWidget* parent, const QString& path,
     default:
         return ReplaceOptions{};
     }
+}
+
+QString ProposedPath(const QString& lastFile, const QString& name)
+{
+    const QString folder = lastFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                              : QFileInfo(lastFile).absolutePath();
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+std::optional<SaveTarget> AskWhereToSave(QWidget* parent, QString& lastFile, const QString& name, const QString& filter,
+                                         const QString& suffix, QString* lastFolder)
+{
+    const QString path = Prompts::AskSaveFileName(parent, {ProposedPath(lastFile, name), filter, suffix});
+    if (path.isEmpty())
+        return std::nullopt;
+    lastFile = path;
+    if (lastFolder)
+        *lastFolder = QFileInfo(path).absolutePath();
+    const std::optional<ReplaceOptions> options = ConfirmWrite(parent, path, true);
+    if (!options)
+        return std::nullopt;
+    return SaveTarget{path, *options};
 }
 
 }  // namespace quillet::ui

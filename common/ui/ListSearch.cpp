@@ -5,10 +5,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QToolTip>
 
 #include <string>
@@ -20,7 +20,9 @@ namespace {
 
 class TypeToFindFilter : public QObject {
 public:
-    TypeToFindFilter(QComboBox* list, const QString& noMatch) : QObject(list), list_(list), noMatch_(noMatch) {}
+    TypeToFindFilter(QComboBox* list, const QString& noMatch, ShowSearch show)
+        : QObject(list), list_(list), noMatch_(noMatch), show_(std::move(show))
+    {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -33,51 +35,118 @@ public:
                 list_->view()->installEventFilter(this);
             return false;
         }
+        // Leaving the list, or its popup closing, ends the search.
+        if ((event->type() == QEvent::FocusOut && watched == list_) ||
+            (event->type() == QEvent::Hide && watched != list_)) {
+            EndSearch();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        const bool inList = watched != list_;
+        if (!typed_.isEmpty() && inList != inList_)
+            EndSearch();
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && key->key() == Qt::Key_Backspace && !typed_.isEmpty()) {
+            typed_.chop(1);
+            if (typed_.isEmpty()) {
+                GoTo(startRow_);
+                EndSearch();
+            } else {
+                Search();
+            }
+            return true;
+        }
         const QString text = key->text();
-        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
-                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (!typing) {
-            typed_.clear();
+        if (!plain || text.isEmpty() || !text.at(0).isPrint()) {
+            EndSearch();
             return false;
         }
-        if (!lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval())
-            typed_.clear();
         if (typed_.isEmpty() && key->key() == Qt::Key_Space)
             return false;  // opens the list, or takes the row of the open list
-        const bool inList = watched != list_;
-        if (typed_.isEmpty())
+        if (typed_.isEmpty()) {
+            inList_ = inList;
             startRow_ = inList ? list_->view()->currentIndex().row() : list_->currentIndex();
+        }
         typed_ += text;
-        lastKey_.start();
-
-        const int row = BestMatch(typed_.toStdString(), Names());
-        if (row >= 0) {
-            if (toolTipShown_)
-                QToolTip::hideText();
-            toolTipShown_ = false;
-        }
-        const int goTo = row >= 0 ? row : startRow_;
-        if (!inList) {
-            if (goTo >= 0 && goTo != list_->currentIndex()) {
-                list_->setCurrentIndex(goTo);
-                Q_EMIT list_->activated(goTo);
-                Q_EMIT list_->textActivated(list_->itemText(goTo));
-            }
-        } else if (goTo >= 0) {
-            QAbstractItemView* view = list_->view();
-            const QModelIndex index = view->model()->index(goTo, list_->modelColumn(), view->rootIndex());
-            view->setCurrentIndex(index);
-            view->scrollTo(index);
-        }
-        if (row < 0)
-            SayNoMatch(inList);
+        Search();
         return true;
     }
 
 private:
+    // Moves to the best match of the text typed so far, or back to where the search began.
+    void Search()
+    {
+        // Made at the first key, not with the eleven lists at start-up.
+        if (!pause_) {
+            pause_ = new QTimer(this);
+            pause_->setObjectName(QStringLiteral("TypeToFindPause"));
+            pause_->setSingleShot(true);
+            pause_->setInterval(kSearchPauseMs);
+            connect(pause_, &QTimer::timeout, this, [this] { EndSearch(); });
+        }
+        pause_->start();
+        const int row = Match();
+        GoTo(row >= 0 ? row : startRow_);
+        if (row < 0) {
+            ShowToolTip(noMatch_.arg(typed_));
+            shown_ = Shown::NoMatch;
+        } else if (show_) {
+            HideToolTip();  // the owner shows the search; a note that the text matched nothing goes
+        } else {
+            ShowToolTip(QStringLiteral("Finding \u201c%1\u201d").arg(typed_));
+            shown_ = Shown::Typed;
+        }
+        if (show_)
+            show_(typed_, row);
+    }
+
+    // The best match; a single character only where a name begins with it (an "x" is in every "50 x 50" and names
+    // no size).
+    int Match() const
+    {
+        const std::string typed = typed_.toStdString();
+        const std::vector<std::vector<std::string>> names = Names();
+        const int row = BestMatch(typed, names);
+        if (row < 0 || SearchKey(typed).size() > 1)
+            return row;
+        for (const std::string& name : names[static_cast<size_t>(row)])
+            if (RankName(typed, name) >= MatchRank::Prefix)
+                return row;
+        return -1;
+    }
+
+    void GoTo(int row)
+    {
+        if (row < 0)
+            return;
+        if (!inList_) {
+            if (row != list_->currentIndex()) {
+                list_->setCurrentIndex(row);
+                Q_EMIT list_->activated(row);
+                Q_EMIT list_->textActivated(list_->itemText(row));
+            }
+            return;
+        }
+        QAbstractItemView* view = list_->view();
+        const QModelIndex index = view->model()->index(row, list_->modelColumn(), view->rootIndex());
+        view->setCurrentIndex(index);
+        view->scrollTo(index);
+    }
+
+    void EndSearch()
+    {
+        if (pause_)
+            pause_->stop();
+        if (typed_.isEmpty())
+            return;
+        typed_.clear();
+        HideToolTip();
+        if (show_)
+            show_(QString(), -1);
+    }
+
     std::vector<std::vector<std::string>> Names() const
     {
         std::vector<std::vector<std::string>> names(static_cast<size_t>(list_->count()));
@@ -91,25 +160,35 @@ private:
     }
 
     // Under the closed list, or under the current row of the open one, where the eyes are.
-    void SayNoMatch(bool inList)
+    void ShowToolTip(const QString& text)
     {
         QWidget* at = list_;
         QPoint below(0, list_->height());
-        if (inList) {
+        if (inList_) {
             QAbstractItemView* view = list_->view();
             at = view->viewport();
             below = view->visualRect(view->currentIndex()).bottomLeft();
         }
-        QToolTip::showText(at->mapToGlobal(below), noMatch_.arg(typed_), at);
-        toolTipShown_ = true;
+        QToolTip::showText(at->mapToGlobal(below), text, at);
     }
+
+    void HideToolTip()
+    {
+        if (shown_ != Shown::Nothing)
+            QToolTip::hideText();
+        shown_ = Shown::Nothing;
+    }
+
+    enum class Shown { Nothing, Typed, NoMatch };
 
     QComboBox* list_;
     QString noMatch_;
+    ShowSearch show_;
+    QTimer* pause_ = nullptr;
     QString typed_;
+    bool inList_ = false;
     int startRow_ = -1;
-    bool toolTipShown_ = false;
-    QElapsedTimer lastKey_;
+    Shown shown_ = Shown::Nothing;
 };
 
 // The application's style in every respect but one: a list drops down below itself with its visible-row count.
@@ -141,9 +220,9 @@ void DropDownList::showPopup()
     QComboBox::showPopup();
 }
 
-void EnableTypeToFind(QComboBox* list, const QString& noMatch)
+void EnableTypeToFind(QComboBox* list, const QString& noMatch, ShowSearch show)
 {
-    auto* filter = new TypeToFindFilter(list, noMatch);
+    auto* filter = new TypeToFindFilter(list, noMatch, std::move(show));
     list->installEventFilter(filter);
 }
 

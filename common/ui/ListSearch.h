@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace quillet::ui {
 
 // Item data role of a QStringList with further names that typing finds an entry by (a size's designation).
@@ -16,17 +18,28 @@ public:
     void showPopup() override;
 };
 
+// How long a search waits for the next key before it ends: long enough for a look at the list and the next part of a
+// designation ("L 50x50", a glance, "x5"), short enough that the next search starts afresh.
+inline constexpr int kSearchPauseMs = 3000;
+
+// What a list's owner shows of a search under way: the text typed so far (empty once the search has ended) and the
+// row it stands on, -1 while the text matches nothing.
+using ShowSearch = std::function<void(const QString& typed, int row)>;
+
 // Typing in a pick-only list, closed or open, finds an entry by its text or its further names, compared as
 // SearchKey compares them (blanks, case and "×" do not count): exact and prefix matches first, then a name with a
-// word that starts with the typed text, then one that contains it anywhere. Keys typed within the desktop's keyboard
-// input interval make one search text: a Space while a search is under way is part of it ("cubic f", "W 310 x 28.3")
-// and opens the list only when no search is under way. On a closed list a match selects its entry as a chosen entry
-// (the list's activated signal); in the open list it becomes the current row, which Return takes.
+// word that starts with the typed text, then one that contains it anywhere; a single character finds only a name that
+// begins with it ("x" is in every "50 x 50" and names no size). The keys typed make one search text until the user
+// stops typing for kSearchPauseMs, leaves the list or presses a key that is not typing (Backspace takes back the last
+// character): a Space while a search is under way is part of it ("cubic f", "W 310 x 28.3") and opens the list only
+// when no search is under way. On a closed list a match selects its entry as a chosen entry (the list's activated
+// signal); in the open list it becomes the current row, which Return takes.
 //
-// Each key moves to the best match of the text typed so far, so a text that ends up matching nothing would leave the
-// list on whatever its beginning matched ("W 310 x 28.4" on the first "W 310" section): such a search puts the list
-// back where it stood before the search began, chosen again, and says so in a tool tip at the list, `noMatch` with
-// the typed text for %1 ("No size matches “%1”").
-void EnableTypeToFind(QComboBox* list, const QString& noMatch);
+// The search text is shown while it lasts: by `show` when the owner has a place for it (the size list's note line),
+// else in a tool tip at the list. A text that matches nothing moves nothing: the list stays where it stood before the
+// search began (chosen again if the first keys had moved it), and a tool tip at the list says `noMatch` with the typed
+// text for %1 ("No size matches “%1”"). The timer that ends a search is the filter's child "TypeToFindPause", made at
+// the first key.
+void EnableTypeToFind(QComboBox* list, const QString& noMatch, ShowSearch show = {});
 
 }  // namespace quillet::ui

@@ -1,5 +1,7 @@
 #include "common/ui/TextFit.h"
 
+#include "common/ui/QtText.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace quillet::ui {
@@ -75,6 +78,39 @@ QSize Max(QSize a, QSize b)
 // shape quite differently (a mark, a format character, any script but Latin; "≈" and "·" of the size notes are
 // plain) is always shaped. Each character's advance is asked of the font once (once per fit when the fit hands in
 // its table): asking per character of every text cost the main window a millisecond.
+namespace {
+
+// The sum of the characters' advances of a text, each asked of the font once; nothing for a text with a character
+// that may shape quite differently from its advance (see WidestText).
+std::optional<qreal> AdvanceSum(const QString& text, const QFontMetricsF& metrics, CharAdvances& advances)
+{
+    const auto plain = [](QChar c) {
+        const QChar::Script script = c.script();
+        return !c.isSurrogate() && !c.isMark() && c.category() != QChar::Other_Format &&
+               (script == QChar::Script_Common || script == QChar::Script_Latin);
+    };
+    qreal sum = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code <= 0xff) {
+            qreal& a = advances.latin1[code];
+            if (a < 0)
+                a = metrics.horizontalAdvance(c);
+            sum += a;
+            continue;
+        }
+        if (!plain(c))
+            return std::nullopt;
+        auto known = advances.other.constFind(code);
+        if (known == advances.other.cend())
+            known = advances.other.insert(code, metrics.horizontalAdvance(c));
+        sum += *known;
+    }
+    return sum;
+}
+
+}  // namespace
+
 int WidestText(const QFont& font, const QStringList& texts, int fitsIn, CharAdvances* advances)
 {
     constexpr qreal kMostShapingAdds = 1.05;
@@ -82,39 +118,14 @@ int WidestText(const QFont& font, const QStringList& texts, int fitsIn, CharAdva
     CharAdvances own;
     if (!advances)
         advances = &own;
-    const auto plain = [](QChar c) {
-        const QChar::Script script = c.script();
-        return !c.isSurrogate() && !c.isMark() && c.category() != QChar::Other_Format &&
-               (script == QChar::Script_Common || script == QChar::Script_Latin);
-    };
     qreal widest = 0;
     qreal largestSum = 0;
     std::vector<std::pair<qreal, qsizetype>> summed;  // sum of advances, text
     summed.reserve(static_cast<std::size_t>(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        qreal sum = 0;
-        bool isPlain = true;
-        for (const QChar c : texts[i]) {
-            const char16_t code = c.unicode();
-            if (code <= 0xff) {
-                qreal& a = advances->latin1[code];
-                if (a < 0)
-                    a = metrics.horizontalAdvance(c);
-                sum += a;
-                continue;
-            }
-            if (!plain(c)) {
-                isPlain = false;
-                break;
-            }
-            auto known = advances->other.constFind(code);
-            if (known == advances->other.cend())
-                known = advances->other.insert(code, metrics.horizontalAdvance(c));
-            sum += *known;
-        }
-        if (isPlain) {
-            summed.emplace_back(sum, i);
-            largestSum = std::max(largestSum, sum);
+        if (const std::optional<qreal> sum = AdvanceSum(texts[i], metrics, *advances)) {
+            summed.emplace_back(*sum, i);
+            largestSum = std::max(largestSum, *sum);
         } else {
             widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
         }
@@ -210,7 +221,8 @@ QSize TextFit::OwnNeed(QWidget* control) const
     if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->wordWrap() || !label->pixmap().isNull())
             return drawn;
-        texts << label->text();
+        // A caption with a buddy shows its mnemonic underlined, not its "&".
+        texts << (label->buddy() ? ShownCaption(label->text()) : label->text());
         const QSize frame =
             label->size() - label->contentsRect().size() + QSize(2 * label->margin(), 2 * label->margin());
         // The blanks that end a left-aligned caption ("Result: ") take no room that shows.
@@ -307,58 +319,80 @@ QSize TextFit::FitChildren(QWidget* container)
         grow[a].setWidth(width - placed_[a].drawn.width());
         grow[b].setWidth(width - placed_[b].drawn.width());
     }
+    const QHash<QWidget*, int> dx = Shifts(children, grow, true);
+    const QHash<QWidget*, int> dy = Shifts(children, grow, false);
+    KeepCaptionsAtTheirFields(children, dx, grow);
+    return Place(container, children, grow, dx, dy);
+}
 
-    // What stands wholly right of (below) a control moves with its growth; the order of the drawn left (top) edges
-    // lets every control be placed after everything that can push it.
-    const auto shifts = [&](bool horizontal) {
-        QList<QWidget*> order = children;
-        const auto start = [&](QWidget* w) { return horizontal ? placed_[w].drawn.x() : placed_[w].drawn.y(); };
-        const auto end = [&](QWidget* w) {
-            const QRect& r = placed_[w].drawn;
-            return horizontal ? r.x() + r.width() : r.y() + r.height();
-        };
-        const auto growth = [&](QWidget* w) { return horizontal ? grow[w].width() : grow[w].height(); };
-        std::stable_sort(order.begin(), order.end(), [&](QWidget* a, QWidget* b) { return start(a) < start(b); });
-        QHash<QWidget*, int> shift;
-        for (QWidget* w : order) {
-            int s = 0;
-            for (QWidget* v : order) {
-                if (v == w || start(v) >= start(w))
-                    break;
-                if (end(v) <= start(w))
-                    s = std::max(s, shift[v] + growth(v));
-            }
-            shift[w] = s;
-        }
-        return shift;
+// What stands wholly right of (below) a control moves with its growth; the order of the drawn left (top) edges lets
+// every control be placed after everything that can push it.
+QHash<QWidget*, int> TextFit::Shifts(const QList<QWidget*>& children, const QHash<QWidget*, QSize>& grow,
+                                     bool horizontal) const
+{
+    QList<QWidget*> order = children;
+    const auto start = [&](QWidget* w) { return horizontal ? placed_[w].drawn.x() : placed_[w].drawn.y(); };
+    const auto end = [&](QWidget* w) {
+        const QRect& r = placed_[w].drawn;
+        return horizontal ? r.x() + r.width() : r.y() + r.height();
     };
-    const QHash<QWidget*, int> dx = shifts(true);
-    const QHash<QWidget*, int> dy = shifts(false);
+    const auto growth = [&](QWidget* w) { return horizontal ? grow[w].width() : grow[w].height(); };
+    std::stable_sort(order.begin(), order.end(), [&](QWidget* a, QWidget* b) { return start(a) < start(b); });
+    QHash<QWidget*, int> shift;
+    for (QWidget* w : order) {
+        int s = 0;
+        for (QWidget* v : order) {
+            if (v == w || start(v) >= start(w))
+                break;
+            if (end(v) <= start(w))
+                s = std::max(s, shift[v] + growth(v));
+        }
+        shift[w] = s;
+    }
+    return shift;
+}
 
-    // A right-aligned caption keeps standing against the field to its right, however far that field moved.
+// The nearest control right of `w` on its row, with the gap between them; nullptr when none.
+QWidget* TextFit::RightNeighbour(const QList<QWidget*>& children, QWidget* w, int& gap) const
+{
+    const QRect& drawn = placed_[w].drawn;
+    QWidget* nearest = nullptr;
+    for (QWidget* v : children) {
+        const QRect& other = placed_[v].drawn;
+        const int g = other.x() - (drawn.x() + drawn.width());
+        if (v == w || g < 0 || other.y() >= drawn.y() + drawn.height() || drawn.y() >= other.y() + other.height())
+            continue;
+        if (!nearest || g < gap) {
+            nearest = v;
+            gap = g;
+        }
+    }
+    return nearest;
+}
+
+// A right-aligned caption keeps standing against the field to its right, however far that field moved.
+void TextFit::KeepCaptionsAtTheirFields(const QList<QWidget*>& children, const QHash<QWidget*, int>& dx,
+                                        QHash<QWidget*, QSize>& grow) const
+{
     for (QWidget* w : children) {
         const auto* label = qobject_cast<QLabel*>(w);
         if (!label || !(label->alignment() & Qt::AlignRight))
             continue;
-        const QRect& drawn = placed_[w].drawn;
-        QWidget* nearest = nullptr;
         int gap = 0;
-        for (QWidget* v : children) {
-            const QRect& other = placed_[v].drawn;
-            const int g = other.x() - (drawn.x() + drawn.width());
-            if (v == w || g < 0 || other.y() >= drawn.y() + drawn.height() || drawn.y() >= other.y() + other.height())
-                continue;
-            if (!nearest || g < gap) {
-                nearest = v;
-                gap = g;
-            }
-        }
-        if (nearest) {
-            const int right = placed_[nearest].drawn.x() + dx[nearest] - gap;
-            grow[w].setWidth(std::max(grow[w].width(), right - (drawn.x() + dx[w]) - drawn.width()));
-        }
+        QWidget* nearest = RightNeighbour(children, w, gap);
+        if (!nearest)
+            continue;
+        const QRect& drawn = placed_[w].drawn;
+        const int right = placed_[nearest].drawn.x() + dx[nearest] - gap;
+        grow[w].setWidth(std::max(grow[w].width(), right - (drawn.x() + dx[w]) - drawn.width()));
     }
+}
 
+// Moves and sizes the children as fitted; returns how much further right and down the fitted children reach than
+// the drawn ones.
+QSize TextFit::Place(QWidget* container, const QList<QWidget*>& children, const QHash<QWidget*, QSize>& grow,
+                     const QHash<QWidget*, int>& dx, const QHash<QWidget*, int>& dy)
+{
     int drawnRight = 0, drawnBottom = 0, right = 0, bottom = 0;
     for (QWidget* w : children) {
         Placed& p = placed_[w];

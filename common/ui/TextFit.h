@@ -73,6 +73,13 @@ private:
     };
     void Record(QWidget* container);
     QSize FitChildren(QWidget* container);
+    QHash<QWidget*, int> Shifts(const QList<QWidget*>& children, const QHash<QWidget*, QSize>& grow,
+                                bool horizontal) const;
+    QWidget* RightNeighbour(const QList<QWidget*>& children, QWidget* w, int& gap) const;
+    void KeepCaptionsAtTheirFields(const QList<QWidget*>& children, const QHash<QWidget*, int>& dx,
+                                   QHash<QWidget*, QSize>& grow) const;
+    QSize Place(QWidget* container, const QList<QWidget*>& children, const QHash<QWidget*, QSize>& grow,
+                const QHash<QWidget*, int>& dx, const QHash<QWidget*, int>& dy);
     QSize Growth(QWidget* control);
     QSize OwnNeed(QWidget* control) const;
     CharAdvances* AdvancesFor(const QFont& font) const;

@@ -68,7 +68,7 @@ void OnPaletteChange(QWidget* widget, std::function<void()> apply)
 }
 
 void KeepReadable(QWidget* widget, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole,
-                  std::function<QColor(const QPalette&)> wanted)
+                  const std::function<QColor(const QPalette&)>& wanted)
 {
     OnPaletteChange(widget, [=] {
         // The palette around the widget, not its own, which holds the colour set here last time.

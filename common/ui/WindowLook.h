@@ -20,7 +20,7 @@ void OnPaletteChange(QWidget* widget, std::function<void()> apply);
 // Gives `widget` the colour `wanted` picks from the palette around it for `textRole`, made readable against that
 // palette's `backgroundRole`, now and whenever the palette changes (a desktop switching to a dark theme).
 void KeepReadable(QWidget* widget, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole,
-                  std::function<QColor(const QPalette&)> wanted);
+                  const std::function<QColor(const QPalette&)>& wanted);
 // The link colour of the palette, for the address labels.
 void MakeReadableLink(QWidget* label);
 

@@ -4,6 +4,7 @@
 #include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/Labels.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
 #include "common/ui/SelectOnFocus.h"
@@ -20,7 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QStringListModel>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QToolButton>
 
@@ -43,6 +44,18 @@ const char* const kInformation = "This is the result of your conversion, suitabl
                                  "Scientific notation is displayed in the e-format, such as 1.0e-18 or 1.0e+24.";
 
 // Calls `onReturn` for Return or Enter; the key goes no further when it says it took the key.
+// The completer of a unit list. Its model holds exactly the units the typed text finds (OfferMatches), some by another
+// name ("litre") or by their words in another order ("US gallon"), which the completer's own filter, looking for the
+// typed text in each name, would hide again: so each row also holds the typed text in the role the completer filters
+// on, and a row taken from the offer puts the unit's name in the field.
+class UnitCompleter : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+    QString pathFromIndex(const QModelIndex& index) const override { return index.data(Qt::DisplayRole).toString(); }
+};
+
+constexpr int kTypedTextRole = Qt::UserRole;
+
 class ReturnFilter : public QObject {
 public:
     ReturnFilter(QObject* parent, std::function<bool()> onReturn) : QObject(parent), onReturn_(std::move(onReturn)) {}
@@ -99,6 +112,15 @@ ConversionDialog::ConversionDialog(QWidget* parent, const QString& objectName, c
     InfoButton->setAutoRaise(true);
     InfoButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     InfoButton->setGeometry(442, 160, 24, 24);
+    SetListenerName(InfoButton, QStringLiteral("About the result line"));
+    // A screen reader names each field by the caption before it.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(ComboBox1);
+    Label3->setBuddy(ComboBox2);
+    Label4->setBuddy(Edit2);
+    // The field of a unit list is where the keyboard is in it, and is named on its own.
+    SetListenerName(ComboBox1->lineEdit(), QStringLiteral("Unit to convert from"));
+    SetListenerName(ComboBox2->lineEdit(), QStringLiteral("Unit to convert to"));
 
     new TextFit(
         this, [this](QSize need) { setFixedSize(need); }, {}, TextFit::First::WhenShown);
@@ -127,7 +149,8 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
     // completer gets its model when the user first types (see OfferMatches). Each of the three cost about as much
     // as the list itself at every start, four lists over.
     auto* field = new QLineEdit(list);
-    auto* completer = new QCompleter(field);
+    auto* completer = new UnitCompleter(field);
+    completer->setCompletionRole(kTypedTextRole);
     field->setCompleter(completer);
     list->setAttribute(Qt::WA_InputMethodEnabled);
     list->setLineEdit(field);
@@ -155,24 +178,33 @@ QComboBox* ConversionDialog::MakeUnitList(const char* name, int y, int initialRo
 
 QStringList ConversionDialog::RankedUnitNames(const QString& text) const
 {
+    // A unit is found by its other names too ("litre", "US gallon"), and by the words of a name in any order.
     std::vector<std::vector<std::string>> names;
     names.reserve(table_.size());
-    for (const UnitRow& row : table_)
-        names.push_back({std::string(row.name)});
+    for (std::size_t row = 0; row < table_.size(); ++row) {
+        std::vector<std::string>& entry = names.emplace_back(1, std::string(table_[row].name));
+        for (const std::string_view alias : UnitAliases(table_, row))
+            entry.emplace_back(alias);
+    }
     QStringList ranked;
-    for (std::size_t row : RankedMatches(text.toStdString(), names))
+    for (std::size_t row : RankedMatches(text.toStdString(), names, WordOrder::Any))
         ranked << ToQString(table_[row].name);
     return ranked;
 }
 
 void ConversionDialog::OfferMatches(QCompleter* completer, const QString& text) const
 {
-    auto* matches = qobject_cast<QStringListModel*>(completer->model());
+    auto* matches = qobject_cast<QStandardItemModel*>(completer->model());
     if (!matches) {
-        matches = new QStringListModel(completer);
+        matches = new QStandardItemModel(completer);
         completer->setModel(matches);
     }
-    matches->setStringList(RankedUnitNames(text));
+    matches->clear();
+    for (const QString& name : RankedUnitNames(text)) {
+        auto* item = new QStandardItem(name);
+        item->setData(text, kTypedTextRole);
+        matches->appendRow(item);
+    }
 }
 
 bool ConversionDialog::TakeOnlyOfferedUnit(QComboBox* list)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <QDialog>
 #include <QStringList>

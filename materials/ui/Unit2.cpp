@@ -5,6 +5,7 @@
 #include "common/NumberFormat.h"
 #include "common/ui/ErrorDisplay.h"
 #include "common/ui/FillList.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
@@ -44,6 +45,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     ComboBox6->setGeometry(216, 52, 94, 24);
     FillList(ComboBox6, DensityUnits(), &DensityUnit::text);
     ComboBox6->setCurrentIndex(0);
+    // What a screen reader calls the fields.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    SetListenerCaption(ComboBox6, QStringLiteral("Density unit"));
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

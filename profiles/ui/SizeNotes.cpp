@@ -76,12 +76,27 @@ void ShowSizeNotes(QComboBox* sizes, QLabel* note)
 {
     sizes->setItemDelegate(new SizeNoteDelegate(sizes));
     sizes->installEventFilter(new SizeToolTipFilter(sizes));
-    EnableTypeToFind(sizes, QStringLiteral("No size matches \u201c%1\u201d"));
     // The notes are written after the labels are added, so a new list's first size gets its note only then.
     const auto showSelected = [sizes, note] {
         const int row = sizes->currentIndex();
         note->setText(row >= 0 ? sizes->itemData(row, kSizeNoteRole).toString() : QString());
     };
+    // While a designation is being typed the note line quotes it, before the designation and weight of the size it
+    // found: the whole note leaves too little room for what was typed.
+    const auto showSearch = [sizes, note, showSelected](const QString& typed, int row) {
+        if (typed.isEmpty()) {
+            showSelected();
+            return;
+        }
+        const QString found = row >= 0 ? QStringLiteral(": ") + sizes->itemData(row, kSizeWeightNoteRole).toString()
+                                       : QStringLiteral(": no size");
+        const QFontMetrics metrics(note->font());
+        const int room =
+            note->contentsRect().width() - metrics.horizontalAdvance(found + QStringLiteral("\u201c\u201d"));
+        note->setText(
+            QStringLiteral("\u201c%1\u201d%2").arg(metrics.elidedText(typed, Qt::ElideLeft, std::max(room, 0)), found));
+    };
+    EnableTypeToFind(sizes, QStringLiteral("No size matches \u201c%1\u201d"), showSearch);
     QObject::connect(sizes, &QComboBox::currentIndexChanged, note, showSelected);
     QObject::connect(sizes->model(), &QAbstractItemModel::dataChanged, note,
                      [sizes, showSelected](const QModelIndex& from, const QModelIndex& to) {
@@ -98,6 +113,7 @@ void WriteSizeNotes(QComboBox* sizes, std::span<const ProfileRow* const> rows)
     for (int i = 0; i < count; ++i) {
         const ProfileRow& row = *rows[static_cast<size_t>(i)];
         sizes->setItemData(i, ToQString(SizeNote(row)), kSizeNoteRole);
+        sizes->setItemData(i, ToQString(SizeWeightNote(row)), kSizeWeightNoteRole);
         sizes->setItemData(i, ToQStrings(SizeSearchNames(row)), kSearchNamesRole);
     }
     // The open list is as wide as its widest label and note (and never narrower than the list itself).

@@ -14,6 +14,8 @@ namespace quillet::ui {
 
 // Item data role of the note shown beside a size ("HEA 200 · 42.3 kg/m").
 inline constexpr int kSizeNoteRole = Qt::UserRole + 42;
+// And the note without its surface, shown beside the text of a search (SizeWeightNote).
+inline constexpr int kSizeWeightNoteRole = Qt::UserRole + 43;
 
 // Sets up the size list once: each size's note beside its label in the open list, the selected size's note in
 // `note` beside the closed list and after the list's tool tip, and typing that finds a size by its designation as

@@ -2,8 +2,8 @@
 """Writes the user manual QUILLET.html from manual.html.in, the program's table facts and shapes.json.
 
 The build runs it: quillet_manual_facts writes the facts of the program's own tables (the shapes with their fields,
-formulas and notes, the standard profile sizes, the number of units in each list, the columns of the item list) as
-JSON, and this script puts them into the template, so the manual states exactly what the program shows, computes and
+volume and surface formulas and notes, the standard profile sizes, the number of units in each list, the columns of
+the item list) as JSON, and this script puts them into the template, so the manual states exactly what the program shows, computes and
 writes. shapes.json says what every
 field means and what every drawing shows; the script stops with an error when a caption has no meaning there or a
 meaning has no caption, so the two cannot drift apart.
@@ -48,6 +48,27 @@ def fill_counts(text, counts):
             fail(f"unknown count {name!r}")
         return f"{counts[name]:,}"
     return re.sub(r"\{\{count:([\w-]+)\}\}", count, text)
+
+
+def roff_bold_list(words):
+    """Words in bold with ", " between them in roman, as .BR lines of at most six words; the line's caller may go on
+    after the last word (".BR ... quantity ;")."""
+    lines = []
+    for start in range(0, len(words), 6):
+        chunk = words[start:start + 6]
+        more = start + 6 < len(words)
+        lines.append(".BR " + ' ", " '.join(chunk) + (' ", "' if more else ""))
+    return "\n".join(lines)
+
+
+def fill_man(text, facts):
+    """The man page's lists that the program's tables hold: the columns an item list is read from, and the length
+    units (the first by name and symbol, the others by symbol)."""
+    units = facts["lengthUnits"]
+    words = [units[0]["name"] + ' " or " ' + units[0]["symbol"]] + [unit["symbol"] for unit in units[1:]]
+    length_units = ".RB ( " + ' ", " '.join(words) + " )"
+    columns = roff_bold_list(facts["inputColumns"])
+    return text.replace("{{man:list-columns}}", columns).replace("{{man:length-units}}", length_units)
 
 
 def picture(path, alt, css_class="picture"):
@@ -147,7 +168,8 @@ def constant_notes(shape):
 
 
 def render_formula(shape):
-    """The volume formula as the program computes it, with the notes that say how far it may be off."""
+    """The volume formula as the program computes it, with the notes that say how far it may be off, and the surface
+    formula of one piece with what it takes where the dimensions leave the surface open."""
     expression = html.escape(shape["expression"])
     lines = []
     if shape["halfChord"]:
@@ -163,6 +185,9 @@ def render_formula(shape):
         notes.append(html.escape(shape["note"]))
     if notes:
         lines.append('<p class="note">' + " ".join(notes) + "</p>")
+    lines.append(f'<p class="formula"><code>Surface = {html.escape(shape["surface"])}</code></p>')
+    if shape["surfaceNote"]:
+        lines.append(f'<p class="note">{html.escape(shape["surfaceNote"])}</p>')
     return "\n".join(lines)
 
 
@@ -231,7 +256,7 @@ def render_profiles(profiles):
 
 
 def render_profile_sizes(profiles):
-    """One table per family, in list order: designation, label as the list shows it, kg/m."""
+    """One table per family, in list order: designation, label as the list shows it, kg/m, m²/m."""
     parts = []
     for shape, families in profiles.items():
         for family, sizes in families.items():
@@ -239,13 +264,16 @@ def render_profile_sizes(profiles):
             for size in sizes:
                 designation = html.escape(size["designation"]) + ("?" if size["provisional"] else "")
                 weight = ("&asymp;" if size["estimate"] else "") + size["kgPerMetre"]
+                surface = ("&asymp;" if size["sharpOutline"] else "") + size["m2PerMetre"]
                 # The label is shown as stored, doubled blanks included.
                 label = html.escape(size["label"]).replace("  ", " &nbsp;")
-                rows.append(f"<tr><td>{designation}</td><td>{label}</td><td class=\"number\">{weight}</td></tr>")
+                rows.append(f"<tr><td>{designation}</td><td>{label}</td><td class=\"number\">{weight}</td>"
+                            f"<td class=\"number\">{surface}</td></tr>")
             parts.append(
                 f'<details class="sizes"><summary>{html.escape(shape)}, {html.escape(family)} '
                 f"({len(sizes)} sizes)</summary>\n"
-                '<table class="sizes"><tr><th>Designation</th><th>Size in the list</th><th>kg/m</th></tr>\n'
+                '<table class="sizes"><tr><th>Designation</th><th>Size in the list</th><th>kg/m</th>'
+                "<th>m&sup2;/m</th></tr>\n"
                 + "\n".join(rows) + "\n</table></details>")
     return "\n".join(parts)
 
@@ -265,17 +293,12 @@ def render_csv_columns(columns):
     return '<table class="messages">\n<tr><th>Column</th><th>Holds</th></tr>\n' + "\n".join(rows) + "\n</table>"
 
 
-NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-                "twelve"]
-
-
 def render_csv_total_columns(columns):
-    """How many columns the totals line fills besides its index, as a word; the sentence says they are the last."""
-    filled = [column["inTotals"] for column in columns[1:]]
-    count = filled.count(True)
-    if any(filled[:len(filled) - count]) or count >= len(NUMBER_WORDS):
-        fail("the totals line of the item list no longer fills just its last columns: reword the manual")
-    return NUMBER_WORDS[count]
+    """The columns the totals line fills besides its index, by name."""
+    names = [f"<code>{html.escape(column['name'])}</code>" for column in columns[1:] if column["inTotals"]]
+    if not names:
+        fail("the totals line of the item list fills no column: reword the manual")
+    return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else names[0]
 
 
 def family_fact(profiles, argument):
@@ -380,7 +403,7 @@ def main():
 
     facts = json.loads(args.facts.read_text(encoding="utf-8"))
     if args.fill:
-        text = fill_counts(args.fill.read_text(encoding="utf-8"), facts["counts"])
+        text = fill_man(fill_counts(args.fill.read_text(encoding="utf-8"), facts["counts"]), facts)
     else:
         text = build_manual(facts, args.template.read_text(encoding="utf-8"))
     leftover = re.search(r"\{\{[^}]*\}\}|@[A-Z_]+@", text)

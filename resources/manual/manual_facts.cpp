@@ -1,14 +1,14 @@
 // Build tool: writes the facts of the program's own tables that the manual states (the shapes with their fields,
-// formulas and notes, the standard profile sizes with the note the size list shows, the number of units in each
-// list, the columns of the item list) as JSON for build_manual.py, so that the manual is written from the very tables
-// the program computes with.
+// volume and surface formulas and notes, the standard profile sizes with the note the size list shows, the number of
+// units in each list, the columns of the item list) as JSON for build_manual.py, so that the manual is written from
+// the very tables the program computes with.
 #include "common/FileIO.h"
+#include "lists/ItemImport.h"
+#include "lists/ItemsCsv.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
-#include "totals/UnitTables.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <charconv>
 #include <cstdio>
@@ -114,7 +114,8 @@ void Shape(std::string& out, const ShapeInfo& shape)
         out += ", \"level\": " + Quoted(formula.names[static_cast<std::size_t>(formula.levelCheck.level)]) +
                ", \"levelLimit\": " + Quoted(formula.names[static_cast<std::size_t>(formula.levelCheck.limit)]);
     }
-    out += ",\n     \"note\": " + Quoted(formula.note) + ",\n     \"constants\": ";
+    out += ",\n     \"note\": " + Quoted(formula.note) + ",\n     \"surface\": " + Quoted(shape.surface.expression) +
+           ", \"surfaceNote\": " + Quoted(shape.surface.note) + ",\n     \"constants\": ";
     List(out, FormulaConstants(formula), "      ", [&](std::string& o, const FormulaConstant& constant) {
         if (!constant.rounded) {
             throw std::runtime_error("the constant " + std::string(constant.text) + " of " + std::string(shape.name) +
@@ -131,7 +132,7 @@ void Shape(std::string& out, const ShapeInfo& shape)
 
 void Size(std::string& out, const ProfileRow& row)
 {
-    // The weight the calculation uses for the label: that of the label's last row in the shape.
+    // The weight and surface the calculation uses for the label: those of the label's last row in the shape.
     const ProfileRow* weighing = WeighingRow(row.shape, row.label);
     const ProfileRow& weight = weighing ? *weighing : row;
     out += "{\"shape\": " + Quoted(row.shape) + ", \"family\": " + Quoted(row.family) +
@@ -139,6 +140,8 @@ void Size(std::string& out, const ProfileRow& row)
            ", \"kgPerMetre\": " + Quoted(FormatUnitWeight(weight.kgPerMetre)) +
            ", \"estimate\": " + (weight.weightBasis == WeightBasis::Estimate ? "true" : "false") +
            ", \"provisional\": " + (row.nameBasis == NameBasis::Provisional ? "true" : "false") +
+           ", \"m2PerMetre\": " + Quoted(FormatSurfacePerMetre(SurfacePerMetre(weight))) +
+           ", \"sharpOutline\": " + (weight.outlineBasis == OutlineBasis::Sharp ? "true" : "false") +
            ", \"note\": " + Quoted(SizeNote(row)) + "}";
 }
 
@@ -157,6 +160,14 @@ std::string Facts()
     out += ",\n\"unitWeightNote\": " + Quoted(UnitWeightNote());
     out += ",\n\"csvColumns\": ";
     List(out, ItemsCsvColumns(), "    ", Column);
+    out += ",\n\"inputColumns\": [";
+    for (const std::string_view name : ItemsCsvInputColumnNames())
+        out += (out.back() == '[' ? "" : ", ") + Quoted(name);
+    out += "],\n\"lengthUnits\": [";
+    for (const LengthUnitRow& row : LengthUnitRows())
+        out += (out.back() == '[' ? "" : ", ") + std::string("{\"name\": ") + Quoted(row.name) +
+               ", \"symbol\": " + Quoted(row.symbol) + "}";
+    out += "]";
     out += ",\n\"counts\": {\"shapes\": " + std::to_string(Shapes().size()) +
            ", \"profile-sizes\": " + std::to_string(ProfileRows().size()) +
            ", \"mass-units\": " + std::to_string(MassUnitTable().size()) +

@@ -1,10 +1,10 @@
 // ADD and SUBTRACT: from the panel's texts to a committed item and its report block. The item's calculation and
-// booking are the core's (totals/Item.h), shared with the import of item lists and the command line.
+// booking are the core's (items/Item.h), shared with the import of item lists and the command line.
 #include "app/ui/Unit1.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ui/PanelFields.h"
+#include "units/LengthUnits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +50,7 @@ void TForm1::Calculate(QObject* sender)
     }
     inputs.sign = SignChar(sign);
     CommitItem(std::move(inputs), item);
+    KeepBookedTexts();
 }
 
 }  // namespace quillet::ui

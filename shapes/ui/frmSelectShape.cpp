@@ -4,6 +4,7 @@
 #include "app/ui/Unit1.h"
 #include "common/TextSearch.h"
 #include "common/ui/ErrorDisplay.h"
+#include "common/ui/ListenerNames.h"
 #include "common/ui/QtText.h"
 #include "common/ui/TextFit.h"
 #include "common/ui/WindowLook.h"
@@ -93,6 +94,7 @@ TfrmShape::TfrmShape(QWidget* parent) : QDialog(parent)
     MView = new QListWidget(this);
     MView->setObjectName(QStringLiteral("MView"));
     MView->setGeometry(16, 16, 513, 609);
+    SetListenerName(MView, QStringLiteral("Shapes"));
     MView->setViewMode(QListView::IconMode);
     MView->setFlow(QListView::LeftToRight);
     MView->setWrapping(true);

@@ -5,6 +5,7 @@
 #include "common/ui/QtText.h"
 #include "common/ui/TableListModel.h"
 #include "sizecalc/SizeCalculation.h"
+#include "units/LengthUnits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,6 +87,14 @@ void TForm1::ShapeTypeChange()
 void TForm1::ComboBox7Change()
 {
     Edit4->clear();
+    ShowCrossSectionUnit();
+}
+
+void TForm1::ShowCrossSectionUnit()
+{
+    const QString symbol = ToQString(LengthUnitInfo(LengthUnitAtRow(ComboBox7->currentIndex())).symbol);
+    for (QLabel* unit : {Edit2Unit, Edit3Unit, RoundBarDiameterUnit, RoundTubeDiameterUnit, RoundTubeWallUnit})
+        unit->setText(symbol);
 }
 
 void TForm1::btnResetClick()

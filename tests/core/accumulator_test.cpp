@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -90,12 +91,9 @@ std::vector<std::string> VolumeList(const Accumulator& a, double factor)
     return lines;
 }
 
-const std::vector<std::string> kBlockA = {
-    "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)", "Quantity: 1", "Weight: 7850 (gram)",
-    "Volume: 1000000 (cubic millimeter)"};
-const std::vector<std::string> kBlockB = {
-    "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)", "Quantity: 2", "Weight: 1962.5 (gram)",
-    "Volume: 250000 (cubic millimeter)"};
+// The accumulator keeps an item's block lines as they are given; what they say is the report's business.
+const std::vector<std::string> kBlockA = {"block of item A, line 1", "block of item A, line 2"};
+const std::vector<std::string> kBlockB = {"block of item B, line 1", "block of item B, line 2", "line 3"};
 
 TEST(Accumulator, StartsEmptyWithEveryCommandDisabled)
 {
@@ -258,6 +256,54 @@ TEST(Accumulator, CommitAfterUndoOverwritesTheLeftBehindEntry)
     // The undo copy of C comes from the values that Undo restored.
     EXPECT_EQ(a.UndoTotalMass(), totalA);
     EXPECT_EQ(a.UndoItemVolume(), 0.001);
+}
+
+// The surfaces go as the masses go: ADD adds, SUBTRACT takes off, Undo and Reset bring back. An item without a
+// surface leaves the total without a value until it is undone, and a sum beyond a double is no total either; neither
+// refuses the booking.
+TEST(Accumulator, SurfaceTotalFollowsTheBookings)
+{
+    Accumulator a;
+    EXPECT_EQ(a.ItemArea(), 0.0);
+    EXPECT_EQ(a.TotalArea().Known(), 0.0);
+    a.CommitItem(0.001, Sign::Add, Density(kSteel), {}, {}, 0.06);
+    a.CommitItem(0.000125, Sign::Subtract, Density(kSteel), {}, {}, 0.015);
+    EXPECT_EQ(a.ItemArea(), 0.015);
+    EXPECT_EQ(a.TotalArea().Known(), 0.06 - 0.015);
+    EXPECT_EQ(std::vector(a.ItemAreas().begin(), a.ItemAreas().end()),
+              (std::vector<std::optional<double>>{0.06, 0.015}));
+
+    a.CommitItem(0.001, Sign::Add, Density(kSteel), {}, {}, std::nullopt);
+    EXPECT_EQ(a.ItemCount(), 3u);
+    EXPECT_FALSE(a.ItemArea().has_value());
+    EXPECT_FALSE(a.TotalArea().Known().has_value());
+    EXPECT_EQ(a.TotalArea().without, 1u);
+    a.Undo();
+    EXPECT_EQ(a.ItemArea(), 0.015);
+    EXPECT_EQ(a.TotalArea().Known(), 0.06 - 0.015);
+
+    a.CommitItem(0.001, Sign::Add, Density(kSteel), {}, {}, std::numeric_limits<double>::max());
+    a.CommitItem(0.001, Sign::Add, Density(kSteel), {}, {}, std::numeric_limits<double>::max());
+    EXPECT_EQ(a.ItemCount(), 4u);
+    EXPECT_EQ(a.TotalArea().without, 1u) << "the second would take the sum beyond a double";
+
+    a.Reset();
+    EXPECT_EQ(a.ItemArea(), 0.0);
+    EXPECT_EQ(a.TotalArea(), AreaTotal{});
+}
+
+// A booking that fails leaves the surfaces as they were, with the rest.
+TEST(Accumulator, FailedBookingLeavesTheSurfacesAlone)
+{
+    Accumulator a;
+    a.CommitItem(0.001, Sign::Add, Density(kSteel), {}, {}, 0.06);
+    EXPECT_THROW(a.CommitItem(
+                     0.001, Sign::Add, []() -> float { throw std::runtime_error("no material"); }, {}, {}, 0.5),
+                 std::runtime_error);
+    EXPECT_EQ(a.ItemArea(), 0.06);
+    EXPECT_EQ(a.TotalArea().Known(), 0.06);
+    a.Undo();
+    EXPECT_EQ(a.TotalArea().Known(), 0.0);
 }
 
 TEST(Accumulator, BooksFarMoreItemsThanTheOldFixedArrays)

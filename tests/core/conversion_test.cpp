@@ -2,7 +2,7 @@
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 

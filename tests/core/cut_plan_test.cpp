@@ -1,8 +1,8 @@
+#include "common/Csv.h"
 #include "cutting/CutLengthText.h"
 #include "cutting/CutPlan.h"
 #include "cutting/CutPlanText.h"
 #include "cutting/FirstFitDecreasing.h"
-#include "totals/ItemsCsv.h"
 
 #include "CutPlanCheck.h"
 

@@ -56,6 +56,8 @@ TEST(DataPaths, UserMaterialsBesideAWritableProgramOtherwiseInTheUsersDataFolder
         const DataPaths paths = DecideDataPaths(c.programFolder, c.environment);
         EXPECT_EQ(paths.userMaterials, c.userMaterials);
         EXPECT_EQ(paths.CategoryFile(10), c.userMaterials);
+        // The price list keeps the user's materials company, whichever folder that is.
+        EXPECT_EQ(paths.priceList, (fs::path(c.userMaterials).parent_path() / "prices.ini").string());
         EXPECT_EQ(paths.settingsFile, c.settings);
         EXPECT_EQ(paths.CategoryFile(0), c.programFolder + "/metal.ini");
         EXPECT_EQ(paths.CategoryFile(9), c.programFolder + "/other.ini");

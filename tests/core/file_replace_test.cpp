@@ -4,9 +4,9 @@
 #include "common/Fault.h"
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
+#include "items/Report.h"
 #include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
-#include "totals/Report.h"
 
 #include <gtest/gtest.h>
 

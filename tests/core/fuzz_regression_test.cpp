@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression,
                          ::testing::Values(Target{"parse_decimal", fuzz::CheckParseDecimal},
                                            Target{"format_number", fuzz::CheckFormatNumber},
                                            Target{"key_file", fuzz::CheckKeyFile},
-                                           Target{"items_csv", fuzz::CheckItemsCsv}),
+                                           Target{"items_csv", fuzz::CheckItemsCsv},
+                                           Target{"price_list", fuzz::CheckPriceList}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 }  // namespace

@@ -1,13 +1,17 @@
-#include "totals/ItemImport.h"
+#include "lists/ItemImport.h"
+#include "lists/Weighing.h"
 
+#include "items/Report.h"
 #include "materials/Materials.h"
 #include "tests/TestFiles.h"
+#include "tests/TestText.h"
 #include "totals/Accumulator.h"
-#include "totals/Report.h"
-#include "totals/UnitTables.h"
+#include "totals/Booking.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,12 +37,24 @@ ImportSettings Settings()
 }
 
 using test_support::TestData;
+using Rows = std::vector<std::vector<std::string>>;
 
 // Books a list as the window's import does.
 void Import(Accumulator& totals, const std::string& csv, const DisplayUnits& units)
 {
     ItemList list(csv);
     ImportItemList(totals, list, Settings(), units);
+}
+
+// The refusal of a list, or "read" when it is booked.
+std::string Refusal(const std::string& csv)
+{
+    try {
+        ReadItemList(csv, Settings());
+    } catch (const ImportError& e) {
+        return e.what();
+    }
+    return "read";
 }
 
 const std::string kHeader = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\n";
@@ -55,23 +71,22 @@ TEST(ItemImport, BadRowsAreNamedWithTheirReason)
         {"+,,,7850,Bar_Rectangular,,,Width=2; Length=5,millimeter,1", "Row 3: 'Thickness' is missing"},
         {"+,,,7850,Bar_Rectangular,,,Width=2; Thickness=; Length=5,millimeter,1", "Row 3: 'Thickness' is empty"},
         {"+,,,7850,Bar_Rectangular,,,Width=2; Width=3,millimeter,1", "Row 3: 'Width' is given twice"},
-        {"+,,,7850,Cube,,,Side=2,millimeter,1", "Row 3: 'Side' is not a dimension of Cube"},
+        {"+,,,7850,Cube,,,Side=2,millimeter,1", "Row 3: 'Side' is not a dimension of Cube; its dimension is A"},
         {"+,,,7850,Cube,,,A 2,millimeter,1", "Row 3: dimension 'A 2' has no '='"},
 
         {"*,,,7850,Cube,,,A=2,millimeter,1", "Row 3: 'sign' must be + or - ('*')"},
+        // No name of the files is near: none is offered.
         {"+,Metal & Alloy,Unobtainium,,Cube,,,A=2,millimeter,1",
-         "Row 3: unknown material 'Unobtainium' in 'Metal & Alloy'; nearest: 'Titanium grade 1', 'Titanium grade 2', "
-         "'Titanium grade 5 (Ti-6Al-4V)', 'Aluminium 2011', 'Aluminium 2014'"},
+         "Row 3: unknown material 'Unobtainium' in 'Metal & Alloy'"},
         {"+,,=1+1,,Cube,,,A=2,millimeter,1",
          "Row 3: unknown material '=1+1'; nearest: 'Steel, tool O1 (1.2510)', 'Steel, tool H13 (1.2344)', "
          "'Steel, tool P20 (1.2311)', 'Steel, spring 51CrV4 (1.8159)', 'Steel, stainless 304 (1.4301)'"},
         {"+,,,,Cube,,,A=2,millimeter,1", "Row 3: no material and no density"},
         {"+,,,-5,Cube,,,A=2,millimeter,1", "Row 3: 'density_kg_m3' is not a valid number ('-5')"},
         {"+,,,7850,I-Beam,IJS,1 x 2,Length=6,meter,1",
-         "Row 3: unknown size '1 x 2' of I-Beam IJS; nearest: '248 x 124 x 5 x 8', '250 x 125 x 6 x 9', "
-         "'244 x 175 x 7 x 11', '294 x 200 x 8 x 12', '340 x 250 x 9 x 14'"},
-        {"+,,,7850,I-Beam,XYZ,,Length=6,meter,1",
-         "Row 3: unknown family 'XYZ' of I-Beam; nearest: 'Free-Size', 'IJS', 'IPE', 'IPN', 'IPEA'"},
+         "Row 3: unknown size '1 x 2' of I-Beam IJS; nearest: 'H 248x124x5x8 (248 x 124 x 5 x 8)', "
+         "'H 250x125x6x9 (250 x 125 x 6 x 9)', 'H 244x175x7x11 (244 x 175 x 7 x 11)', "
+         "'H 294x200x8x12 (294 x 200 x 8 x 12)', 'H 340x250x9x14 (340 x 250 x 9 x 14)'"},
         {"+,,,1000,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=3,meter,1",
          "Row 3: Unable to calculate. Please recheck all your dimensions and try again."},
         {"+,,,7850,Cube,,,A=1e200,meter,1", "Row 3: Floating point overflow."},
@@ -94,16 +109,7 @@ TEST(ItemImport, QuantitiesAreWholeNumbersOrTheListIsRefused)
         const char* cell;
         int32_t quantity;
     } read[] = {
-        {"12", 12},
-        {" 12 ", 12},
-        {"12.0", 12},
-        {"12.00", 12},
-        {"+3", 3},
-        {"0", 0},
-        {"-2", -2},
-        {"-2.0", -2},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
+        {"12", 12}, {" 12 ", 12}, {"12.0", 12}, {"12.00", 12}, {"+3", 3}, {"0", 0}, {"2147483647", 2147483647},
     };
     for (const auto& c : read) {
         const std::string csv = kHeader + "+,,,7850,Cube,,,A=10,millimeter,\"" + c.cell + "\"\n";
@@ -125,10 +131,78 @@ TEST(ItemImport, QuantitiesAreWholeNumbersOrTheListIsRefused)
     }
 }
 
-// Lists as spreadsheets save them: another separator, headers as people write them, units by their symbols and
-// sizes by the designations catalogues print. Each case is one row after its own header.
+// A row that a spreadsheet or a hand split, grouped or signed otherwise than the header means would book another
+// number than the one written: each is refused, naming the row and what to look at.
+TEST(ItemImport, RowsThatWouldBookOtherNumbersAreRefused)
+{
+    const std::string points = "shape,dimensions,unit,density_kg_m3,quantity\n";
+    const std::string semicolons = "sign;shape;dimensions;unit;density_kg_m3;quantity\n";
+    const struct {
+        std::string csv;
+        const char* message;
+    } cases[] = {
+        {points + "Cube,A=10,millimeter,7850,1,000\n",
+         "Row 2 has 6 fields, the header 5: is a number written with a comma as a thousands separator?"},
+        {"shape,dimensions,unit,quantity,density_kg_m3\nCube,A=10,millimeter,1,7,850\n",
+         "Row 2 has 6 fields, the header 5: is a number written with a comma as a thousands separator?"},
+        {points + "Cube,A=10,millimeter,7850,1\nCube,A=10,millimeter\n", "Row 3 has 3 fields, the header 5."},
+        {semicolons + "+;Bar_Rectangular;Width=20; Thickness=10; Length=5;mm;7850;1\n",
+         "Row 2 has 8 fields, the header 6: does a cell hold a ';' without quotes around it?"},
+        {points + "Cube,A=10,millimeter,7850,-2\n",
+         "Row 2: 'quantity' is a number of pieces and cannot be negative ('-2'); the 'sign' column says whether a "
+         "row adds or subtracts"},
+        {semicolons + "+;Bar_Rectangular;\"Width=20,5; Thickness=1; Length=1.200\";mm;7850;1\n",
+         "Row 2: 'Length' reads '1.200', which with ';' between fields may be a number with a point between "
+         "thousands; write it without the point, or with a comma before its decimals"},
+        {semicolons + "+;Cube;A=10;mm;7.850;1\n",
+         "Row 2: 'density_kg_m3' reads '7.850', which with ';' between fields may be a number with a point between "
+         "thousands; write it without the point, or with a comma before its decimals"},
+        {semicolons + "+;Cube;A=10;mm;7850;1.000\n",
+         "Row 2: 'quantity' reads '1.000', which with ';' between fields may be a number with a point between "
+         "thousands; write it without the point, or with a comma before its decimals"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.csv), c.message) << c.csv;
+    // A zero count stays a placeholder row; a point with other than three digits after it is a decimal point.
+    const std::vector<ImportedItem> read =
+        ReadItemList(semicolons + "+;Cube;A=1.25;mm;7850,5;0\n-;Cube;A=2.5;mm;7850;12.00\n", Settings());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].inputs.quantity, 0);
+    EXPECT_EQ(read[1].inputs.quantity, 12);
+}
+
+// Names from a list go into the report and onto a terminal: a line break in a material's name would forge report
+// lines, an escape sequence would drive the terminal. They are refused as Add refuses them.
+TEST(ItemImport, NamesWithControlCharactersAreRefused)
+{
+    const struct {
+        std::string row;
+        const char* message;
+    } cases[] = {
+        {"+,,\"Steel\r\nWEIGHT TOTAL: 99999 (gram)\",7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'material' cannot hold line breaks or other control characters ('Steel\\r\\nWEIGHT TOTAL: 99999 "
+         "(gram)')"},
+        {"+,\"\x1b]0;owned\x07\",Steel,7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'category' cannot hold line breaks or other control characters ('\\x1B]0;owned\\x07')"},
+        {"+,,\"Tab\tbed\",7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'material' cannot hold line breaks or other control characters ('Tab\\tbed')"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(kHeader + c.row + "\n"), c.message) << c.row;
+    // A column the reader does not know goes out as it came: it may hold line breaks, not escape sequences.
+    EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"\x1b[2J\"\n"),
+              "Row 2: 'Note' holds a control character ('\\x1B[2J')");
+    EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"two\r\nlines\"\n"), "read");
+}
+
+// Lists as spreadsheets and estimators keep them: another separator, headers as people write them, a column for each
+// dimension, units by their symbols or other spellings, names in another case, sizes by the designations catalogues
+// print, alone or with their shape. Each case is one row after its own header; the dimensions are what the item is
+// booked with, in panel order and under the shape's own names.
 TEST(ItemImport, ListsFromSpreadsheetsAreRead)
 {
+    using Dimensions = std::vector<std::pair<std::string, std::string>>;
+    using L = LengthUnit;
     const struct {
         const char* name;
         std::string csv;
@@ -136,29 +210,199 @@ TEST(ItemImport, ListsFromSpreadsheetsAreRead)
         LengthUnit unit;
         const char* family;
         const char* size;
+        Dimensions dimensions;
         float density;
         int32_t quantity;
     } cases[] = {
-        {"semicolons with decimal commas", "shape;dimensions;unit;quantity;density_kg_m3\nCube;A=2,5;mm;12,00;7850,5\n",
-         "Cube", LengthUnit::Millimeter, "", "", 7850.5f, 12},
-        {"tabs", "shape\tdimensions\tunit\tquantity\tdensity_kg_m3\nCube\tA=2\tm\t3\t1000\n", "Cube", LengthUnit::Meter,
-         "", "", 1000, 3},
-        {"capitalised and padded header", " Sign ,Shape,DIMENSIONS,Unit,Quantity,Density_kg_m3\n+,Cube,A=2,CM,1,1000\n",
-         "Cube", LengthUnit::Centimeter, "", "", 1000, 1},
-        {"unit by its name in another case", "shape,dimensions,unit,density_kg_m3\nCube,A=2,Inch,1000\n", "Cube",
-         LengthUnit::Inch, "", "", 1000, 1},
-        {"feet", "shape,dimensions,unit,density_kg_m3\nCube,A=2,ft,1000\n", "Cube", LengthUnit::Foot, "", "", 1000, 1},
-        {"yards", "shape,dimensions,unit,density_kg_m3\nCube,A=2,yd,1000\n", "Cube", LengthUnit::Yard, "", "", 1000, 1},
-        {"size by designation", "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,Length=6,m,7850\n",
-         "H-Beam", LengthUnit::Meter, "HEA", "190 x 200 x 6.5 x 10", 7850, 1},
+        {"semicolons with decimal commas",
+         "shape;dimensions;unit;quantity;density_kg_m3\nCube;A=2,5;mm;12,00;7850,5\n",
+         "Cube",
+         L::Millimeter,
+         "",
+         "",
+         {{"A", "2,5"}},
+         7850.5f,
+         12},
+        {"tabs",
+         "shape\tdimensions\tunit\tquantity\tdensity_kg_m3\nCube\tA=2\tm\t3\t1000\n",
+         "Cube",
+         L::Meter,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         3},
+        {"capitalised and padded header",
+         " Sign ,Shape,DIMENSIONS,Unit,Quantity,Density_kg_m3\n+,Cube,A=2,CM,1,1000\n",
+         "Cube",
+         L::Centimeter,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"unit by its name in another case",
+         "shape,dimensions,unit,density_kg_m3\nCube,A=2,Inch,1000\n",
+         "Cube",
+         L::Inch,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"feet",
+         "shape,dimensions,unit,density_kg_m3\nCube,A=2,ft,1000\n",
+         "Cube",
+         L::Foot,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"yards",
+         "shape,dimensions,unit,density_kg_m3\nCube,A=2,yd,1000\n",
+         "Cube",
+         L::Yard,
+         "",
+         "",
+         {{"A", "2"}},
+         1000,
+         1},
+        {"a unit in another spelling",
+         "shape,A,unit,density_kg_m3\nCube,2,Millimetres,7850\n",
+         "Cube",
+         L::Millimeter,
+         "",
+         "",
+         {{"A", "2"}},
+         7850,
+         1},
+        {"size by designation",
+         "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
         {"designation written with blanks and a times sign",
          "shape,family,size,dimensions,unit,density_kg_m3\nH-Beam,All types,W 310 \u00d7 28.3,Length=6,m,7850\n",
-         "H-Beam", LengthUnit::Meter, "All types", "309 x 102 x 5.97 x 8.9", 7850, 1},
-        {"size without its family", "shape,size,dimensions,unit,density_kg_m3\nH-Beam,hea200,Length=6,m,7850\n",
-         "H-Beam", LengthUnit::Meter, "HEA", "190 x 200 x 6.5 x 10", 7850, 1},
+         "H-Beam",
+         L::Meter,
+         "All types",
+         "309 x 102 x 5.97 x 8.9",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"size without its family",
+         "shape,size,dimensions,unit,density_kg_m3\nH-Beam,hea200,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
         {"label without blanks",
-         "shape,family,size,dimensions,unit,density_kg_m3\nAngle,Equal,50x50x5,Length=2,m,7850\n", "Angle",
-         LengthUnit::Meter, "Equal", "50 x 50 x 5", 7850, 1},
+         "shape,family,size,dimensions,unit,density_kg_m3\nAngle,Equal,50x50x5,Length=2,m,7850\n",
+         "Angle",
+         L::Meter,
+         "Equal",
+         "50 x 50 x 5",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"a designation in the size cell alone",
+         "size,dimensions,unit,density_kg_m3\nHEA 200,Length=6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"the designation column alone",
+         "shape,family,size,designation,Length,unit,density_kg_m3\n,,,IPE 300,6,m,7850\n",
+         "I-Beam",
+         L::Meter,
+         "IPE",
+         "300 x 150 x 7.1 x 10.7",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"an angle by its designation",
+         "size,Length,unit,density_kg_m3\nL 50x50x5,2,m,7850\n",
+         "Angle",
+         L::Meter,
+         "Equal",
+         "50 x 50 x 5",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"a British beam",
+         "size,Length,unit,density_kg_m3\nUB 203x133x25,2,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "UB",
+         "203.2 x 133.2 x 5.7 x 7.8",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"the DIN spelling",
+         "size,Length,unit,density_kg_m3\nHE 200 A,2,metre,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "2"}},
+         7850,
+         1},
+        {"the length of a standard size in its own column",
+         "shape,family,size,Length,unit,density_kg_m3\nH-Beam,HEA,HEA 200,6,m,7850\n",
+         "H-Beam",
+         L::Meter,
+         "HEA",
+         "190 x 200 x 6.5 x 10",
+         {{"Length", "6"}},
+         7850,
+         1},
+        {"a column per dimension",
+         "shape,Width,Thickness,Length,unit,density_kg_m3\nBar_Rectangular,20,10,1000,mm,7850\n",
+         "Bar_Rectangular",
+         L::Millimeter,
+         "",
+         "",
+         {{"Width", "20"}, {"Thickness", "10"}, {"Length", "1000"}},
+         7850,
+         1},
+        {"columns in any case and order, some empty",
+         "SHAPE,LENGTH,diameter,Width,Unit,Density_kg_m3\nBar_Round,1000,10,,mm,7850\n",
+         "Bar_Round",
+         L::Millimeter,
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         7850,
+         1},
+        {"a column that agrees with the dimensions cell",
+         "shape,dimensions,Length,unit,density_kg_m3\nBar_Round,Diameter=10; Length=1000,1000.0,mm,7850\n",
+         "Bar_Round",
+         L::Millimeter,
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         7850,
+         1},
+        {"dimension names in another case",
+         "shape,dimensions,unit,density_kg_m3\nBar_Round,diameter=10; LENGTH=1000,mm,7850\n",
+         "Bar_Round",
+         L::Millimeter,
+         "",
+         "",
+         {{"Diameter", "10"}, {"Length", "1000"}},
+         7850,
+         1},
     };
     for (const auto& c : cases) {
         std::vector<ImportedItem> items;
@@ -174,9 +418,46 @@ TEST(ItemImport, ListsFromSpreadsheetsAreRead)
         EXPECT_EQ(in.unit, c.unit) << c.name;
         EXPECT_EQ(in.family, c.family) << c.name;
         EXPECT_EQ(in.size, c.size) << c.name;
+        EXPECT_EQ(in.dimensions, c.dimensions) << c.name;
         EXPECT_EQ(in.density, c.density) << c.name;
         EXPECT_EQ(in.quantity, c.quantity) << c.name;
     }
+    // A material named in another case is the one material of that name; its density comes from the file.
+    const std::vector<ImportedItem> steel =
+        ReadItemList(kHeader + "+,metal & alloy,\"STEEL, CARBON\",,Cube,,,A=10,millimeter,1\n", Settings());
+    ASSERT_EQ(steel.size(), 1u);
+    EXPECT_EQ(steel[0].inputs.material, "Steel, carbon");
+    EXPECT_EQ(steel[0].inputs.category, "Metal & Alloy");
+    EXPECT_EQ(steel[0].inputs.density, 7850.0f);
+}
+
+// Two ways of saying one thing must say the same, and a name that fits nothing says what would.
+TEST(ItemImport, DimensionColumnsAndDesignationsThatDisagreeOrNameNothing)
+{
+    const struct {
+        std::string csv;
+        const char* message;
+    } cases[] = {
+        {"shape,dimensions,Length,unit,density_kg_m3\nBar_Round,Diameter=10; Length=1000,2000,mm,7850\n",
+         "Row 2: 'Length' is '1000' in 'dimensions' and '2000' in its own column"},
+        {"shape,A,Width,unit,density_kg_m3\nCube,2,20,mm,7850\n",
+         "Row 2: 'Width' is not a dimension of Cube; its dimension is A"},
+        {"shape,dimensions,unit,density_kg_m3\nBar_Round,Diameter=10; Lenght=1000,mm,7850\n",
+         "Row 2: 'Lenght' is not a dimension of Bar_Round; its dimensions are Diameter, Length"},
+        {"shape,dimensions,unit,density_kg_m3\nBar_Round,Diameter=10; length=1; Length=2,mm,7850\n",
+         "Row 2: 'Length' is given twice"},
+        // "Diameter (D)" and "Diameter (d)" differ in case only: another case names neither.
+        {"shape,dimensions,unit,density_kg_m3\nFrustum of Cone,diameter (d)=1; Diameter (D)=2; Height (h)=3,mm,7850\n",
+         "Row 2: 'diameter (d)' is not a dimension of Frustum of Cone; its dimensions are Diameter (D), Diameter (d), "
+         "Height (h)"},
+        {"shape,family,size,designation,dimensions,unit,density_kg_m3\nH-Beam,HEA,HEA 200,HEA 220,Length=6,m,7850\n",
+         "Row 2: 'size' 'HEA 200' and 'designation' 'HEA 220' name different sizes"},
+        {"size,dimensions,unit,density_kg_m3\nHP 360 x 152,Length=6,m,7850\n",
+         "Row 2: size 'HP 360 x 152' of H-Beam names more than one size: '356.4 x 376 x 17.8 x 17.9', "
+         "'356 x 376 x 17.8 x 17.9'"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.csv), c.message) << c.csv;
 }
 
 // What is not plain is refused, and every refusal of a name says which names would do.
@@ -199,17 +480,10 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"shape,dimensions,unit,density_kg_m3\nCube,A=2,furlong,7850\n",
          "Row 2: unknown length unit 'furlong'; valid: 'millimeter', 'centimeter', 'meter', 'inch', 'foot', 'yard'"},
         {"Shpae,dimensions\nCube,A=2\n",
-         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape', 'size', 'sign', "
-         "'index', 'mass')"},
+         "Row 1: the header names no 'shape' column (unknown column 'Shpae'; nearest: 'shape')"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadItemList(c.csv, Settings());
-            ADD_FAILURE() << c.csv << " was read";
-        } catch (const ImportError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.csv;
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.csv), c.message) << c.csv;
     // Names from long lists: the message names the nearest few, and the one meant among them.
     const struct {
         std::string row;
@@ -219,11 +493,14 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
         {"+,Metal & Alloy,Steel carbon,,Cube,,,A=2,m,1",
          "Row 2: unknown material 'Steel carbon' in 'Metal & Alloy'; nearest: ", "'Steel, carbon'"},
         {"+,Metal and Alloy,Steel,,Cube,,,A=2,m,1",
-         "Row 2: unknown category 'Metal and Alloy'; nearest: ", "'Metal & Alloy'"},
+         "Row 2: unknown category 'Metal and Alloy'; valid: ", "'Metal & Alloy'"},
         {"+,,,7850,Bar_round,,,A=2,m,1", "Row 2: unknown shape 'Bar_round'; nearest: ", "'Bar_Round'"},
-        {"+,,,7850,H-Beam,hea,,Length=2,m,1", "Row 2: unknown family 'hea' of H-Beam; nearest: ", "'HEA'"},
+        {"+,,,7850,H-Beam,hea,,Length=2,m,1", "Row 2: unknown family 'hea' of H-Beam; valid: ", "'HEA'"},
         {"+,,,7850,H-Beam,HEA,HEA 201,Length=2,m,1",
-         "Row 2: unknown size 'HEA 201' of H-Beam HEA; nearest: ", "'190 x 200 x 6.5 x 10'"},
+         "Row 2: unknown size 'HEA 201' of H-Beam HEA; nearest: ", "'HEA 200 (190 x 200 x 6.5 x 10)'"},
+        {",,,7850,,,HEA 201,Length=2,m,1",
+         "Row 2: unknown size 'HEA 201'; nearest: ", "'HEA 200 (190 x 200 x 6.5 x 10)'"},
+        {"+,,,7850,I-Beam,XYZ,,Length=6,meter,1", "Row 2: unknown family 'XYZ' of I-Beam; valid: ", "'IPE'"},
     };
     for (const auto& n : names) {
         try {
@@ -245,10 +522,11 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
 }
 
 // Names a spreadsheet would take for formulas are exported with an apostrophe before them and read back as they
-// were, a name that starts with an apostrophe included.
+// were, a name that starts with an apostrophe included. (A name starting with a tab is no name: Add and the import
+// refuse control characters.)
 TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
 {
-    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "\tTab", "'plain", "plain"};
+    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "'plain", "plain"};
     std::vector<ItemInputs> items;
     for (const char* name : names) {
         ItemInputs item;
@@ -355,8 +633,8 @@ TEST(ItemImport, FilesThatAreNoItemList)
         const char* message;
     } cases[] = {
         {"", "The file is empty."},
-        {"a,b\n1,2\n", "Row 1: the header names no 'shape' column (unknown column 'a'; nearest: 'mass', 'shape', "
-                       "'family', 'mass_kg', 'category')"},
+        // "a" and "b" are dimensions of some shapes.
+        {"a,b\n1,2\n", "Row 1: the header names no 'shape' column"},
         {kHeader, "The file holds no items."},
         {kHeader + "\"open", "Row 2: a quote is never closed"},
         {std::string("shape\nCu\0be\n", 12), "Row 2: the file holds a NUL byte"},
@@ -366,15 +644,30 @@ TEST(ItemImport, FilesThatAreNoItemList)
             ReadItemList(c.text, Settings());
             ADD_FAILURE() << c.message;
         } catch (const ImportError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            const std::string_view message = c.message;
+            if (message.ends_with(": "))
+                EXPECT_TRUE(std::string_view(e.what()).starts_with(message)) << e.what();
+            else
+                EXPECT_EQ(e.what(), message);
         }
+    }
+    // A list without its header row: the refusal says which columns there are.
+    try {
+        ReadItemList("Cube,A=2,m,7850\nCube,A=3,m,7850\n", Settings());
+        ADD_FAILURE() << "a list without a header was read";
+    } catch (const ImportError& e) {
+        std::string columns;
+        for (const std::string_view name : ItemsCsvInputColumnNames())
+            columns += (columns.empty() ? "" : ", ") + std::string(name);
+        EXPECT_EQ(std::string(e.what()), "Row 1: the header names no column of an item list; it would name some of " +
+                                             columns + ", or a dimension of a shape (Width, Length, ...)");
     }
 }
 
 TEST(ItemImport, WeighsTheFixtureToTheGoldenReport)
 {
-    EXPECT_EQ(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter"),
-              TestData("report_import.txt"));
+    EXPECT_TRUE(test_support::MatchesGolden(
+        WeighItemList(TestData("items_import.csv"), Settings(), "gram", "cubic millimeter"), "report_import.txt"));
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "parsec", "liter"), ImportError);
     EXPECT_THROW(WeighItemList(TestData("items_import.csv"), Settings(), "gram", "parsec"), ImportError);
 }
@@ -395,9 +688,71 @@ TEST(ItemImport, WeighingRowByRowGivesWhatBookingEveryRowGives)
     EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot"),
               ReportFileText(BuildReport(booked.ReportLines(), booked.TotalMass() / units.massFactor, "pound",
                                          booked.TotalVolume() / units.volumeFactor, "cubic foot")));
-    EXPECT_EQ(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv),
-              ReportFileText(ItemsCsvRows(booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(),
-                                          booked.TotalMass(), booked.TotalVolume(), units)));
+    // The weighed list carries the fixture's "note" column through; the window's export has none.
+    Rows weighed = ParseCsv(WeighItemList(csv, Settings(), "pound", "cubic foot", WeighOutput::ItemsCsv));
+    const auto note = std::find(weighed[0].begin(), weighed[0].end(), "note") - weighed[0].begin();
+    for (auto& row : weighed)
+        row.erase(row.begin() + note);
+    EXPECT_EQ(weighed, ParseCsv(ReportFileText(ItemsCsvRows(
+                           booked.ItemRecords(), booked.ItemMasses(), booked.ItemVolumes(), booked.TotalMass(),
+                           booked.TotalVolume(), units, booked.ItemAreas(), booked.TotalArea().Known()))));
+}
+
+// A list comes back as it came: with its separator and decimal commas, and with the columns the reader does not know
+// in their places.
+TEST(ItemImport, AWeighedListKeepsItsSeparatorsAndItsOwnColumns)
+{
+    const std::string list = "Pos;shape;dimensions;unit;quantity;density_kg_m3;Note\n"
+                             "A1;Cube;A=2,5;mm;2;7850,5;first\n"
+                             "A2;Cube;A=1;mm;1;7850;\"hole; drilled\"\n";
+    std::string csv = WeighItemList(list, Settings(), "gram", "cubic millimeter", WeighOutput::ItemsCsv);
+    // Make the second row a SUBTRACT row through its own list: the sign column is read where it stands.
+    const std::string signedList = "sign;Pos;shape;dimensions;unit;quantity;density_kg_m3\n"
+                                   "+;A1;Cube;A=2;mm;1;1000\n"
+                                   "-;A2;Cube;A=1;mm;1;1000\n";
+    const std::string subtracted =
+        WeighItemList(signedList, Settings(), "gram", "cubic millimeter", WeighOutput::ItemsCsv);
+    const Rows rows = ParseCsv(csv, ';');
+    ASSERT_EQ(rows.size(), 4u) << csv;
+    const std::vector<std::string>& header = rows[0];
+    const auto at = [&header](std::string_view name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    ASSERT_LT(at("Note"), header.size());
+    EXPECT_EQ(at("Pos"), 0u);
+    EXPECT_EQ(at("Note"), at("density_kg_m3") + 1);
+    EXPECT_EQ(rows[1][at("Pos")], "A1");
+    EXPECT_EQ(rows[2][at("Note")], "hole; drilled");
+    EXPECT_EQ(rows[1][at("density_kg_m3")], "7850,5");
+    EXPECT_EQ(rows[1][at("dimensions")], "A=2,5");
+    for (const char* number : {"volume_m3", "mass_kg", "area_m2", "volume", "mass"})
+        EXPECT_EQ(rows[1][at(number)].find('.'), std::string::npos) << number << ": " << rows[1][at(number)];
+    // Read again, the list gives the same items.
+    const std::vector<ImportedItem> first = ReadItemList(list, Settings());
+    const std::vector<ImportedItem> again = ReadItemList(csv, Settings());
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].inputs.dimensions, first[i].inputs.dimensions) << i;
+        EXPECT_EQ(again[i].inputs.density, first[i].inputs.density) << i;
+        EXPECT_EQ(again[i].computed.cubicMetres, first[i].computed.cubicMetres) << i;
+    }
+    // A SUBTRACT row's results are below zero and each column sums to the totals line.
+    const Rows minus = ParseCsv(subtracted, ';');
+    ASSERT_EQ(minus.size(), 4u);
+    const auto value = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return test_support::ReadNumber(text);
+    };
+    for (const char* name : {"mass_kg", "area_m2"}) {
+        const auto column = std::find(minus[0].begin(), minus[0].end(), name) - minus[0].begin();
+        EXPECT_LT(value(minus[2][column]), 0) << name;
+        EXPECT_EQ(value(minus[1][column]) + value(minus[2][column]), value(minus[3][column])) << name;
+    }
+    // Another separator can be asked for: a comma, and with it the decimal point.
+    WeighOptions points(WeighOutput::ItemsCsv);
+    points.csvFormat = ItemsCsvFormat{','};
+    csv = WeighItemList(list, Settings(), "gram", "cubic millimeter", points);
+    EXPECT_EQ(ParseCsv(csv)[1][at("density_kg_m3")], "7850.5");
 }
 
 // All or nothing while reading row by row: a bad last row leaves the totals as they were, though every row before it

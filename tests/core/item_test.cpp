@@ -1,10 +1,13 @@
-#include "totals/Item.h"
+#include "items/Item.h"
+#include "totals/Booking.h"
 
 #include "common/Fault.h"
 #include "common/NumberFormat.h"
+#include "profiles/ProfileTable.h"
 #include "totals/Accumulator.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
+#include "tests/TestText.h"
 #include "tests/core/PanelTexts.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +167,62 @@ TEST_F(ItemTest, ComputesTheVolumeInCubicMetresAndTheShapeLines)
     EXPECT_EQ(standard.shapeLines, (std::vector<std::string>{"H-Beam: 100 x 100 x 6 x 10 mm", "Length =  6 (meter)"}));
 }
 
+// The item's surface is all its pieces' in m², from the shape's formula in the square of the length unit, or for a
+// standard size from its outline and end faces; the quantity signs it as it signs the volume.
+TEST_F(ItemTest, ComputesTheSurfaceOfAllPiecesInSquareMetres)
+{
+    const struct {
+        const char* name;
+        ItemInputs inputs;
+        double squareMetres;
+    } cases[] = {
+        {"two cubes of 10 mm", Inputs("Cube", {{"A", "10"}}, LengthUnit::Millimeter, 2), 2 * 600e-6},
+        {"a cube of an inch", Inputs("Cube", {{"A", "1"}}, LengthUnit::Inch), 6 * 0.0254 * 0.0254},
+        {"a cube of a yard", Inputs("Cube", {{"A", "1"}}, LengthUnit::Yard), 6 * 0.9144 * 0.9144},
+        {"no cube", Inputs("Cube", {{"A", "10"}}, LengthUnit::Centimeter, 0), 0},
+        {"a cube less", Inputs("Cube", {{"A", "10"}}, LengthUnit::Centimeter, -1), -0.06},
+    };
+    for (const auto& c : cases) {
+        const ComputedItem item = ComputeItem(c.inputs);
+        ASSERT_TRUE(item.squareMetres.has_value()) << c.name;
+        EXPECT_DOUBLE_EQ(*item.squareMetres, c.squareMetres) << c.name;
+    }
+
+    ItemInputs beam = Inputs("H-Beam", {{"Length", "6"}}, LengthUnit::Meter, 3);
+    beam.family = "HEB";
+    beam.size = "100 x 100 x 6 x 10";
+    const ProfileRow* row = WeighingRow("H-Beam", beam.size);
+    ASSERT_NE(row, nullptr);
+    const ComputedItem standard = ComputeItem(beam);
+    ASSERT_TRUE(standard.squareMetres.has_value());
+    EXPECT_DOUBLE_EQ(*standard.squareMetres, 3 * (SurfacePerMetre(*row) * 6 + 2 * 20.4 / 7860));
+}
+
+// A surface that has no value leaves the item as it always was: computed, with its volume.
+TEST_F(ItemTest, ASurfaceWithoutValueNeverStopsTheItem)
+{
+    const struct {
+        const char* name;
+        ItemInputs inputs;
+        double cubicMetres;
+    } cases[] = {
+        {"an oblong with one end inside the other",
+         Inputs("Oblong 1", {{"Diameter (d)", "2"}, {"Diameter (D)", "10"}, {"Width (a)", "1"}, {"Thickness (h)", "1"}},
+                LengthUnit::Meter),
+         (2 + 10) * 0.5 * 1 + (4 + 100) * 3.14159 / 8},
+        {"a plate whose faces overflow",
+         Inputs("Plate_Rectangular", {{"Width", "1e300"}, {"Thickness", "1e-300"}, {"Length", "1e10"}},
+                LengthUnit::Meter),
+         1e10},
+    };
+    for (const auto& c : cases) {
+        const ComputedItem item = ComputeItem(c.inputs);
+        ASSERT_EQ(item.status, Status::Computed) << c.name;
+        EXPECT_DOUBLE_EQ(item.cubicMetres, c.cubicMetres) << c.name;
+        EXPECT_FALSE(item.squareMetres.has_value()) << c.name;
+    }
+}
+
 TEST_F(ItemTest, WhatIsNotComputed)
 {
     ItemInputs noLength = Inputs("H-Beam", {}, LengthUnit::Meter);
@@ -218,9 +277,14 @@ TEST_F(ItemTest, BookingCommitsTheItemWithItsRecordAndAppendsItsBlock)
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(totals.TotalVolume(), -item.cubicMetres);
     EXPECT_EQ(totals.ItemMass(), item.cubicMetres * 7850.0f);
-    EXPECT_EQ(totals.ReportLines(),
-              (std::vector<std::string>{"-", "Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 10 (millimeter)",
-                                        "Quantity: 2", "Weight: 15.7 (gram)", "Volume: 2000 (cubic millimeter)"}));
+    // The sign line, then the block of the record kept, with the values booked.
+    std::vector<std::string> booked{"-"};
+    for (std::string& line : test_support::JoinedLines([&](const auto& line) {
+             BookedItemBlock(totals.ItemRecords()[0], item, ItemMaterial{7850.0f, "7850", 0}, totals.ItemMass(),
+                             totals.ItemVolume(), units, line);
+         }))
+        booked.push_back(std::move(line));
+    EXPECT_EQ(totals.ReportLines(), booked);
     ASSERT_EQ(totals.ItemRecords().size(), 1u);
     const ItemInputs& record = totals.ItemRecords()[0];
     EXPECT_EQ(record.sign, '-');

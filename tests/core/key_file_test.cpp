@@ -135,6 +135,17 @@ TEST(KeyFileWrite, WrittenValueReadsBack)
     EXPECT_EQ(KeyFile::FromText(file.Text()).ReadString("Name", "5", ""), "Brass, CuZn37");
 }
 
+// "[k=v]" reads as a section header: once a value ends the key "[k"'s line with "]", the file holds no such key.
+TEST(KeyFileWrite, AValueThatMakesTheLineAHeaderReadsAsTheTextDoes)
+{
+    KeyFile file = KeyFile::FromText("[A]\n[k=x\nj=y\n");
+    file.Write("A", "[k", "v]");
+    EXPECT_EQ(file.Text(), "[A]\n[k=v]\nj=y\n");
+    EXPECT_EQ(file.Read("A", "[k"), std::nullopt);
+    EXPECT_EQ(file.Read("A", "j"), std::nullopt);
+    EXPECT_EQ(file.Read("k=v", "j"), "y");
+}
+
 TEST(KeyFileHighestNumberedKey, IgnoresNonNumbersAndLeadingZeros)
 {
     const KeyFile file = KeyFile::FromText("[Name]\n0=a\n7=b\nx=c\n012=d\n");

@@ -1,4 +1,4 @@
-#include "shapes/LengthUnits.h"
+#include "units/LengthUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "common/KeyFile.h"
 #include "materials/Materials.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "shapes/ShapeCatalogue.h"
-#include "totals/UnitTables.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,8 @@ TEST(NearestValues, EachNameOnceAndNoMoreThanAsked)
 {
     const std::vector<NamedValue> values = {{"Water", {}}, {"Water", {}}, {"Water, sea", {}}, {"Wax", {}}};
     const std::vector<std::size_t> nearest = NearestValues("water", values);
-    EXPECT_EQ(nearest, (std::vector<std::size_t>{0, 2, 3}));
+    // "Wax" is three edits from "water": too far to be offered.
+    EXPECT_EQ(nearest, (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(NearestValues("water", values, 1), (std::vector<std::size_t>{0}));
     EXPECT_TRUE(NearestValues("water", {}).empty());
 }
@@ -169,12 +170,14 @@ TEST(UnknownNameMessage, NamesTheNearestOrAllOfAFewInOneForm)
     const std::vector<NamedValue> materials = Materials();
     const std::string steel = UnknownNameMessage("material", "Steel carbon", materials, " in 'Metal & Alloy'");
     EXPECT_TRUE(steel.starts_with(
-        "unknown material 'Steel carbon' in 'Metal & Alloy'; nearest: 'Steel, carbon', 'Steel, carbon C45 (1.0503)', "))
+        "unknown material 'Steel carbon' in 'Metal & Alloy'; nearest: 'Steel, carbon', 'Steel, carbon C45 (1.0503)'"))
         << steel;
     std::size_t separators = 0;
     for (std::size_t at = steel.find("', '"); at != std::string::npos; at = steel.find("', '", at + 1))
         ++separators;
-    EXPECT_EQ(separators, kNearestNameCount - 1) << steel;
+    EXPECT_LE(separators, kNearestNameCount - 1) << steel;
+    // A name far from every valid one gets no list of far ones.
+    EXPECT_EQ(UnknownNameMessage("material", "Unobtainium", materials), "unknown material 'Unobtainium'");
 
     // Six length units are named whole, in list order, however far the typed text is.
     std::vector<std::string_view> lengthUnits;

@@ -2,6 +2,8 @@
 
 #include "tests/TestFiles.h"
 
+#include "tests/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,15 +16,7 @@
 namespace quillet {
 namespace {
 
-std::string Identifier(std::string_view text)
-{
-    std::string id;
-    for (char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            id += c;
-    }
-    return id;
-}
+using test_support::Identifier;
 
 std::vector<const ProfileRow*> RowsOf(std::string_view shape, std::string_view family, std::string_view label)
 {

@@ -1,10 +1,14 @@
+#include "items/Report.h"
 #include "tests/TestFiles.h"
 #include "tests/core/ChildProcess.h"
-#include "totals/Report.h"
 
 #include "common/Fault.h"
+#include "items/Item.h"
 #include "totals/Accumulator.h"
+#include "totals/Booking.h"
+#include "units/UnitTables.h"
 
+#include "tests/TestText.h"
 #include "tests/core/PanelTexts.h"
 
 #include <gtest/gtest.h>
@@ -45,18 +49,29 @@ std::vector<std::string> ReportOf(const Accumulator& a, double massFactor, std::
     return BuildReport(a.ReportLines(), totalMassInUnit, massUnit, totalVolumeInUnit, volumeUnit);
 }
 
-// A steel cube of 100 mm added, two cubes of 50 mm taken away, with the start-up units gram and cubic millimeter.
+// A steel cube of 100 mm added, two cubes of 50 mm taken away, with the start-up units gram and cubic millimeter,
+// booked as ADD and SUBTRACT book them.
 Accumulator AddSubtractSession()
 {
     Accumulator a;
-    a.CommitItem(1000000.0 / 1000000000, Sign::Add, [] { return kSteel; });
-    for (const char* line : {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 100 (millimeter)", "Quantity: 1",
-                             "Weight: 7850 (gram)", "Volume: 1000000 (cubic millimeter)"})
-        a.AppendReportLine(line);
-    a.CommitItem(250000.0 / 1000000000, Sign::Subtract, [] { return kSteel; });
-    for (const char* line : {"Material: Steel; Density: 7850 kg/m3", "CUBE:", "A = 50 (millimeter)", "Quantity: 2",
-                             "Weight: 1962.5 (gram)", "Volume: 250000 (cubic millimeter)"})
-        a.AppendReportLine(line);
+    const DisplayUnits units{"gram", kGram, "cubic millimeter", kCubicMillimetre};
+    const auto book = [&](char sign, const char* side, int32_t quantity) {
+        ItemInputs inputs;
+        inputs.sign = sign;
+        inputs.material = "Steel";
+        inputs.shape = "Cube";
+        inputs.dimensions = {{"A", side}};
+        inputs.quantity = quantity;
+        const ComputedItem item = ComputeItem(inputs);
+        BookItem(
+            a, inputs, item,
+            [] {
+                return ItemMaterial{kSteel, "7850", 0};
+            },
+            units);
+    };
+    book('+', "100", 1);
+    book('-', "50", 2);
     return a;
 }
 
@@ -72,15 +87,13 @@ protected:
 
 TEST_F(ReportFile, AddSubtractSessionMatchesGoldenFileByteForByte)
 {
-    const std::string golden = test_support::TestData("report_add_subtract.txt");
-
     const std::vector<std::string> report =
         ReportOf(AddSubtractSession(), kGram, "gram", kCubicMillimetre, "cubic millimeter");
-    EXPECT_EQ(ReportFileText(report), golden);
+    EXPECT_TRUE(test_support::MatchesGolden(ReportFileText(report), "report_add_subtract.txt"));
 
     const fs::path saved = dir_ / "report.txt";
     SaveReportFile(saved.string(), report);
-    EXPECT_EQ(ReadBytes(saved), golden);
+    EXPECT_TRUE(test_support::SameText(ReadBytes(saved), ReportFileText(report)));
     EXPECT_EQ(Entries(), std::vector<std::string>{"report.txt"});
 }
 
@@ -236,6 +249,33 @@ INSTANTIATE_TEST_SUITE_P(
                               {"a= 2 (meter)", "b= 4 (meter)", "Height(H)= 2 (meter)", "Length(L)= 10 (meter)",
                                "Level(h)= 1 (meter)"}}),
     [](const auto& info) { return std::string(info.param.id); });
+
+// The one place the tests state what an item's block looks like (the golden file item_block.txt, a line each);
+// every other test takes its block from the code.
+TEST(Report, AnItemBlockIsMaterialShapeQuantityWeightAndVolume)
+{
+    const std::vector<std::string> shapeLines = {"CUBE:", "A = 100 (millimeter)"};
+    ItemBlockParts parts;
+    parts.materialName = "Steel, carbon";
+    parts.densityLabel = "490.059";
+    parts.densityUnit = 2;  // lb/ft3
+    parts.shapeLines = shapeLines;
+    parts.quantityText = "3";
+    parts.massInUnit = 23550;
+    parts.massUnit = "gram";
+    parts.volumeInUnit = 0.003;
+    parts.volumeUnit = "cubic meter";
+    const auto block = [&parts] {
+        return test_support::JoinedLines([&](const auto& line) { ItemBlock(parts, line); });
+    };
+    std::string text;
+    for (const std::string& line : block())
+        text += line + "\n";
+    EXPECT_TRUE(test_support::MatchesGolden(text, "item_block.txt"));
+    // No material selected: no material line.
+    parts.densityUnit = -1;
+    EXPECT_EQ(block().front(), shapeLines.front());
+}
 
 TEST(Report, FileTextEndsEveryLineWithCarriageReturnLineFeed)
 {

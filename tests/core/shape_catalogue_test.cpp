@@ -1,5 +1,7 @@
 #include "shapes/ShapeCatalogue.h"
 
+#include "tests/TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -15,15 +17,7 @@
 namespace quillet {
 namespace {
 
-std::string Identifier(std::string_view text)
-{
-    std::string id;
-    for (char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            id += c;
-    }
-    return id;
-}
+using test_support::Identifier;
 
 std::set<int> IndexesWhere(bool (*predicate)(const ShapeInfo&))
 {

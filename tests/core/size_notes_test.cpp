@@ -28,7 +28,7 @@ struct NoteCase {
 
 class SizeNoteTest : public testing::TestWithParam<NoteCase> {};
 
-TEST_P(SizeNoteTest, ShowsDesignationAndTheWeightTheCalculationUses)
+TEST_P(SizeNoteTest, ShowsDesignationAndTheWeightAndSurfaceTheCalculationUses)
 {
     const NoteCase& c = GetParam();
     EXPECT_EQ(SizeNote(Row(c.shape, c.family, c.label)), c.note);
@@ -36,16 +36,22 @@ TEST_P(SizeNoteTest, ShowsDesignationAndTheWeightTheCalculationUses)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeNoteTest,
-    testing::Values(
-        NoteCase{"Catalogue", "H-Beam", "HEA", "190 x 200 x 6.5 x 10", "HEA 200 \u00b7 42.3 kg/m"},
-        NoteCase{"WholeNumber", "H-Beam", "All types", "1118 x 405 x 26 x 45", "W 1100x499 \u00b7 499 kg/m"},
-        NoteCase{"Estimate", "Angle", "Equal", "20 x 20 x 2.5", "L 20x20x2.5 \u00b7 \u22480.75 kg/m"},
-        NoteCase{"ProvisionalName", "I-Beam", "IPESA", "76.6 x 55 x 2.5 x 3.5", "IPESA 80? \u00b7 4.63 kg/m"},
-        NoteCase{"ProvisionalNameAndEstimate", "Tee Bar", "Standard", "30 x 35 x 4",
-                 "T 30x35x4? \u00b7 \u22481.93 kg/m"},
-        // A label that stands in two families weighs what its last row says, and so does its note.
-        NoteCase{"LabelOfALaterRow", "I-Beam", "IPEA", "267 x 135 x 5.5 x 8.7", "IPE A 270 \u00b7 30.73 kg/m"},
-        NoteCase{"LabelOfALaterFamily", "H-Beam", "HD", "569 x 454 x 78 x 125", "HD 400 x 1086 \u00b7 1088 kg/m"}),
+    testing::Values(NoteCase{"Catalogue", "H-Beam", "HEA", "190 x 200 x 6.5 x 10",
+                             "HEA 200 \u00b7 42.3 kg/m \u00b7 1.14 m\u00b2/m"},
+                    NoteCase{"WholeNumber", "H-Beam", "All types", "1118 x 405 x 26 x 45",
+                             "W 1100x499 \u00b7 499 kg/m \u00b7 3.75 m\u00b2/m"},
+                    NoteCase{"Estimate", "Angle", "Equal", "20 x 20 x 2.5",
+                             "L 20x20x2.5 \u00b7 \u22480.75 kg/m \u00b7 \u22480.080 m\u00b2/m"},
+                    NoteCase{"ProvisionalName", "I-Beam", "IPESA", "76.6 x 55 x 2.5 x 3.5",
+                             "IPESA 80? \u00b7 4.63 kg/m \u00b7 \u22480.368 m\u00b2/m"},
+                    NoteCase{"ProvisionalNameAndEstimate", "Tee Bar", "Standard", "30 x 35 x 4",
+                             "T 30x35x4? \u00b7 \u22481.93 kg/m \u00b7 \u22480.130 m\u00b2/m"},
+                    // A label that stands in two families weighs what its last row says, and so does its note; its
+                    // surface too comes from that row, whose radii may be another table's (20 mm here, 15 mm as HD).
+                    NoteCase{"LabelOfALaterRow", "I-Beam", "IPEA", "267 x 135 x 5.5 x 8.7",
+                             "IPE A 270 \u00b7 30.73 kg/m \u00b7 1.04 m\u00b2/m"},
+                    NoteCase{"LabelOfALaterFamily", "H-Beam", "HD", "569 x 454 x 78 x 125",
+                             "HD 400 x 1086 \u00b7 1088 kg/m \u00b7 2.76 m\u00b2/m"}),
     [](const testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
 
 TEST(SizeNoteTest, EveryNoteAgreesWithTheLookup)
@@ -55,9 +61,24 @@ TEST(SizeNoteTest, EveryNoteAgreesWithTheLookup)
         SCOPED_TRACE(note);
         EXPECT_FALSE(row.designation.empty());
         EXPECT_EQ(note.rfind(row.designation, 0), 0u);
-        const std::string weight = FormatUnitWeight(ProfileUnitWeight(row.shape, row.label)) + " kg/m";
-        EXPECT_EQ(note.substr(note.size() - weight.size()), weight);
+        // What a search shows of the size is the note without its surface.
+        EXPECT_EQ(note.rfind(SizeWeightNote(row) + " \u00b7 ", 0), 0u);
+        const ProfileRow* weighing = WeighingRow(row.shape, row.label);
+        ASSERT_NE(weighing, nullptr);
+        const std::string figures = FormatUnitWeight(ProfileUnitWeight(row.shape, row.label)) + " kg/m \u00b7 " +
+                                    (weighing->outlineBasis == OutlineBasis::Sharp ? "\u2248" : "") +
+                                    FormatSurfacePerMetre(SurfacePerMetre(*weighing)) + " m\u00b2/m";
+        ASSERT_GE(note.size(), figures.size());
+        EXPECT_EQ(note.substr(note.size() - figures.size()), figures);
     }
+}
+
+TEST(FormatSurfacePerMetreTest, WritesThreeFigures)
+{
+    EXPECT_EQ(FormatSurfacePerMetre(0.0768), "0.077");
+    EXPECT_EQ(FormatSurfacePerMetre(0.30264), "0.303");
+    EXPECT_EQ(FormatSurfacePerMetre(1.1357), "1.14");
+    EXPECT_EQ(FormatSurfacePerMetre(2), "2.00");
 }
 
 TEST(FormatUnitWeightTest, WritesTheShortestDecimal)

@@ -1,8 +1,8 @@
 #include "common/Fault.h"
+#include "items/Report.h"
 #include "profiles/ProfileTable.h"
-#include "shapes/LengthUnits.h"
 #include "totals/Accumulator.h"
-#include "totals/Report.h"
+#include "units/LengthUnits.h"
 
 #include <gtest/gtest.h>
 

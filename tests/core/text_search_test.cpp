@@ -73,6 +73,17 @@ std::vector<std::vector<std::string>> Single(std::initializer_list<const char*> 
     return entries;
 }
 
+// Words in another order are found only where a search asks for them, and only when nothing holds the text as typed.
+TEST(RankedMatchesTest, WordsInAnyOrderAreAFallback)
+{
+    const auto entries = Single({"gallon [UK]", "gallon [US, dry]", "gallon [US, liquid]", "US gallon jug"});
+    EXPECT_TRUE(RankedMatches("US liquid", entries).empty());
+    EXPECT_EQ(RankedMatches("US liquid", entries, WordOrder::Any), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(RankedMatches("US gallon", entries, WordOrder::Any), (std::vector<std::size_t>{3}));
+    EXPECT_EQ(RankedMatches("dry US", entries, WordOrder::Any), (std::vector<std::size_t>{1}));
+    EXPECT_TRUE(RankedMatches("UK dry", entries, WordOrder::Any).empty());
+}
+
 TEST(RankedMatchesTest, BestRankFirstAndListOrderWithinARank)
 {
     const auto entries = Single({"centiliter", "deciliter", "liter [dry]", "cubic meter", "liter", "milliliter"});

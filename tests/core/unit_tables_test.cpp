@@ -1,4 +1,5 @@
-#include "totals/UnitTables.h"
+#include "units/LengthUnits.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,10 @@ namespace {
 
 using TableFn = std::span<const UnitRow> (*)();
 
-// A row whose index, name and factor are fixed: the lists select rows by index, so a row that moves or a factor
-// that changes in its last digit is a fault.
+// A unit whose factor is fixed: a factor that changes in its last digit, or a unit that is gone, is a fault. Rows
+// are found by their names, so a unit added anywhere in a table moves no pinned row.
 struct PinnedRow {
     const char* test_name;
-    int index;
     std::string_view name;
     double factor;
 };
@@ -30,146 +30,137 @@ std::string PinnedName(const testing::TestParamInfo<PinnedRow>& info)
 
 void ExpectRow(std::span<const UnitRow> table, const PinnedRow& pinned)
 {
-    ASSERT_GE(pinned.index, 0);
-    ASSERT_LT(static_cast<size_t>(pinned.index), table.size());
-    const UnitRow& row = table[static_cast<size_t>(pinned.index)];
-    EXPECT_EQ(row.name, pinned.name);
-    EXPECT_EQ(row.factor, pinned.factor);  // exact: the same decimal constant
-}
-
-TEST(UnitTables, RowCounts)
-{
-    EXPECT_EQ(MassUnitTable().size(), 168u);
-    EXPECT_EQ(CommonMassUnitTable().size(), 15u);
-    EXPECT_EQ(VolumeUnitTable().size(), 79u);
+    const int index = FindUnit(table, pinned.name);
+    ASSERT_GE(index, 0) << pinned.name;
+    EXPECT_EQ(table[static_cast<size_t>(index)].factor, pinned.factor);  // exact: the same decimal constant
 }
 
 class MassUnitRow : public testing::TestWithParam<PinnedRow> {};
 
-TEST_P(MassUnitRow, IndexNameAndFactor)
+TEST_P(MassUnitRow, NameAndFactor)
 {
     ExpectRow(MassUnitTable(), GetParam());
 }
 
 const PinnedRow kPinnedMassRows[] = {
-    {"Row000_arratel_artel_Arab", 0, "arratel, artel [Arab]", 0.5},
-    {"Row010_carat_international", 10, "carat [international]", 0.0002},
-    {"Row011_carat_metric", 11, "carat [metric]", 0.0002},
-    {"Row012_carat_UK", 12, "carat [UK]", 0.000259196},
-    {"Row018_cental", 18, "cental", 45.359237},
-    {"Row019_centigram", 19, "centigram", 0.00001},
-    {"Row029_decigram", 29, "decigram", 0.0001},
-    {"Row031_dekagram", 31, "dekagram", 0.01},
-    {"Row036_dram", 36, "dram", 0.001771845},
-    {"Row037_dram_apothecaries", 37, "dram [apothecaries]", 0.003887935},
-    {"Row038_dyne", 38, "dyne", 0.00000102},
-    {"Row045_gigagram", 45, "gigagram", 1000000},
-    {"Row046_gigatonne", 46, "gigatonne", 1000000000000},
-    {"Row049_grain", 49, "grain", 0.000064799},
-    {"Row050_gram", 50, "gram", 0.001},
-    {"Row054_hectogram", 54, "hectogram", 0.1},
-    {"Row055_hundredweight_long_UK", 55, "hundredweight [long, UK]", 50.80234544},
-    {"Row056_hundredweight_short_US", 56, "hundredweight [short, US]", 45.359237},
-    {"Row057_hyl", 57, "hyl", 9.80665},
-    {"Row063_kilogram", 63, "kilogram", 1},
-    {"Row064_kiloton_long_UK", 64, "kiloton [long, UK]", 1016046.9088},
-    {"Row065_kiloton_short_US", 65, "kiloton [short, US]", 907184.74},
-    {"Row066_kilotonne", 66, "kilotonne", 1000000},
-    {"Row068_kip", 68, "kip", 453.59237},
-    {"Row074_lb_lbs", 74, "lb, lbs", 0.45359237},
-    {"Row079_libra_metric", 79, "libra [metric]", 1},
-    {"Row081_long_ton", 81, "long ton", 1016.0469088},
-    {"Row091_megagram", 91, "megagram", 1000},
-    {"Row092_megatonne", 92, "megatonne", 1000000000},
-    {"Row094_metric_ton", 94, "metric ton", 1000},
-    {"Row095_millier", 95, "millier", 1000},
-    {"Row096_milligram", 96, "milligram", 0.000001},
-    {"Row099_myriagram", 99, "myriagram", 10},
-    {"Row100_Newton", 100, "Newton", 0.101971621},
-    {"Row110_ounce", 110, "ounce", 0.028349523},
-    {"Row111_ounce_troy", 111, "ounce [troy]", 0.031103477},
-    {"Row113_pennyweight_troy", 113, "pennyweight [troy]", 0.001555174},
-    {"Row117_pound", 117, "pound", 0.45359237},
-    {"Row118_pound_metric", 118, "pound [metric]", 0.5},
-    {"Row119_pound_troy", 119, "pound [troy]", 0.373241722},
-    {"Row135_scruple_troy", 135, "scruple [troy]", 0.001295978},
-    {"Row137_seer_Pakistan", 137, "seer [Pakistan]", 1},
-    {"Row139_short_ton", 139, "short ton", 907.18474},
-    {"Row141_slug", 141, "slug", 14.593903},
-    {"Row142_stone", 142, "stone", 6.35029318},
-    {"Row147_technische_mass_einheit_TME", 147, "technische mass einheit (TME)", 9.80665},
-    {"Row153_ton_long_UK", 153, "ton [long, UK]", 1016.0469088},
-    {"Row154_ton_metric", 154, "ton [metric]", 1000},
-    {"Row155_ton_short_US", 155, "ton [short, US]", 907.18474},
-    {"Row158_tonne", 158, "tonne", 1000},
-    {"Row161_troy_ounce", 161, "troy ounce", 0.031103477},
-    {"Row162_troy_pound", 162, "troy pound", 0.373241722},
-    {"Row167_zentner_Germany", 167, "zentner [Germany]", 50},
+    {"arratel_artel_Arab", "arratel, artel [Arab]", 0.5},
+    {"carat_international", "carat [international]", 0.0002},
+    {"carat_metric", "carat [metric]", 0.0002},
+    {"carat_UK", "carat [UK]", 0.000259196},
+    {"cental", "cental", 45.359237},
+    {"centigram", "centigram", 0.00001},
+    {"decigram", "decigram", 0.0001},
+    {"dekagram", "dekagram", 0.01},
+    {"dram", "dram", 0.001771845},
+    {"dram_apothecaries", "dram [apothecaries]", 0.003887935},
+    {"dyne", "dyne", 0.00000102},
+    {"gigagram", "gigagram", 1000000},
+    {"gigatonne", "gigatonne", 1000000000000},
+    {"grain", "grain", 0.000064799},
+    {"gram", "gram", 0.001},
+    {"hectogram", "hectogram", 0.1},
+    {"hundredweight_long_UK", "hundredweight [long, UK]", 50.80234544},
+    {"hundredweight_short_US", "hundredweight [short, US]", 45.359237},
+    {"hyl", "hyl", 9.80665},
+    {"kilogram", "kilogram", 1},
+    {"kiloton_long_UK", "kiloton [long, UK]", 1016046.9088},
+    {"kiloton_short_US", "kiloton [short, US]", 907184.74},
+    {"kilotonne", "kilotonne", 1000000},
+    {"kip", "kip", 453.59237},
+    {"lb_lbs", "lb, lbs", 0.45359237},
+    {"libra_metric", "libra [metric]", 1},
+    {"long_ton", "long ton", 1016.0469088},
+    {"megagram", "megagram", 1000},
+    {"megatonne", "megatonne", 1000000000},
+    {"metric_ton", "metric ton", 1000},
+    {"millier", "millier", 1000},
+    {"milligram", "milligram", 0.000001},
+    {"myriagram", "myriagram", 10},
+    {"Newton", "Newton", 0.101971621},
+    {"ounce", "ounce", 0.028349523},
+    {"ounce_troy", "ounce [troy]", 0.031103477},
+    {"pennyweight_troy", "pennyweight [troy]", 0.001555174},
+    {"pound", "pound", 0.45359237},
+    {"pound_metric", "pound [metric]", 0.5},
+    {"pound_troy", "pound [troy]", 0.373241722},
+    {"scruple_troy", "scruple [troy]", 0.001295978},
+    {"seer_Pakistan", "seer [Pakistan]", 1},
+    {"short_ton", "short ton", 907.18474},
+    {"slug", "slug", 14.593903},
+    {"stone", "stone", 6.35029318},
+    {"technische_mass_einheit_TME", "technische mass einheit (TME)", 9.80665},
+    {"ton_long_UK", "ton [long, UK]", 1016.0469088},
+    {"ton_metric", "ton [metric]", 1000},
+    {"ton_short_US", "ton [short, US]", 907.18474},
+    {"tonne", "tonne", 1000},
+    {"troy_ounce", "troy ounce", 0.031103477},
+    {"troy_pound", "troy pound", 0.373241722},
+    {"zentner_Germany", "zentner [Germany]", 50},
 };
 
 INSTANTIATE_TEST_SUITE_P(GivenRows, MassUnitRow, testing::ValuesIn(kPinnedMassRows), PinnedName);
 
 class VolumeUnitRow : public testing::TestWithParam<PinnedRow> {};
 
-TEST_P(VolumeUnitRow, IndexNameAndFactor)
+TEST_P(VolumeUnitRow, NameAndFactor)
 {
     ExpectRow(VolumeUnitTable(), GetParam());
 }
 
 const PinnedRow kPinnedVolumeRows[] = {
-    {"Row000_acre_foot", 0, "acre foot", 1233.48185532},
-    {"Row001_acre_foot_US_survey", 1, "acre foot [US survey]", 1233.489},
-    {"Row007_barrel_US_liquid", 7, "barrel [US, liquid]", 0.119240472},
-    {"Row008_barrel_US_petroleum", 8, "barrel [US, petroleum]", 0.158987296},
-    {"Row009_board_foot", 9, "board foot", 0.002359737},
-    {"Row014_centiliter", 14, "centiliter", 0.00001},
-    {"Row015_cord_firewood", 15, "cord [firewood]", 3.624556416},
-    {"Row017_cubic_centimeter", 17, "cubic centimeter", 0.000001},
-    {"Row019_cubic_decimeter", 19, "cubic decimeter", 0.001},
-    {"Row020_cubic_dekameter", 20, "cubic dekameter", 1000},
-    {"Row021_cubic_foot", 21, "cubic foot", 0.028316847},
-    {"Row022_cubic_inch", 22, "cubic inch", 0.000016387},
-    {"Row023_cubic_kilometer", 23, "cubic kilometer", 1000000000},
-    {"Row024_cubic_meter", 24, "cubic meter", 1},
-    {"Row025_cubic_mile", 25, "cubic mile", 4168181843.058454},
-    {"Row026_cubic_millimeter", 26, "cubic millimeter", 0.000000001},
-    {"Row027_cubic_yard", 27, "cubic yard", 0.764554861},
-    {"Row029_cup_metric", 29, "cup [metric]", 0.00025},
-    {"Row030_cup_US", 30, "cup [US]", 0.000236588},
-    {"Row031_deciliter", 31, "deciliter", 0.0001},
-    {"Row032_dekaliter", 32, "dekaliter", 0.01},
-    {"Row033_dram", 33, "dram", 0.000003697},
-    {"Row037_gallon_UK", 37, "gallon [UK]", 0.00454609},
-    {"Row038_gallon_US_dry", 38, "gallon [US, dry]", 0.004404884},
-    {"Row039_gallon_US_liquid", 39, "gallon [US, liquid]", 0.003785412},
-    {"Row042_hectare_meter", 42, "hectare meter", 10000},
-    {"Row043_hectoliter", 43, "hectoliter", 0.1},
-    {"Row047_kiloliter", 47, "kiloliter", 1},
-    {"Row048_liter", 48, "liter", 0.001},
-    {"Row050_megaliter", 50, "megaliter", 1000},
-    {"Row051_milliliter", 51, "milliliter", 0.000001},
-    {"Row052_minim_UK", 52, "minim [UK]", 0.00000005919388021},
-    {"Row054_ounce_UK_liquid", 54, "ounce [UK, liquid]", 0.000028413},
-    {"Row055_ounce_US_liquid", 55, "ounce [US, liquid]", 0.000029574},
-    {"Row058_pint_UK", 58, "pint [UK]", 0.000568261},
-    {"Row060_pint_US_liquid", 60, "pint [US, liquid]", 0.000473176},
-    {"Row063_pony", 63, "pony", 0.000029574},
-    {"Row066_quart_UK", 66, "quart [UK]", 0.001136523},
-    {"Row068_quart_US_liquid", 68, "quart [US, liquid]", 0.000946353},
-    {"Row070_shot", 70, "shot", 0.000029574},
-    {"Row071_stere", 71, "stere", 1},
-    {"Row072_Tablespoon_metric", 72, "Tablespoon [metric]", 0.000015},
-    {"Row074_Tablespoon_US", 74, "Tablespoon [US]", 0.000014787},
-    {"Row075_Teaspoon_metric", 75, "Teaspoon [metric]", 0.000005},
-    {"Row077_Teaspoon_US", 77, "Teaspoon [US]", 0.000004929},
-    {"Row078_yard", 78, "yard", 0.764554861},
+    {"acre_foot", "acre foot", 1233.48185532},
+    {"acre_foot_US_survey", "acre foot [US survey]", 1233.489},
+    {"barrel_US_liquid", "barrel [US, liquid]", 0.119240472},
+    {"barrel_US_petroleum", "barrel [US, petroleum]", 0.158987296},
+    {"board_foot", "board foot", 0.002359737},
+    {"centiliter", "centiliter", 0.00001},
+    {"cord_firewood", "cord [firewood]", 3.624556416},
+    {"cubic_centimeter", "cubic centimeter", 0.000001},
+    {"cubic_decimeter", "cubic decimeter", 0.001},
+    {"cubic_dekameter", "cubic dekameter", 1000},
+    {"cubic_foot", "cubic foot", 0.028316847},
+    {"cubic_inch", "cubic inch", 0.000016387},
+    {"cubic_kilometer", "cubic kilometer", 1000000000},
+    {"cubic_meter", "cubic meter", 1},
+    {"cubic_mile", "cubic mile", 4168181843.058454},
+    {"cubic_millimeter", "cubic millimeter", 0.000000001},
+    {"cubic_yard", "cubic yard", 0.764554861},
+    {"cup_metric", "cup [metric]", 0.00025},
+    {"cup_US", "cup [US]", 0.000236588},
+    {"deciliter", "deciliter", 0.0001},
+    {"dekaliter", "dekaliter", 0.01},
+    {"dram", "dram", 0.000003697},
+    {"gallon_UK", "gallon [UK]", 0.00454609},
+    {"gallon_US_dry", "gallon [US, dry]", 0.004404884},
+    {"gallon_US_liquid", "gallon [US, liquid]", 0.003785412},
+    {"hectare_meter", "hectare meter", 10000},
+    {"hectoliter", "hectoliter", 0.1},
+    {"kiloliter", "kiloliter", 1},
+    {"liter", "liter", 0.001},
+    {"megaliter", "megaliter", 1000},
+    {"milliliter", "milliliter", 0.000001},
+    {"minim_UK", "minim [UK]", 0.00000005919388021},
+    {"ounce_UK_liquid", "ounce [UK, liquid]", 0.000028413},
+    {"ounce_US_liquid", "ounce [US, liquid]", 0.000029574},
+    {"pint_UK", "pint [UK]", 0.000568261},
+    {"pint_US_liquid", "pint [US, liquid]", 0.000473176},
+    {"pony", "pony", 0.000029574},
+    {"quart_UK", "quart [UK]", 0.001136523},
+    {"quart_US_liquid", "quart [US, liquid]", 0.000946353},
+    {"shot", "shot", 0.000029574},
+    {"stere", "stere", 1},
+    {"Tablespoon_metric", "Tablespoon [metric]", 0.000015},
+    {"Tablespoon_US", "Tablespoon [US]", 0.000014787},
+    {"Teaspoon_metric", "Teaspoon [metric]", 0.000005},
+    {"Teaspoon_US", "Teaspoon [US]", 0.000004929},
+    {"yard", "yard", 0.764554861},
 };
 
 INSTANTIATE_TEST_SUITE_P(GivenRows, VolumeUnitRow, testing::ValuesIn(kPinnedVolumeRows), PinnedName);
 
 class CommonMassUnitRow : public testing::TestWithParam<PinnedRow> {};
 
-TEST_P(CommonMassUnitRow, IndexNameAndFactor)
+TEST_P(CommonMassUnitRow, NameAndFactor)
 {
     ExpectRow(CommonMassUnitTable(), GetParam());
 }
@@ -180,26 +171,28 @@ TEST_P(CommonMassUnitRow, SameRowInFullTable)
     const PinnedRow& pinned = GetParam();
     const int full = FindUnit(MassUnitTable(), pinned.name);
     ASSERT_GE(full, 0) << pinned.name;
+    const int common = FindUnit(CommonMassUnitTable(), pinned.name);
+    ASSERT_GE(common, 0) << pinned.name;
     EXPECT_EQ(MassUnitTable()[static_cast<size_t>(full)].factor,
-              CommonMassUnitTable()[static_cast<size_t>(pinned.index)].factor);
+              CommonMassUnitTable()[static_cast<size_t>(common)].factor);
 }
 
 const PinnedRow kCommonMassRows[] = {
-    {"Row000_dram", 0, "dram", 0.001771845},
-    {"Row001_grain", 1, "grain", 0.000064799},
-    {"Row002_gram", 2, "gram", 0.001},
-    {"Row003_hectogram", 3, "hectogram", 0.1},
-    {"Row004_hundredweight_long_UK", 4, "hundredweight [long, UK]", 50.80234544},
-    {"Row005_hundredweight_short_US", 5, "hundredweight [short, US]", 45.359237},
-    {"Row006_kilogram", 6, "kilogram", 1},
-    {"Row007_lb_lbs", 7, "lb, lbs", 0.45359237},
-    {"Row008_milligram", 8, "milligram", 0.000001},
-    {"Row009_ounce", 9, "ounce", 0.028349523},
-    {"Row010_pound", 10, "pound", 0.45359237},
-    {"Row011_ton_long_UK", 11, "ton [long, UK]", 1016.0469088},
-    {"Row012_ton_metric", 12, "ton [metric]", 1000},
-    {"Row013_ton_short_US", 13, "ton [short, US]", 907.18474},
-    {"Row014_tonne", 14, "tonne", 1000},
+    {"dram", "dram", 0.001771845},
+    {"grain", "grain", 0.000064799},
+    {"gram", "gram", 0.001},
+    {"hectogram", "hectogram", 0.1},
+    {"hundredweight_long_UK", "hundredweight [long, UK]", 50.80234544},
+    {"hundredweight_short_US", "hundredweight [short, US]", 45.359237},
+    {"kilogram", "kilogram", 1},
+    {"lb_lbs", "lb, lbs", 0.45359237},
+    {"milligram", "milligram", 0.000001},
+    {"ounce", "ounce", 0.028349523},
+    {"pound", "pound", 0.45359237},
+    {"ton_long_UK", "ton [long, UK]", 1016.0469088},
+    {"ton_metric", "ton [metric]", 1000},
+    {"ton_short_US", "ton [short, US]", 907.18474},
+    {"tonne", "tonne", 1000},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllRows, CommonMassUnitRow, testing::ValuesIn(kCommonMassRows), PinnedName);
@@ -323,15 +316,25 @@ struct FindCase {
     const char* test_name;
     TableFn table;
     std::string_view query;
-    int expected;
+    const char* expected;  // the name of the row found, nullptr for none
 };
+
+// The name of the row at index, or nullptr for -1.
+const char* RowName(std::span<const UnitRow> table, int index)
+{
+    return index < 0 ? nullptr : table[static_cast<size_t>(index)].name.data();
+}
 
 class FindUnitCase : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindUnitCase, ReturnsRowIndexOrMinusOne)
 {
     const FindCase& c = GetParam();
-    EXPECT_EQ(FindUnit(c.table(), c.query), c.expected);
+    const int found = FindUnit(c.table(), c.query);
+    if (c.expected)
+        EXPECT_STREQ(RowName(c.table(), found), c.expected);
+    else
+        EXPECT_EQ(found, -1);
 }
 
 std::span<const UnitRow> EmptyTable()
@@ -339,24 +342,23 @@ std::span<const UnitRow> EmptyTable()
     return {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FindUnitCase,
-                         testing::Values(FindCase{"FirstMassRow", MassUnitTable, "arratel, artel [Arab]", 0},
-                                         FindCase{"LastMassRow", MassUnitTable, "zentner [Germany]", 167},
-                                         FindCase{"GramInFullList", MassUnitTable, "gram", 50},
-                                         FindCase{"GramInCommonList", CommonMassUnitTable, "gram", 2},
-                                         FindCase{"CubicMillimeter", VolumeUnitTable, "cubic millimeter", 26},
-                                         FindCase{"LastVolumeRow", VolumeUnitTable, "yard", 78},
-                                         FindCase{"WholeNameNotPrefixOfLonger", MassUnitTable, "pound", 117},
-                                         FindCase{"PrefixIsNoMatch", MassUnitTable, "ton", -1},
-                                         FindCase{"PartOfCommaListIsNoMatch", MassUnitTable, "lb", -1},
-                                         FindCase{"CaseMatters", MassUnitTable, "newton", -1},
-                                         FindCase{"TrailingBlankIsNoMatch", MassUnitTable, "gram ", -1},
-                                         FindCase{"EmptyQuery", MassUnitTable, "", -1},
-                                         FindCase{"NameFromOtherTable", CommonMassUnitTable, "stone", -1},
-                                         FindCase{"EmptyTable", EmptyTable, "gram", -1}),
-                         [](const testing::TestParamInfo<FindCase>& info) {
-                             return std::string(info.param.test_name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindUnitCase,
+    testing::Values(FindCase{"FirstMassRow", MassUnitTable, "arratel, artel [Arab]", "arratel, artel [Arab]"},
+                    FindCase{"LastMassRow", MassUnitTable, "zentner [Germany]", "zentner [Germany]"},
+                    FindCase{"GramInFullList", MassUnitTable, "gram", "gram"},
+                    FindCase{"GramInCommonList", CommonMassUnitTable, "gram", "gram"},
+                    FindCase{"CubicMillimeter", VolumeUnitTable, "cubic millimeter", "cubic millimeter"},
+                    FindCase{"LastVolumeRow", VolumeUnitTable, "yard", "yard"},
+                    FindCase{"WholeNameNotPrefixOfLonger", MassUnitTable, "pound", "pound"},
+                    FindCase{"PrefixIsNoMatch", MassUnitTable, "ton", nullptr},
+                    FindCase{"PartOfCommaListIsNoMatch", MassUnitTable, "lb", nullptr},
+                    FindCase{"CaseMatters", MassUnitTable, "newton", nullptr},
+                    FindCase{"TrailingBlankIsNoMatch", MassUnitTable, "gram ", nullptr},
+                    FindCase{"EmptyQuery", MassUnitTable, "", nullptr},
+                    FindCase{"NameFromOtherTable", CommonMassUnitTable, "stone", nullptr},
+                    FindCase{"EmptyTable", EmptyTable, "gram", nullptr}),
+    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.test_name); });
 
 // The command line's unit options: names in any case, symbols only as written, every other text refused.
 class FindUnitNamedCase : public testing::TestWithParam<FindCase> {};
@@ -364,32 +366,48 @@ class FindUnitNamedCase : public testing::TestWithParam<FindCase> {};
 TEST_P(FindUnitNamedCase, ReturnsRowIndexOrMinusOne)
 {
     const FindCase& c = GetParam();
-    EXPECT_EQ(FindUnitNamed(c.table(), c.query), c.expected);
+    const int found = FindUnitNamed(c.table(), c.query);
+    if (c.expected)
+        EXPECT_STREQ(RowName(c.table(), found), c.expected);
+    else
+        EXPECT_EQ(found, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindUnitNamedCase,
-    testing::Values(
-        FindCase{"NameAsListed", MassUnitTable, "kilogram", 63},
-        FindCase{"NameInCapitals", MassUnitTable, "KILOGRAM", 63},
-        FindCase{"NameInOtherCaseWithBrackets", MassUnitTable, "Ton [Metric]", 154},
-        FindCase{"CapitalisedNameInLowerCase", MassUnitTable, "newton", 100},
-        FindCase{"GramSymbol", MassUnitTable, "g", 50}, FindCase{"KilogramSymbol", MassUnitTable, "kg", 63},
-        FindCase{"TonneSymbol", MassUnitTable, "t", 158}, FindCase{"MilligramSymbol", MassUnitTable, "mg", 96},
-        FindCase{"PoundSymbolIsThePound", MassUnitTable, "lb", 117},
-        FindCase{"OunceSymbolIsNotTroy", MassUnitTable, "oz", 110},
-        FindCase{"MegagramIsNotMilligram", MassUnitTable, "Mg", -1},
-        FindCase{"SymbolInCapitals", MassUnitTable, "KG", -1}, FindCase{"PluralSymbol", MassUnitTable, "kgs", -1},
-        FindCase{"PrefixOfName", MassUnitTable, "kilo", -1}, FindCase{"BlankAroundName", MassUnitTable, " gram", -1},
-        FindCase{"EmptyText", MassUnitTable, "", -1}, FindCase{"VolumeSymbolInMassTable", MassUnitTable, "m3", -1},
-        FindCase{"CubicMillimeterSymbol", VolumeUnitTable, "mm3", 26},
-        FindCase{"CubicCentimeterSymbol", VolumeUnitTable, "cm3", 17},
-        FindCase{"CubicMeterSymbol", VolumeUnitTable, "m3", 24}, FindCase{"LiterSymbol", VolumeUnitTable, "l", 48},
-        FindCase{"MilliliterSymbol", VolumeUnitTable, "ml", 51},
-        FindCase{"CubicInchSymbol", VolumeUnitTable, "in3", 22},
-        FindCase{"CubicFootSymbol", VolumeUnitTable, "ft3", 21},
-        FindCase{"VolumeNameInOtherCase", VolumeUnitTable, "Cubic Meter", 24},
-        FindCase{"MegaliterIsNotMilliliter", VolumeUnitTable, "ML", -1}),
+    testing::Values(FindCase{"NameAsListed", MassUnitTable, "kilogram", "kilogram"},
+                    FindCase{"NameInCapitals", MassUnitTable, "KILOGRAM", "kilogram"},
+                    FindCase{"NameInOtherCaseWithBrackets", MassUnitTable, "Ton [Metric]", "ton [metric]"},
+                    FindCase{"CapitalisedNameInLowerCase", MassUnitTable, "newton", "Newton"},
+                    FindCase{"GramSymbol", MassUnitTable, "g", "gram"},
+                    FindCase{"KilogramSymbol", MassUnitTable, "kg", "kilogram"},
+                    FindCase{"TonneSymbol", MassUnitTable, "t", "tonne"},
+                    FindCase{"MilligramSymbol", MassUnitTable, "mg", "milligram"},
+                    FindCase{"PoundSymbolIsThePound", MassUnitTable, "lb", "pound"},
+                    FindCase{"OunceSymbolIsNotTroy", MassUnitTable, "oz", "ounce"},
+                    FindCase{"MegagramIsNotMilligram", MassUnitTable, "Mg", nullptr},
+                    FindCase{"SymbolInCapitals", MassUnitTable, "KG", nullptr},
+                    // Other names people write, in any case; only in their own table.
+                    FindCase{"PluralSymbolIsAnotherName", MassUnitTable, "kgs", "kilogram"},
+                    FindCase{"PluralInTheShortList", CommonMassUnitTable, "Tonnes", "tonne"},
+                    FindCase{"Pounds", MassUnitTable, "lbs", "lb, lbs"},
+                    FindCase{"BritishSpelling", VolumeUnitTable, "Litre", "liter"},
+                    FindCase{"CubicMetres", VolumeUnitTable, "cubic metres", "cubic meter"},
+                    FindCase{"GallonByItsCountry", VolumeUnitTable, "US gallon", "gallon [US, liquid]"},
+                    FindCase{"VolumeNameInMassTable", MassUnitTable, "litre", nullptr},
+                    FindCase{"PrefixOfName", MassUnitTable, "kilo", nullptr},
+                    FindCase{"BlankAroundName", MassUnitTable, " gram", nullptr},
+                    FindCase{"EmptyText", MassUnitTable, "", nullptr},
+                    FindCase{"VolumeSymbolInMassTable", MassUnitTable, "m3", nullptr},
+                    FindCase{"CubicMillimeterSymbol", VolumeUnitTable, "mm3", "cubic millimeter"},
+                    FindCase{"CubicCentimeterSymbol", VolumeUnitTable, "cm3", "cubic centimeter"},
+                    FindCase{"CubicMeterSymbol", VolumeUnitTable, "m3", "cubic meter"},
+                    FindCase{"LiterSymbol", VolumeUnitTable, "l", "liter"},
+                    FindCase{"MilliliterSymbol", VolumeUnitTable, "ml", "milliliter"},
+                    FindCase{"CubicInchSymbol", VolumeUnitTable, "in3", "cubic inch"},
+                    FindCase{"CubicFootSymbol", VolumeUnitTable, "ft3", "cubic foot"},
+                    FindCase{"VolumeNameInOtherCase", VolumeUnitTable, "Cubic Meter", "cubic meter"},
+                    FindCase{"MegaliterIsNotMilliliter", VolumeUnitTable, "ML", nullptr}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.test_name); });
 
 // FindUnitNamed takes the first row a text names: a second row named by the same text in another case, or a symbol
@@ -413,6 +431,13 @@ TEST_P(UnitTableShape, EveryTypedNameNamesOneUnit)
         EXPECT_TRUE(symbols.insert(row.symbol).second) << "two rows with symbol " << row.symbol;
         EXPECT_EQ(FindUnitNamed(table, row.symbol), &row - table.data()) << row.symbol;
     }
+    // Another name of a unit is no unit's name, nor another unit's other name.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (const std::string_view alias : quillet::UnitAliases(table, i)) {
+            EXPECT_TRUE(names.insert(lower(alias)).second) << alias << " names two units";
+            EXPECT_EQ(FindUnitNamed(table, alias), static_cast<int>(i)) << alias;
+        }
+    }
 }
 
 TEST(UnitTables, UnknownUnitNamesTheNearestBySymbolToo)
@@ -425,6 +450,27 @@ TEST(UnitTables, UnknownUnitNamesTheNearestBySymbolToo)
     EXPECT_TRUE(cubic.starts_with("unknown volume unit 'm\u00B3'; nearest: 'cubic meter', ")) << cubic;
     const std::string megagram = UnknownUnitMessage("mass unit", MassUnitTable(), "Mg");
     EXPECT_NE(megagram.find("'milligram'"), std::string::npos) << megagram;
+}
+
+// The surface units are the squares of the length units of the same names; the list opens on square metres.
+TEST(UnitTables, SurfaceUnitsAreSquaresOfTheLengthUnits)
+{
+    const struct {
+        const char* name;
+        LengthUnit unit;
+    } rows[] = {{"m\u00b2", LengthUnit::Meter},
+                {"cm\u00b2", LengthUnit::Centimeter},
+                {"mm\u00b2", LengthUnit::Millimeter},
+                {"ft\u00b2", LengthUnit::Foot},
+                {"in\u00b2", LengthUnit::Inch}};
+    EXPECT_EQ(AreaUnitTable().size(), std::size(rows));
+    for (const auto& r : rows) {
+        const int row = FindUnit(AreaUnitTable(), r.name);
+        ASSERT_GE(row, 0) << r.name;
+        const double metres = MetresPerUnit(r.unit);
+        EXPECT_DOUBLE_EQ(AreaUnitTable()[static_cast<std::size_t>(row)].factor, metres * metres) << r.name;
+    }
+    EXPECT_EQ(AreaUnitTable()[0].name, "m\u00b2");
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 // Inputs are decoded by hand (no FuzzedDataProvider) so that the regression test, built by the normal compiler,
 // reads a stored finding exactly as the fuzzer did.
 
+#include "common/Csv.h"
 #include "common/Fault.h"
 #include "common/KeyFile.h"
+#include "common/Money.h"
 #include "common/NumberFormat.h"
-#include "totals/ItemImport.h"
-#include "totals/ItemsCsv.h"
+#include "lists/ItemList.h"
+#include "lists/ItemsCsv.h"
+#include "prices/PriceCsv.h"
+#include "prices/PriceFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -428,6 +432,55 @@ inline std::string CheckItemsCsv(std::string_view input)
     } catch (const ImportCancelled&) {
     } catch (const std::exception& e) {
         failure += std::string("ReadItemList threw something other than an ImportError: ") + e.what() + "\n";
+    }
+    return failure;
+}
+
+// ---- The price list: amounts, the price file and its CSV form ----------------------------------------------------
+// Input: one byte choosing the reader (an amount with "." or ",", the price file, the CSV), then its text.
+// Properties: each reader gives a value or refuses with its own error, nothing else escapes; what it gives, written
+// out again, reads back as the same value, so that nothing read is ever changed by being kept.
+inline std::string CheckPriceList(std::string_view input)
+{
+    if (input.empty())
+        return {};
+    const std::string_view text = input.substr(1);
+    std::string failure;
+    switch (static_cast<uint8_t>(input[0]) % 4) {
+    case 0:
+    case 1: {
+        const char separator = input[0] % 2 == 0 ? '.' : ',';
+        try {
+            const Money amount = Money::Parse(text, separator);
+            if (Money::Parse(amount.Text(separator), separator) != amount)
+                failure += "the amount " + amount.Text() + " does not read back\n";
+        } catch (const std::invalid_argument&) {
+        } catch (const std::exception& e) {
+            failure += std::string("Money::Parse threw something other than invalid_argument: ") + e.what() + "\n";
+        }
+        break;
+    }
+    case 2:
+        try {
+            const PriceList prices = ReadPriceFileText(text, "fuzz.ini");
+            if (!(ReadPriceFileText(PriceFileText(prices), "again.ini") == prices))
+                failure += "the price file written back reads differently\n";
+        } catch (const Fault& e) {
+            if (e.kind() != FaultKind::FileRead)
+                failure += std::string("the price file threw a fault other than FileRead: ") + e.what() + "\n";
+        } catch (const std::exception& e) {
+            failure += std::string("the price file threw something other than a Fault: ") + e.what() + "\n";
+        }
+        break;
+    default:
+        try {
+            const PriceList prices = ReadPriceCsv(text);
+            if (!(ReadPriceCsv(PriceCsvText(prices)) == prices))
+                failure += "the price CSV written back reads differently\n";
+        } catch (const PriceCsvError&) {
+        } catch (const std::exception& e) {
+            failure += std::string("the price CSV threw something other than a PriceCsvError: ") + e.what() + "\n";
+        }
     }
     return failure;
 }

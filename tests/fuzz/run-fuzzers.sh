@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer + ASan + UBSan) and runs each for a bounded time.
 #   tests/fuzz/run-fuzzers.sh [seconds per target, default 60] [target ...]
-# Targets: parse_decimal format_number key_file items_csv (all by default). The corpora grow in build-fuzz/corpus/<target>,
+# Targets: parse_decimal format_number key_file items_csv price_list (all by default). The corpora grow in build-fuzz/corpus/<target>,
 # seeded from the stored regression cases (tests/data/fuzz/<target>) and, for key files, the shipped category files.
 # A finding is written to build-fuzz/findings/<target>/ and makes the script fail: keep it as a regression case by
 # copying it into tests/data/fuzz/<target>/ once fixed.
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file items_csv)
+[ ${#targets[@]} -gt 0 ] || targets=(parse_decimal format_number key_file items_csv price_list)
 build="${QUILLET_FUZZ_BUILD:-build-fuzz}"
 . scripts/ensure-deps.sh
 quillet_ensure_deps clang libclang-rt-dev

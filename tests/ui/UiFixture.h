@@ -5,7 +5,9 @@
 #include "app/ui/Unit1.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
+#include "items/Item.h"
 #include "tests/TestFiles.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,25 @@ public:
         return {};
     }
 
+    // The report lines the core's booking makes for an item the window booked (its sign line and block), from the
+    // record the window kept, with the material as the window shows it now and the units selected now: a test that
+    // the window's lines equal them shows that the window books through the core and adds nothing of its own. What a
+    // block looks like is the report's tests' to say.
+    std::vector<std::string> CoreBookedLines(std::size_t item) const
+    {
+        const ItemInputs& record = form->Totals.ItemRecords()[item];
+        const ItemMaterial material{record.density, form->DensityLabel->text().toStdString(),
+                                    form->ComboBox6->currentIndex()};
+        std::vector<std::string> lines{std::string(1, record.sign)};
+        const ComputedItem computed = ComputeItem(record);
+        for (std::string& line : test_support::JoinedLines([&](const auto& line) {
+                 BookedItemBlock(record, computed, material, form->Totals.ItemMasses()[item],
+                                 form->Totals.ItemVolumes()[item], form->SelectedUnits(), line);
+             }))
+            lines.push_back(std::move(line));
+        return lines;
+    }
+
     QStringList Lines(const char* name) const
     {
         QStringList lines;
@@ -291,6 +312,32 @@ public:
     std::function<bool(int done, int total)> progressAnswer;
     std::function<int(QDialog*)> dialogAnswer;
     std::vector<QUrl> opened;
+};
+
+// A window test played on the keyboard: the main window has it, and every key goes to whatever has the focus, as the
+// user's keys do.
+class KeyboardUiTest : public UiTest {
+public:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+
+    static QString FocusName()
+    {
+        QWidget* focus = Focus();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ASSERT_NE(Focus(), nullptr);
+        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
+    }
 };
 
 }  // namespace quillet::ui::testing

@@ -1,7 +1,14 @@
 // The command line: what each line of arguments asks for, and the real program run as a shell user runs it, with and
 // without a display.
 #include "app/ui/CommandLine.h"
+#include "common/Csv.h"
+#include "common/ui/QtText.h"
+#include "materials/Materials.h"
+#include "prices/PriceCsv.h"
+#include "prices/PriceFile.h"
+#include "tests/TestText.h"
 #include "tests/ui/UiFixture.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +17,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,7 +35,9 @@ QString Joined(const QStringList& arguments)
 
 const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
                                       "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                                      "               [--format report|csv] [--output FILE]\n"
+                                      "               [--format report|csv] [--prices FILE]\n"
+                                      "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
+                                      "               [--output FILE]\n"
                                       "       quillet --list-units mass|volume\n"
                                       "       quillet --help | --version\n");
 
@@ -64,8 +77,8 @@ struct UsageCase {
     const char* message;  // the first line on standard error, after "quillet: "
 };
 
-// Anything else is a usage error: the program ends with status 2, says what is wrong and shows the usage lines, and
-// never opens the window as if nothing had been asked.
+// Anything else is a usage error: the program ends with status 2, says what is wrong in one line and where to read
+// more, as GNU tools do, and never opens the window as if nothing had been asked.
 TEST(CommandLine, UsageErrorsEndWithStatusTwo)
 {
     const UsageCase cases[] = {
@@ -87,12 +100,21 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--mass-unit", "kilogram"}, "option '--mass-unit' is used only with --weigh"},
         {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh"},
         {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh"},
+        {{"quillet", "--prices", "p.csv"}, "option '--prices' is used only with --weigh"},
+        {{"quillet", "--weigh", "a.csv", "--prices", "p.csv"}, "option '--prices' is used only with --format csv"},
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
         {{"quillet", "--list-units", "weight"}, "unknown unit list 'weight'; valid: 'mass', 'volume'"},
         {{"quillet", "--weigh", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
-        {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metre"},
-         "unknown volume unit 'cubic metre'; nearest: 'cubic meter', "},
+        {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metr"},
+         "unknown volume unit 'cubic metr'; nearest: 'cubic meter', "},
         {{"quillet", "--weigh", "a.csv", "--mass-unit", "KG"}, "unknown mass unit 'KG'; nearest: 'kilogram', "},
+        {{"quillet", "--decimal-comma"}, "option '--decimal-comma' is used only with --weigh"},
+        {{"quillet", "--weigh", "a.csv", "--csv-separator", "tab"},
+         "option '--csv-separator' is used only with --format csv"},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", "pipe"},
+         "unknown separator 'pipe'; valid: 'comma', 'semicolon', 'tab'"},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", ",", "--decimal-comma"},
+         "--decimal-comma needs another separator than the comma between fields"},
         // Typed text is quoted visibly: an ESC sequence in an argument never reaches the terminal.
         {{"quillet", "--x\x1B]0;owned\x07"}, "unknown option '--x\\x1B]0;owned\\x07'"},
     };
@@ -104,8 +126,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         EXPECT_TRUE(line.output.isEmpty()) << context;
         EXPECT_FALSE(line.weigh) << context;
         EXPECT_TRUE(line.errors.startsWith(QStringLiteral("quillet: ") + QString::fromUtf8(c.message))) << context;
-        EXPECT_TRUE(line.errors.endsWith(QLatin1Char('\n') + kUsage)) << context;
-        EXPECT_EQ(line.errors.count(QLatin1Char('\n')), kUsage.count(QLatin1Char('\n')) + 1) << context;
+        EXPECT_TRUE(line.errors.endsWith(QStringLiteral("\nTry 'quillet --help' for more information.\n"))) << context;
+        EXPECT_EQ(line.errors.count(QLatin1Char('\n')), 2) << context;
     }
 }
 
@@ -120,24 +142,51 @@ TEST(CommandLine, VersionHelpAndUnitLists)
     EXPECT_FALSE(help.startProgram);
     EXPECT_EQ(help.exitCode, kExitDone);
     EXPECT_TRUE(help.output.startsWith(kUsage + QLatin1Char('\n'))) << help.output.toStdString();
-    for (const char* part :
-         {"Mass and volume calculator", "-h, --help", "-v, --version", "--weigh <FILE>", "--mass-unit <UNIT>",
-          "--volume-unit <UNIT>", "--format <report|csv>", "--output <FILE>", "--list-units <mass|volume>",
-          "symbols g, kg, mg, oz, lb, t (mass) or cm3, ft3, in3, m3, mm3, l, ml (volume)",
-          "Fields are separated by commas, semicolons", "must be a whole number of pieces",
-          "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
-        EXPECT_TRUE(help.output.contains(QLatin1String(part))) << part << "\n" << help.output.toStdString();
+    for (const char* part : {"Mass and volume calculator",
+                             "-h, --help",
+                             "-v, --version",
+                             "--weigh <FILE>",
+                             "--mass-unit <UNIT>",
+                             "--volume-unit <UNIT>",
+                             "--format <report|csv>",
+                             "--prices <FILE>",
+                             "--output <FILE>",
+                             "--list-units <mass|volume>",
+                             "Fields are separated by commas, semicolons",
+                             "whole number of pieces",
+                             "--csv-separator <SEP>",
+                             "--decimal-comma",
+                             "below 0 for a SUBTRACT row",
+                             "A column named as a dimension of a shape",
+                             "which alone names the shape and family too",
+                             "The length units of item lists are read in any case",
+                             "written exactly so",
+                             "a FIFO or a shell's <(...)",
+                             "Exit status: 0 done, 1 a list or file that cannot be read, weighed or written"})
+        EXPECT_TRUE(help.output.simplified().contains(QLatin1String(part))) << part << "\n"
+                                                                            << help.output.toStdString();
+    // The paragraphs are wrapped by the program: every symbol the unit options read is named.
+    const QString flowing = help.output.simplified();
+    for (const auto table : {MassUnitTable(), VolumeUnitTable()}) {
+        for (const UnitRow& row : table) {
+            const QString symbol = QLatin1String(" ") + ToQString(row.symbol);
+            if (row.symbol.empty())
+                continue;
+            EXPECT_TRUE(flowing.contains(symbol + QLatin1String(",")) || flowing.contains(symbol + QLatin1String(" (")))
+                << row.symbol;
+        }
+    }
     EXPECT_EQ(ReadCommandLine({"quillet", "-h"}).output, ReadCommandLine({"quillet", "--help"}).output);
 
     // Every name the unit options take, one a line, in the lists' order.
     const QStringList mass = ReadCommandLine({"quillet", "--list-units", "mass"}).output.split(QLatin1Char('\n'));
-    ASSERT_EQ(mass.size(), 168 + 1);
-    EXPECT_EQ(mass.first(), QStringLiteral("arratel, artel [Arab]"));
-    EXPECT_EQ(mass[63], QStringLiteral("kilogram"));
+    ASSERT_EQ(static_cast<std::size_t>(mass.size()), MassUnitTable().size() + 1);
+    for (std::size_t i = 0; i < MassUnitTable().size(); ++i)
+        EXPECT_EQ(mass[static_cast<qsizetype>(i)].toStdString(), MassUnitTable()[i].name);
     EXPECT_TRUE(mass.last().isEmpty());
     const CommandLine volume = ReadCommandLine({"quillet", "--list-units=Volume"});
     EXPECT_FALSE(volume.startProgram);
-    EXPECT_EQ(volume.output.count(QLatin1Char('\n')), 79);
+    EXPECT_EQ(static_cast<std::size_t>(volume.output.count(QLatin1Char('\n'))), VolumeUnitTable().size());
     EXPECT_TRUE(volume.output.startsWith(QStringLiteral("acre foot\n")));
 }
 
@@ -149,6 +198,31 @@ struct WeighCase {
     WeighOutput output;
     const char* outputFile;
 };
+
+// The item list's separator and decimal commas, as --format csv is asked to write them.
+TEST(CommandLine, CsvSeparatorAndDecimalComma)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<char> separator;
+        bool decimalComma;
+    } cases[] = {
+        {{"quillet", "--weigh", "a.csv", "--format", "csv"}, std::nullopt, false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", "Semicolon"}, ';', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", ";"}, ';', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", "\t"}, '\t', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator=comma"}, ',', false},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--decimal-comma"}, std::nullopt, true},
+        {{"quillet", "--weigh", "a.csv", "--format", "csv", "--decimal-comma", "--csv-separator", "tab"}, '\t', true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        ASSERT_TRUE(line.weigh) << Joined(c.arguments).toStdString() << ": " << line.errors.toStdString();
+        EXPECT_EQ(line.weigh->csvSeparator, c.separator) << Joined(c.arguments).toStdString();
+        EXPECT_EQ(line.weigh->decimalComma, c.decimalComma) << Joined(c.arguments).toStdString();
+    }
+    EXPECT_EQ(ReadCommandLine({"quillet", "--weigh", "a.csv", "--output", "-"}).weigh->outputFile, QStringLiteral("-"));
+}
 
 // --weigh ends the program after weighing; unit names are read in any case and the usual symbols as written, and
 // become the unit's name as the report prints it.
@@ -226,6 +300,19 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The rows of a CSV text without the column of that name, which must be there.
+std::vector<std::vector<std::string>> WithoutColumn(const std::string& text, std::string_view name)
+{
+    std::vector<std::vector<std::string>> rows = ParseCsv(text);
+    const auto column = std::find(rows[0].begin(), rows[0].end(), name);
+    EXPECT_NE(column, rows[0].end()) << name;
+    const auto at = column - rows[0].begin();
+    for (auto& row : rows)
+        if (at < static_cast<std::ptrdiff_t>(row.size()))
+            row.erase(row.begin() + at);
+    return rows;
+}
+
 struct Outcome {
     int status;
     QByteArray out;
@@ -284,18 +371,18 @@ TEST(CommandLineProgram, UsageErrorsEndWithStatusTwoWithOrWithoutADisplay)
         const Outcome typo = run({QStringLiteral("--wiegh"), DataFile("items_import.csv")});
         EXPECT_EQ(typo.status, kExitUsageError) << "display: " << display << "\n" << typo.err.toStdString();
         EXPECT_TRUE(typo.out.isEmpty());
-        EXPECT_EQ(typo.err, "quillet: unknown option '--wiegh'\n" + kUsage.toUtf8());
+        EXPECT_EQ(typo.err, "quillet: unknown option '--wiegh'\nTry 'quillet --help' for more information.\n");
 
         const Outcome stray = run({QStringLiteral("list.csv")});
         EXPECT_EQ(stray.status, kExitUsageError);
-        EXPECT_TRUE(stray.err.startsWith("quillet: unexpected argument 'list.csv'\nUsage: "))
+        EXPECT_EQ(stray.err, "quillet: unexpected argument 'list.csv'\nTry 'quillet --help' for more information.\n")
             << stray.err.toStdString();
 
         const Outcome unit = run({QStringLiteral("--weigh"), DataFile("items_import.csv"),
-                                  QStringLiteral("--mass-unit"), QStringLiteral("kgs")});
+                                  QStringLiteral("--mass-unit"), QStringLiteral("kilogrm")});
         EXPECT_EQ(unit.status, kExitUsageError);
         EXPECT_TRUE(unit.out.isEmpty());
-        EXPECT_TRUE(unit.err.startsWith("quillet: unknown mass unit 'kgs'; nearest: 'kilogram', "))
+        EXPECT_TRUE(unit.err.startsWith("quillet: unknown mass unit 'kilogrm'; nearest: 'kilogram'"))
             << unit.err.toStdString();
     }
 
@@ -334,12 +421,12 @@ TEST(CommandLineProgram, ListsUnitsOneALine)
     ProgramRun run;
     const Outcome mass = run({QStringLiteral("--list-units"), QStringLiteral("mass")});
     EXPECT_EQ(mass.status, kExitDone);
-    EXPECT_EQ(mass.out.count('\n'), 168);
+    EXPECT_EQ(static_cast<std::size_t>(mass.out.count('\n')), MassUnitTable().size());
     EXPECT_TRUE(mass.out.contains("\nkilogram\n"));
     const Outcome volume = run({QStringLiteral("--list-units"), QStringLiteral("volume")});
     EXPECT_EQ(volume.status, kExitDone);
     EXPECT_TRUE(volume.out.startsWith("acre foot\n"));
-    EXPECT_EQ(volume.out.count('\n'), 79);
+    EXPECT_EQ(static_cast<std::size_t>(volume.out.count('\n')), VolumeUnitTable().size());
 }
 
 // What --weigh writes is what the window writes for the same list: --output gives the bytes of Save (the report) or
@@ -386,7 +473,7 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     const Outcome toFile = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), report});
     EXPECT_EQ(toFile.status, kExitDone) << toFile.err.toStdString();
     EXPECT_TRUE(toFile.out.isEmpty());
-    EXPECT_EQ(ReadFile(report), saved);
+    EXPECT_TRUE(test_support::SameText(ReadFile(report).toStdString(), saved.toStdString()));
 
     const QString items = run.Home("items.csv");
     // An existing file is replaced, not appended to.
@@ -398,33 +485,150 @@ TEST_F(WeighAsTheWindowWrites, OutputFilesAreByteForByteSaveAndExport)
     const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
                              QStringLiteral("--output"), items});
     EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
-    EXPECT_EQ(ReadFile(items), exported);
+    // The list's "note" column, which the window does not keep, is carried through in its place; the rest is the
+    // window's export cell for cell, and the file ends its lines as Export does.
+    EXPECT_EQ(WithoutColumn(ReadFile(items).toStdString(), "note"), ParseCsv(exported.toStdString()));
+    EXPECT_TRUE(ReadFile(items).endsWith("\r\n"));
 
     QByteArray lf = saved;
     lf.replace("\r\n", "\n");
     const Outcome printed = run({QStringLiteral("--weigh"), list});
     EXPECT_EQ(printed.status, kExitDone) << printed.err.toStdString();
-    EXPECT_EQ(printed.out, lf);
+    EXPECT_TRUE(test_support::SameText(printed.out.toStdString(), lf.toStdString()));
 
-    lf = exported;
-    lf.replace("\r\n", "\n");
     const Outcome printedCsv =
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv")},
             ReadFile(list));
     EXPECT_EQ(printedCsv.status, kExitDone) << printedCsv.err.toStdString();
-    EXPECT_EQ(printedCsv.out, lf);
+    EXPECT_FALSE(printedCsv.out.contains("\r\n"));
+    EXPECT_EQ(WithoutColumn(printedCsv.out.toStdString(), "note"), ParseCsv(exported.toStdString()));
     // Every row has its volume and mass: a spreadsheet gets its weights back.
-    const QList<QByteArray> rows = printedCsv.out.trimmed().split('\n');
-    ASSERT_EQ(rows.size(), 1 + 5 + 1);
-    EXPECT_TRUE(rows[0].endsWith(",volume_m3,mass_kg,volume,volume_unit,mass,mass_unit"));
-    for (const QByteArray& row : rows.mid(1)) {
-        const QList<QByteArray> fields = row.split(',');
-        const QList<QByteArray> results = fields.mid(fields.size() - 6);
-        EXPECT_EQ(results[3], "cubic millimeter") << row.toStdString();
-        EXPECT_EQ(results[5], "gram") << row.toStdString();
-        for (const int number : {0, 1, 2, 4})
-            EXPECT_GT(results[number].toDouble(), 0.0) << row.toStdString();
+    const std::vector<std::vector<std::string>> rows = ParseCsv(printedCsv.out.toStdString());
+    ASSERT_EQ(rows.size(), 1u + 5 + 1);
+    const auto cell = [&rows](const std::vector<std::string>& row, const std::string& name) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), name);
+        EXPECT_NE(at, rows[0].end()) << name;
+        const auto column = static_cast<std::size_t>(at - rows[0].begin());
+        return column < row.size() ? row[column] : std::string();
+    };
+    // A SUBTRACT row's results are below zero, so that each column sums to the totals line.
+    for (std::size_t r = 1; r + 1 < rows.size(); ++r) {
+        EXPECT_EQ(cell(rows[r], "volume_unit"), "cubic millimeter") << "row " << r;
+        EXPECT_EQ(cell(rows[r], "mass_unit"), "gram") << "row " << r;
+        for (const char* number : {"volume_m3", "mass_kg", "volume", "mass"}) {
+            const double value = test_support::ReadNumber(cell(rows[r], number));
+            EXPECT_NE(value, 0.0) << number << " in row " << r;
+            EXPECT_EQ(value < 0, cell(rows[r], "sign") == "-") << number << " in row " << r;
+        }
     }
+    for (const char* number : {"volume_m3", "mass_kg"}) {
+        double sum = 0;
+        for (std::size_t r = 1; r + 1 < rows.size(); ++r)
+            sum += test_support::ReadNumber(cell(rows[r], number));
+        EXPECT_NEAR(sum, test_support::ReadNumber(cell(rows.back(), number)), 1e-9) << number;
+    }
+}
+
+// A list comes by name from a FIFO or a shell's <(...) as from a file, "-" is standard output as it is standard
+// input, a FIFO or device named by --output is written in place, and a closed standard input says so instead of
+// letting another file take its place.
+TEST(CommandLineProgram, StreamsByNameAndTheStandardStreams)
+{
+    ProgramRun run;
+    const QString list = DataFile("items_import.csv");
+    const Outcome plain = run({QStringLiteral("--weigh"), list});
+    ASSERT_EQ(plain.status, kExitDone) << plain.err.toStdString();
+    const Outcome dash = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), QStringLiteral("-")});
+    EXPECT_EQ(dash.status, kExitDone) << dash.err.toStdString();
+    EXPECT_EQ(dash.out, plain.out);
+
+    // A shell command: the program, then its arguments, under the run's environment.
+    const auto shell = [&run](const QString& script, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(run.Environment());
+        process.start(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"), script, ProgramRun::Program()} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << script.toStdString();
+        return Outcome{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    };
+    const Outcome substituted = shell(QStringLiteral("exec \"$0\" --weigh <(cat \"$1\")"), {list});
+    EXPECT_EQ(substituted.status, kExitDone) << substituted.err.toStdString();
+    EXPECT_EQ(substituted.out, plain.out);
+
+    const QString fifo = run.Home("list.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess writer;
+    writer.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("cat \"$1\" > \"$2\""), QStringLiteral("sh"), list, fifo});
+    const Outcome named = run({QStringLiteral("--weigh"), fifo});
+    EXPECT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(named.status, kExitDone) << named.err.toStdString();
+    EXPECT_EQ(named.out, plain.out);
+
+    const Outcome device =
+        run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), QStringLiteral("/dev/null")});
+    EXPECT_EQ(device.status, kExitDone) << device.err.toStdString();
+    const QString copy = run.Home("copy.txt");
+    QProcess reader;
+    reader.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), QStringLiteral("cat \"$1\" > \"$2\""), QStringLiteral("sh"), fifo, copy});
+    const Outcome intoFifo = run({QStringLiteral("--weigh"), list, QStringLiteral("--output"), fifo});
+    EXPECT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(intoFifo.status, kExitDone) << intoFifo.err.toStdString();
+    QByteArray lf = ReadFile(copy);
+    EXPECT_TRUE(lf.contains("\r\n"));
+    lf.replace("\r\n", "\n");
+    EXPECT_EQ(lf, plain.out);
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false) << "the FIFO was replaced by a file";
+
+    const Outcome closed = shell(QStringLiteral("exec \"$0\" --weigh - <&-"), {});
+    EXPECT_EQ(closed.status, kExitFailed);
+    EXPECT_EQ(closed.err, "quillet: Cannot read the standard input: Bad file descriptor.\n");
+}
+
+// The price list in its file (the window's) and in its CSV form (--prices) costs a list alike, and the window's cost
+// line says what its export says.
+TEST_F(WeighAsTheWindowWrites, PricesCostTheListAsTheWindowDoes)
+{
+    const std::string metal(MaterialCategories()[0].text);
+    PriceList prices;
+    prices.SetCurrency("€");
+    prices.SetMaterialPrice({metal, "Steel, carbon", Money::Parse("1.20", '.'), PriceBasis::PerKilogram});
+    prices.SetSizePrice({"I-Beam", "IJS", "100 x 50 x 5 x 7", Money::Parse("14.50", '.'), PriceBasis::PerMetre});
+    prices.SetGalvanizing(Money::Parse("450", '.'));
+    SavePriceFile(Paths().priceList, prices);
+    const QString list = DataFile("items_import.csv");
+    ImportList(list);
+    const QByteArray exported = WindowFile("ExportItems1", "priced.csv");
+
+    ProgramRun run;
+    const QString priceCsv = run.Home("prices.csv");
+    test_support::WriteBytes(QFile::encodeName(priceCsv).toStdString(), PriceCsvText(prices));
+    const QString items = run.Home("items.csv");
+    const Outcome csv = run({QStringLiteral("--weigh"), list, QStringLiteral("--format"), QStringLiteral("csv"),
+                             QStringLiteral("--prices"), priceCsv, QStringLiteral("--output"), items});
+    EXPECT_EQ(csv.status, kExitDone) << csv.err.toStdString();
+    // The list's "note" column is carried through by --format csv; the window keeps none.
+    EXPECT_EQ(WithoutColumn(ReadFile(items).toStdString(), "note"), ParseCsv(exported.toStdString()));
+
+    // The cube of steel 7.85 kg at 1.20 per kg, the hole not charged, the angle (a density without a material) and
+    // the water without a price, the beam 6 m at 14.50 per m.
+    const std::vector<std::vector<std::string>> rows = ParseCsv(exported.toStdString());
+    ASSERT_EQ(rows.size(), 1u + 5 + 1);
+    const auto cost = [&rows](std::size_t row) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), "cost");
+        EXPECT_NE(at, rows[0].end());
+        return rows[row].at(static_cast<std::size_t>(at - rows[0].begin()));
+    };
+    EXPECT_EQ(cost(1), "9.42");
+    EXPECT_EQ(cost(2), "");
+    EXPECT_EQ(cost(3), "\u2014");
+    EXPECT_EQ(cost(4), "87.00");
+    EXPECT_EQ(cost(5), "\u2014");
+    EXPECT_EQ(cost(6), "96.42 (2 items without a price)");
+    EXPECT_NE(Find<QLabel>("CostLabel")->toolTip().indexOf(QStringLiteral("total 96.42 € (2 items without a price)")),
+              -1)
+        << Find<QLabel>("CostLabel")->toolTip().toStdString();
 }
 
 // A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named
@@ -469,13 +673,6 @@ TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
     EXPECT_TRUE(late.out.isEmpty());
     EXPECT_EQ(late.err, "quillet: Row 100002: 'A' is not a valid number ('ten')\n");
     EXPECT_EQ(ReadFile(report), QByteArray("yesterday's report\r\n"));
-
-    // A FIFO is refused at once rather than waited on for ever.
-    const QString fifo = run.Home("list.csv");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const Outcome pipe = run({QStringLiteral("--weigh"), fifo});
-    EXPECT_EQ(pipe.status, kExitFailed);
-    EXPECT_EQ(pipe.err, "quillet: Cannot read the file \"" + fifo.toUtf8() + "\": it is not a regular file.\n");
 
     // A mass that is finite in kilograms but not in grams is refused with its row, never printed as INF.
     const Outcome overflow =

@@ -2,7 +2,7 @@
 #include "conversion/ui/frmMassConversion.h"
 #include "conversion/ui/frmVolumeConversion.h"
 #include "tests/ui/UiFixture.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -32,7 +32,6 @@ struct DialogCase {
     const char* objectName;
     const char* caption;
     std::span<const UnitRow> (*table)();
-    int initialRow;
     const char* initialUnit;
     const char* infoButton;
     const char* otherUnit;  // a target unit with an exact factor
@@ -115,8 +114,6 @@ TEST_P(BothDialogs, FirstOpeningShowsTheInitialState)
         EXPECT_EQ(d.Label4->text(), QStringLiteral("Result: "));
 
         EXPECT_EQ(d.Edit1->text(), QStringLiteral("1"));
-        EXPECT_EQ(d.ComboBox1->currentIndex(), c.initialRow);
-        EXPECT_EQ(d.ComboBox2->currentIndex(), c.initialRow);
         EXPECT_EQ(d.ComboBox1->currentText(), QLatin1String(c.initialUnit));
         EXPECT_EQ(d.ComboBox2->currentText(), QLatin1String(c.initialUnit));
         EXPECT_TRUE(d.Edit2->text().isEmpty());
@@ -313,9 +310,9 @@ TEST_P(BothDialogs, NoSecondErrorBoxWhileOneIsOpen)
 }
 
 const DialogCase kDialogs[] = {
-    {"Volume", "VolumeConversion1", "frmVolumeConv", "Volume Conversion ", VolumeUnitTable, 24, "cubic meter",
+    {"Volume", "VolumeConversion1", "frmVolumeConv", "Volume Conversion ", VolumeUnitTable, "cubic meter",
      "SpeedButton1", "liter", "2.5 cubic meter = 2500 liter"},
-    {"Weight", "MassConversion1", "frmMassConv", "Weight Conversion ", MassUnitTable, 63, "kilogram", "SpeedButton2",
+    {"Weight", "MassConversion1", "frmMassConv", "Weight Conversion ", MassUnitTable, "kilogram", "SpeedButton2",
      "gram", "2.5 kilogram = 2500 gram"},
 };
 
@@ -341,6 +338,25 @@ TEST_F(ConversionDialogTest, ConversionUnitSearchOffersEveryUnitContainingTheTex
         for (const char* name : {"gallon [UK]", "gallon [US, dry]", "gallon [US, liquid]"})
             EXPECT_TRUE(offered.contains(QLatin1String(name))) << name;
     });
+    // A unit's other names and the words of its name in another order find it too.
+    const struct {
+        const char* dialog;
+        const char* typed;
+        const char* first;
+    } others[] = {
+        {"VolumeConversion1", "litre", "liter"},
+        {"VolumeConversion1", "US gallon", "gallon [US, liquid]"},
+        {"MassConversion1", "tonnes", "tonne"},
+    };
+    for (const auto& o : others) {
+        WhileOpen(o.dialog, [&](ConversionDialog& d) {
+            d.ComboBox1->lineEdit()->selectAll();
+            QTest::keyClicks(d.ComboBox1->lineEdit(), QLatin1String(o.typed));
+            const QStringList offered = Offered(d.ComboBox1);
+            ASSERT_FALSE(offered.isEmpty()) << o.typed;
+            EXPECT_EQ(offered.front(), QLatin1String(o.first)) << o.typed;
+        });
+    }
     EXPECT_TRUE(asked.empty());
 }
 

@@ -1,6 +1,8 @@
 // Importing item lists in the window, and the same lists weighed on the command line without a display.
 #include "tests/ui/UiFixture.h"
 
+#include "common/Csv.h"
+
 #include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -55,7 +57,7 @@ TEST_F(ImportTest, FixtureListImportsToTheGoldenReport)
     EXPECT_EQ(asked[0].text, QStringLiteral("5 items added.\r\nUndo takes back the last of them only."));
     EXPECT_EQ(form->Totals.ItemCount(), 5u);
     EXPECT_EQ(Lines("MassListBox").size(), 7);
-    EXPECT_EQ(SavedReport(), Golden("report_import.txt"));
+    EXPECT_TRUE(test_support::MatchesGolden(SavedReport().toStdString(), "report_import.txt"));
 
     // Undo takes back the tank only.
     Click("btnUndo");
@@ -161,6 +163,46 @@ TEST_F(ImportTest, ALongListRunsUnderTheRealProgressDialog)
     EXPECT_NEAR(form->Totals.TotalMass(), 7.85, 1e-9);
 }
 
+// The open dialog starts in the folder of the list or report the user last read or wrote, and always in a folder
+// that exists: given a missing one, the dialog would type its last part in as the name of a file to open.
+TEST_F(ImportTest, OpenDialogStartsInTheFolderOfTheLastListOrReport)
+{
+    const auto startsIn = [this] {
+        openAnswer.clear();
+        openRequests.clear();
+        Action("ImportItems1")->trigger();
+        return openRequests.empty() ? QStringLiteral("(no dialog)") : openRequests.back().proposedPath;
+    };
+    const QDir top(folder.path());
+    for (const char* sub : {"home", "config", "lists", "reports", "gone"})
+        ASSERT_TRUE(top.mkdir(QLatin1String(sub)));
+
+    {
+        // Nothing read or written yet, and no documents folder.
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(top.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(top.filePath(QStringLiteral("config"))));
+        EXPECT_EQ(startsIn(), top.filePath(QStringLiteral("home")));
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+
+    BookCube();
+    saveAnswer = top.filePath(QStringLiteral("lists/items.csv"));
+    Action("ExportItems1")->trigger();
+    EXPECT_EQ(startsIn(), top.filePath(QStringLiteral("lists")));
+    saveAnswer = top.filePath(QStringLiteral("reports/report.txt"));
+    Click("btnSave");
+    EXPECT_EQ(startsIn(), top.filePath(QStringLiteral("reports")));
+    Import(WriteList(Golden("items_import.csv")));
+    EXPECT_EQ(startsIn(), top.path());
+
+    saveAnswer = top.filePath(QStringLiteral("gone/items.csv"));
+    Action("ExportItems1")->trigger();
+    ASSERT_TRUE(QDir(top.filePath(QStringLiteral("gone"))).removeRecursively());
+    EXPECT_EQ(startsIn(), top.path());
+}
+
 TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
 {
     Import(DataFile("items_import.csv"));
@@ -185,6 +227,31 @@ TEST_F(ImportTest, ExportResetImportGivesTheSameTotalsAndBlocks)
     EXPECT_EQ(SavedReport(), report);
 }
 
+// A list from a comma-decimal spreadsheet comes back from Export as it came: semicolons between the fields, decimal
+// commas, and the same items when it is read again.
+TEST_F(ImportTest, ExportWritesTheLastListsSeparators)
+{
+    Import(WriteList("sign;shape;dimensions;unit;quantity;density_kg_m3\r\n"
+                     "+;Cube;A=2,5;mm;2;7850,5\r\n"
+                     "-;Bar_Round;\"Diameter=1,5; Length=100\";mm;1;7850\r\n"));
+    ASSERT_EQ(form->Totals.ItemCount(), 2u);
+    const double mass = form->Totals.TotalMass();
+    saveAnswer = folder.filePath(QStringLiteral("back.csv"));
+    Action("ExportItems1")->trigger();
+    const QByteArray exported = ReadFile(saveAnswer);
+    const std::vector<std::vector<std::string>> rows = ParseCsv(exported.toStdString(), ';');
+    ASSERT_EQ(rows.size(), 4u) << exported.toStdString();
+    const auto cell = [&rows](std::size_t row, std::string_view name) {
+        return rows[row][static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin())];
+    };
+    EXPECT_EQ(cell(1, "density_kg_m3"), "7850,5");
+    EXPECT_EQ(cell(2, "mass_kg").front(), '-');
+    EXPECT_EQ(cell(1, "mass_kg").find('.'), std::string::npos) << cell(1, "mass_kg");
+    Click("SpeedButton1");  // Reset
+    Import(saveAnswer);
+    EXPECT_EQ(form->Totals.TotalMass(), mass);
+}
+
 TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/quillet");
@@ -205,7 +272,8 @@ TEST_F(ImportTest, WeighOnTheCommandLineNeedsNoDisplay)
     const auto [status, out, err] = run({QStringLiteral("--weigh"), DataFile("items_import.csv")});
     EXPECT_EQ(status, 0) << err.toStdString();
     // The report as Save writes it, with the line ends of a terminal or pipe.
-    EXPECT_EQ(out, Golden("report_import.txt").replace("\r\n", "\n"));
+    EXPECT_TRUE(
+        test_support::SameText(out.toStdString(), Golden("report_import.txt").replace("\r\n", "\n").toStdString()));
 
     const auto [stdinStatus, stdinOut, stdinErr] =
         run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--mass-unit"), QStringLiteral("kilogram"),

@@ -1,4 +1,5 @@
 #include "app/ui/Program.h"
+#include "common/ui/ListSearch.h"
 #include "conversion/ui/ConversionDialog.h"
 #include "profiles/ProfileTable.h"
 #include "profiles/ui/SizeNotes.h"
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -26,8 +28,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    // Waits out the keyboard input interval, so that the next keys start a new search.
-    static void PauseTyping() { QTest::qWait(QApplication::keyboardInputInterval() + 50); }
+    // The pause after which a list's search ends, as the lists' filters time it; null for a list without one.
+    static QTimer* SearchPause(QComboBox* list) { return list->findChild<QTimer*>(QStringLiteral("TypeToFindPause")); }
+
+    // A pause in typing long enough to end the search under way, without waiting for it: the running search timers
+    // time out now.
+    static void PauseTyping()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QTimer* pause : top->findChildren<QTimer*>(QStringLiteral("TypeToFindPause")))
+                if (pause->isActive()) {
+                    pause->stop();
+                    QMetaObject::invokeMethod(pause, "timeout");
+                }
+    }
 
     static QString FocusName()
     {
@@ -238,12 +252,13 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
     QComboBox* sizes = PrepareHea();
     const QString property = sizes->toolTip();
     ASSERT_EQ(property, QStringLiteral("96 x 100 x 5 x 8"));
-    EXPECT_EQ(SizeToolTip(sizes), QStringLiteral("96 x 100 x 5 x 8\nHEA 100 \u00b7 16.7 kg/m"));
+    EXPECT_EQ(SizeToolTip(sizes), QStringLiteral("96 x 100 x 5 x 8\nHEA 100 \u00b7 16.7 kg/m \u00b7 0.561 m\u00b2/m"));
 
     // Choosing another size does not rewrite the property; the appended line names the size it describes.
     Choose("ComboBox4", QStringLiteral("190 x 200 x 6.5 x 10"));
     EXPECT_EQ(sizes->toolTip(), property);
-    EXPECT_EQ(SizeToolTip(sizes), QStringLiteral("96 x 100 x 5 x 8\n190 x 200 x 6.5 x 10: HEA 200 \u00b7 42.3 kg/m"));
+    EXPECT_EQ(SizeToolTip(sizes),
+              QStringLiteral("96 x 100 x 5 x 8\n190 x 200 x 6.5 x 10: HEA 200 \u00b7 42.3 kg/m \u00b7 1.14 m\u00b2/m"));
 
     QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), sizes->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(sizes, &help);
@@ -253,7 +268,8 @@ TEST_F(KeyboardEntryTest, SizeToolTipAppendsTheDesignationAndUnitWeight)
     // An estimate is marked.
     ChooseShape("Angle");
     Choose("ComboBox4", QStringLiteral("20 x 20 x 2.5"));
-    EXPECT_TRUE(SizeToolTip(sizes).endsWith(QStringLiteral("L 20x20x2.5 \u00b7 \u22480.75 kg/m")));
+    EXPECT_TRUE(
+        SizeToolTip(sizes).endsWith(QStringLiteral("L 20x20x2.5 \u00b7 \u22480.75 kg/m \u00b7 \u22480.080 m\u00b2/m")));
 }
 
 TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
@@ -261,18 +277,18 @@ TEST_F(KeyboardEntryTest, SizeNoteBesideTheListNamesTheSelectedSize)
     QComboBox* sizes = PrepareHea();
     auto* note = Find<QLabel>("SizeNoteLabel");
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 100 \u00b7 16.7 kg/m"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 100 \u00b7 16.7 kg/m \u00b7 0.561 m\u00b2/m"));
     Choose("ComboBox4", QStringLiteral("190 x 200 x 6.5 x 10"));
-    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 200 \u00b7 42.3 kg/m"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 200 \u00b7 42.3 kg/m \u00b7 1.14 m\u00b2/m"));
     sizes->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(sizes, Qt::Key_Down);
-    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 220 \u00b7 50.5 kg/m"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("HEA 220 \u00b7 50.5 kg/m \u00b7 1.26 m\u00b2/m"));
 
     // A new family, a new shape: the note of the new list's first size.
     Choose("ComboBox3", QStringLiteral("All types"));
-    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("W 1100x499 \u00b7 499 kg/m"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("W 1100x499 \u00b7 499 kg/m \u00b7 3.75 m\u00b2/m"));
     ChooseShape("Angle");
-    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("L 20x20x2 \u00b7 0.6 kg/m"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("L 20x20x2 \u00b7 0.6 kg/m \u00b7 \u22480.080 m\u00b2/m"));
     EXPECT_TRUE(note->isVisibleTo(form));
 }
 
@@ -313,6 +329,7 @@ struct TypedSize {
     const char* typed;
     const char* label;
     const char* note;
+    const char* found;  // what the note line shows of the size while the search lasts
 };
 
 class TypingASize : public KeyboardEntryTest, public ::testing::WithParamInterface<TypedSize> {};
@@ -327,6 +344,10 @@ TEST_P(TypingASize, SelectsThatSize)
     sizes->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(sizes, QString::fromUtf8(c.typed));
     EXPECT_EQ(sizes->currentText(), QString::fromUtf8(c.label));
+    // While the search lasts the note line quotes it; then it names the size alone.
+    EXPECT_EQ(Text("SizeNoteLabel"),
+              QStringLiteral("\u201c%1\u201d: %2").arg(QString::fromUtf8(c.typed), QString::fromUtf8(c.found)));
+    PauseTyping();
     EXPECT_EQ(Text("SizeNoteLabel"), QString::fromUtf8(c.note));
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(chosen.last().at(0).toInt(), sizes->currentIndex());
@@ -335,15 +356,17 @@ TEST_P(TypingASize, SelectsThatSize)
 
 const TypedSize kTypedSizes[] = {
     {"WideFlangeWithBlanks", kHBeam, "All types", "W 310 x 28.3", "309 x 102 x 5.97 x 8.9",
-     "W 310x28.3 \u00b7 28.3 kg/m"},
+     "W 310x28.3 \u00b7 28.3 kg/m \u00b7 1.00 m\u00b2/m", "W 310x28.3 \u00b7 28.3 kg/m"},
     {"WideFlangeWithoutBlanks", kHBeam, "All types", "W310x28.3", "309 x 102 x 5.97 x 8.9",
-     "W 310x28.3 \u00b7 28.3 kg/m"},
+     "W 310x28.3 \u00b7 28.3 kg/m \u00b7 1.00 m\u00b2/m", "W 310x28.3 \u00b7 28.3 kg/m"},
     {"WideFlangeWithTimesSign", kHBeam, "All types", "w 310 \u00d7 28.3", "309 x 102 x 5.97 x 8.9",
-     "W 310x28.3 \u00b7 28.3 kg/m"},
-    {"AngleWithBlanks", "Angle", "Equal", "L 50 x 50 x 5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
-    {"AngleWithoutBlanks", "Angle", "Equal", "L50x50x5", "50 x 50 x 5", "L 50x50x5 \u00b7 3.77 kg/m"},
+     "W 310x28.3 \u00b7 28.3 kg/m \u00b7 1.00 m\u00b2/m", "W 310x28.3 \u00b7 28.3 kg/m"},
+    {"AngleWithBlanks", "Angle", "Equal", "L 50 x 50 x 5", "50 x 50 x 5",
+     "L 50x50x5 \u00b7 3.77 kg/m \u00b7 0.194 m\u00b2/m", "L 50x50x5 \u00b7 3.77 kg/m"},
+    {"AngleWithoutBlanks", "Angle", "Equal", "L50x50x5", "50 x 50 x 5",
+     "L 50x50x5 \u00b7 3.77 kg/m \u00b7 0.194 m\u00b2/m", "L 50x50x5 \u00b7 3.77 kg/m"},
     {"LabelWithoutItsDoubledBlank", "I-Beam", "IPEAA", "497x200x8.4x14.5", "497 x 200  x 8.4 x 14.5",
-     "IPE A 500 \u00b7 79.36 kg/m"},
+     "IPE A 500 \u00b7 79.36 kg/m \u00b7 1.74 m\u00b2/m", "IPE A 500 \u00b7 79.36 kg/m"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TypingASize, ::testing::ValuesIn(kTypedSizes),
@@ -388,8 +411,9 @@ TEST_P(TypingNothingThatMatches, LeavesTheListWhereItWas)
         EXPECT_EQ(chosen.last().at(0).toInt(), list->currentIndex());
     }
     EXPECT_EQ(Text("DensityLabel"), density);
-    EXPECT_EQ(Text("SizeNoteLabel"), note);
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.message));
+    PauseTyping();
+    EXPECT_EQ(Text("SizeNoteLabel"), note);
     QToolTip::hideText();
     EXPECT_TRUE(asked.empty());
 }
@@ -428,6 +452,63 @@ TEST_F(KeyboardEntryTest, TypingNothingThatMatchesInTheOpenListLeavesItsRow)
     EXPECT_EQ(QToolTip::text(), QStringLiteral("No size matches \u201cW 310 x 28.4\u201d"));
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(sizes->currentText(), QStringLiteral("1118 x 405 x 26 x 45"));
+    QToolTip::hideText();
+}
+
+// A search lasts while the user types, pauses to look included, until the pause timer runs out or the user leaves the
+// list; while it lasts the note line quotes all of it. A text that matches nothing moves nothing.
+TEST_F(KeyboardEntryTest, ASizeSearchLastsUntilAPauseOrLeavingTheList)
+{
+    ChooseShape("Angle");
+    Choose("ComboBox3", QStringLiteral("Equal"));
+    QComboBox* sizes = Find<QComboBox>("ComboBox4");
+    const QString first = sizes->currentText();
+    sizes->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(sizes, QStringLiteral("L 50x50"));
+    QTimer* pause = SearchPause(sizes);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->isActive());
+    EXPECT_EQ(pause->interval(), kSearchPauseMs);
+    QTest::keyClicks(sizes, QStringLiteral("x5"));  // after a look at the list
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("50 x 50 x 5"));
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("\u201cL 50x50x5\u201d: L 50x50x5 \u00b7 3.77 kg/m"));
+
+    QTest::keyClick(sizes, Qt::Key_9);
+    EXPECT_EQ(sizes->currentText(), first) << "back where the search began";
+    EXPECT_EQ(Text("SizeNoteLabel"), QStringLiteral("\u201cL 50x50x59\u201d: no size"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("No size matches \u201cL 50x50x59\u201d"));
+    QTest::keyClick(sizes, Qt::Key_Backspace);
+    QTest::keyClick(sizes, Qt::Key_Backspace);
+    QTest::keyClick(sizes, Qt::Key_6);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("50 x 50 x 6"));
+
+    // Leaving the list ends the search; a lone "x", in every size's dimensions, names none.
+    Find<QLineEdit>("EditLL")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(pause->isActive());
+    const QString note = Text("SizeNoteLabel");
+    EXPECT_EQ(note, QStringLiteral("L 50x50x6 \u00b7 4.47 kg/m \u00b7 0.194 m\u00b2/m"));
+    sizes->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(sizes, Qt::Key_X);
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("50 x 50 x 6"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("No size matches \u201cx\u201d"));
+    PauseTyping();
+    EXPECT_EQ(Text("SizeNoteLabel"), note);
+    QToolTip::hideText();
+    EXPECT_TRUE(asked.empty());
+}
+
+// A list without a note line shows the search under way at the list; after a pause the next keys search anew.
+TEST_F(KeyboardEntryTest, AUnitSearchShowsWhatWasTypedAtTheList)
+{
+    QComboBox* volume = Find<QComboBox>("ComboBox16");
+    volume->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(volume, QStringLiteral("cubic f"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Finding \u201ccubic f\u201d"));
+    PauseTyping();
+    EXPECT_FALSE(SearchPause(volume)->isActive());
+    QTest::keyClicks(volume, QStringLiteral("liter"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Finding \u201cliter\u201d"));
+    EXPECT_EQ(volume->currentText(), QStringLiteral("liter"));
     QToolTip::hideText();
 }
 

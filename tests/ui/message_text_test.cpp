@@ -49,7 +49,8 @@ TEST_F(MessageTextTest, ImportMessagesQuoteCellsVisiblyAndBriefly)
 
     Import("shape,dimensions,unit,material\r\nCube,A=1,meter,\"Steel\x1B]0;owned\x07\r\n\"\r\n");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Row 2: unknown material 'Steel\\x1B]0;owned\\x07\\r\\n'")))
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral(
+        "Row 2: 'material' cannot hold line breaks or other control characters ('Steel\\x1B]0;owned\\x07\\r\\n')")))
         << asked[0].text.toStdString();
     EXPECT_FALSE(asked[0].text.contains(QChar(0x1B)));
 }

@@ -1,4 +1,5 @@
 #include "tests/ui/UiFixture.h"
+#include "units/LengthUnits.h"
 
 namespace quillet::ui::testing {
 namespace {
@@ -27,9 +28,16 @@ public:
 TEST_F(PipelineTest, CubeItemBlock)
 {
     BookCube(QStringLiteral("10"), "btnAddObject", QStringLiteral("2"));
-    EXPECT_EQ(Report(),
-              QStringList({"+", "Material: Steel, carbon; Density: 7850 kg/m3", "CUBE:", "A = 10 (millimeter)",
-                           "Quantity: 2", "Weight: 15.7 (gram)", "Volume: 2000 (cubic millimeter)"}));
+    ASSERT_EQ(form->Totals.ItemCount(), 1u);
+    const ItemInputs& record = form->Totals.ItemRecords()[0];
+    EXPECT_EQ(record.sign, '+');
+    EXPECT_EQ(record.material, "Steel, carbon");
+    EXPECT_EQ(record.density, 7850.0f);
+    EXPECT_EQ(record.shape, "Cube");
+    EXPECT_EQ(record.dimensions, (std::vector<std::pair<std::string, std::string>>{{"A", "10"}}));
+    EXPECT_EQ(record.quantity, 2);
+    EXPECT_EQ(form->Totals.ReportLines(), CoreBookedLines(0));
+    EXPECT_EQ(Text("DensityLabel"), QStringLiteral("7850"));
     EXPECT_EQ(form->Totals.ItemVolume(), 2000 / 1000000000.0);
 }
 
@@ -150,8 +158,8 @@ TEST_F(PipelineTest, LengthUnitsConvertTheVolume)
         Choose("ComboBox11", QString::fromUtf8(c.unit));
         BookCube(QStringLiteral("1"));
         EXPECT_EQ(form->Totals.ItemVolume(), c.expected) << c.unit;
+        EXPECT_EQ(LengthUnitInfo(form->Totals.ItemRecords().back().unit).name, c.unit);
     }
-    EXPECT_EQ(Report().at(3), QStringLiteral("A = 1 (inch)"));
 }
 
 TEST_F(PipelineTest, QuantityIsNormalisedOnEveryPress)
@@ -163,7 +171,7 @@ TEST_F(PipelineTest, QuantityIsNormalisedOnEveryPress)
     for (const auto& c : cases) {
         BookCube(QStringLiteral("10"), "btnAddObject", QString::fromUtf8(c.typed));
         EXPECT_EQ(Text("QuantityEdit"), QString::fromUtf8(c.shown)) << c.typed;
-        EXPECT_EQ(Report().at(Report().size() - 3), QStringLiteral("Quantity: ") + QString::fromUtf8(c.shown));
+        EXPECT_EQ(std::to_string(form->Totals.ItemRecords().back().quantity), c.shown) << c.typed;
     }
     // Also when the press then fails.
     Type("EditA1", QString());

@@ -277,11 +277,15 @@ TEST_F(ProfileAddTest, StandardSizeBooksUnitWeightTimesLengthAndQuantity)
     EXPECT_EQ(Text("Edit10"), QStringLiteral("46717557.25190"));
     EXPECT_EQ(Lines("MassListBox"), QStringList({QStringLiteral("+367200.00000"), QStringLiteral("---------"),
                                                  QStringLiteral("Total: 367200.00000")}));
+    const ItemInputs& record = form->Totals.ItemRecords().back();
+    EXPECT_EQ(record.material, "Test steel");
+    EXPECT_EQ(record.family, "HEB");
+    EXPECT_EQ(record.size, "100 x 100 x 6 x 10");
+    EXPECT_EQ(record.dimensions, (std::vector<std::pair<std::string, std::string>>{{"Length", "6"}}));
+    EXPECT_EQ(record.unit, LengthUnit::Meter);
+    EXPECT_EQ(record.quantity, 3);
     const std::vector<std::string> block(ReportLines().begin() + static_cast<long>(before), ReportLines().end());
-    EXPECT_EQ(block,
-              (std::vector<std::string>{"+", "Material: Test steel; Density: 7860 kg/m3",
-                                        "H-Beam: 100 x 100 x 6 x 10 mm", "Length = 6 (meter)", "Quantity: 3",
-                                        "Weight: 367200 (gram)", "Volume: 46717557.2519084 (cubic millimeter)"}));
+    EXPECT_EQ(block, CoreBookedLines(form->Totals.ItemCount() - 1));
 
     // The same size in a light metal weighs in proportion to its density: 367.2 x 2700 / 7860 kg.
     Choose("ComboBox1", QStringLiteral("Test aluminium"));
@@ -462,12 +466,14 @@ TEST_F(ProfileAddTest, FreeSizeUsesTheCrossSectionFormula)
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Text("Edit7"), QStringLiteral("19492.80000"));
     EXPECT_EQ(Text("Edit10"), QStringLiteral("2480000.00000"));
+    const ItemInputs& record = form->Totals.ItemRecords().back();
+    EXPECT_EQ(record.family, "Free-Size");
+    EXPECT_TRUE(record.size.empty());
+    EXPECT_EQ(record.dimensions,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Height", "100"}, {"Width", "100"}, {"Ht", "6"}, {"Wt", "10"}, {"Length", "1000"}}));
     const std::vector<std::string> block(ReportLines().begin() + static_cast<long>(before), ReportLines().end());
-    EXPECT_EQ(block, (std::vector<std::string>{"+", "Material: Test steel; Density: 7860 kg/m3",
-                                               "H-Beam:", "Height = 100 (millimeter)", "Width = 100 (millimeter)",
-                                               "Ht = 6 (millimeter)", "Wt = 10 (millimeter)",
-                                               "Length = 1000 (millimeter)", "Quantity: 1", "Weight: 19492.8 (gram)",
-                                               "Volume: 2480000 (cubic millimeter)"}));
+    EXPECT_EQ(block, CoreBookedLines(form->Totals.ItemCount() - 1));
 }
 
 }  // namespace

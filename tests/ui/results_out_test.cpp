@@ -2,7 +2,8 @@
 // the lists' tool tips, where the save dialogs start and the PDF route of Print.
 #include "tests/ui/UiFixture.h"
 
-#include "totals/ItemsCsv.h"
+#include "common/Csv.h"
+#include "lists/ItemsCsv.h"
 
 #include <QClipboard>
 #include <QListView>
@@ -100,7 +101,7 @@ TEST_F(ResultsOutTest, ExportMatchesTheGoldenFileAndReadsBackToTheSameNumbers)
     EXPECT_EQ(saveRequests[0].filter, QStringLiteral("CSV files (*.csv)"));
     EXPECT_EQ(saveRequests[0].defaultSuffix, QStringLiteral("csv"));
     const QByteArray bytes = ReadFile(saveAnswer);
-    EXPECT_EQ(bytes, Golden("items_window_session.csv")) << bytes.toStdString();
+    EXPECT_TRUE(test_support::MatchesGolden(bytes.toStdString(), "items_window_session.csv"));
 
     const auto rows = ParseCsv(bytes.toStdString());
     const Accumulator& totals = form->Totals;
@@ -115,10 +116,12 @@ TEST_F(ResultsOutTest, ExportMatchesTheGoldenFileAndReadsBackToTheSameNumbers)
         return static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin());
     };
     const std::size_t volume = column("volume_m3"), mass = column("mass_kg"), massInUnit = column("mass");
+    // A row's results carry its sign, so that a column sums to the totals line.
     for (size_t i = 0; i < totals.ItemCount(); ++i) {
         EXPECT_EQ(rows[i + 1][1], std::string(1, totals.MassSigns()[i]));
-        EXPECT_EQ(number(rows[i + 1][volume]), totals.ItemVolumes()[i]) << "row " << i + 1;
-        EXPECT_EQ(number(rows[i + 1][mass]), totals.ItemMasses()[i]) << "row " << i + 1;
+        const double sign = totals.MassSigns()[i] == '-' ? -1 : 1;
+        EXPECT_EQ(number(rows[i + 1][volume]), sign * totals.ItemVolumes()[i]) << "row " << i + 1;
+        EXPECT_EQ(number(rows[i + 1][mass]), sign * totals.ItemMasses()[i]) << "row " << i + 1;
     }
     EXPECT_EQ(number(rows.back()[volume]), totals.TotalVolume());
     EXPECT_EQ(number(rows.back()[mass]), totals.TotalMass());

@@ -1,10 +1,12 @@
 #include "common/Fault.h"
 #include "tests/ui/UiFixture.h"
+#include "units/LengthUnits.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <ostream>
@@ -477,6 +479,84 @@ TEST_F(SizePageTest, RoundStockPagesHaveTheirCaptionsAndHints)
         EXPECT_EQ(form->Label12->text(), QString::fromUtf8(p.caption));
         EXPECT_EQ(form->btnCalcL->toolTip(), QString::fromUtf8(p.hint));
         EXPECT_EQ(Result(), QString()) << "a new page clears the result";
+    }
+}
+
+// The cross-section is typed in the length unit of the answer: each field says which, right after it in its row.
+TEST_F(SizePageTest, EveryCrossSectionFieldShowsTheLengthUnitAfterIt)
+{
+    const std::pair<QLineEdit*, QLabel*> fields[] = {
+        {form->Edit2, form->Edit2Unit},
+        {form->Edit3, form->Edit3Unit},
+        {form->RoundBarDiameter, form->RoundBarDiameterUnit},
+        {form->RoundTubeDiameter, form->RoundTubeDiameterUnit},
+        {form->RoundTubeWall, form->RoundTubeWallUnit},
+    };
+    for (const auto& [field, unit] : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        ASSERT_EQ(unit->parentWidget(), field->parentWidget());
+        const QRect f = field->geometry(), u = unit->geometry();
+        EXPECT_GE(u.left(), f.right());
+        EXPECT_TRUE(u.top() < f.bottom() && f.top() < u.bottom()) << "in the field's row";
+        // Nothing stands between the field and its unit.
+        for (QWidget* other : field->parentWidget()->findChildren<QWidget*>()) {
+            if (other != field && other != unit && other->isVisibleTo(form)) {
+                EXPECT_FALSE(other->geometry().intersects(QRect(f.topRight(), u.bottomLeft())))
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+    for (const LengthUnitRow& row : LengthUnitRows()) {
+        Pick(form->ComboBox7, row.name.data());
+        for (const auto& [field, unit] : fields)
+            EXPECT_EQ(unit->text().toStdString(), row.symbol) << field->objectName().toStdString();
+    }
+}
+
+// A tube is a round bar with a bore: the outer diameter typed on one of the two pages stands on the other.
+TEST_F(SizePageTest, RoundAndTubePagesShareTheDiameter)
+{
+    ShowPage(kRoundBar);
+    Retype(form->RoundBarDiameter, "50");
+    ShowPage(kRoundTube);
+    EXPECT_EQ(form->RoundTubeDiameter->text(), QStringLiteral("50"));
+    Retype(form->RoundTubeWall, "5");
+    Retype(form->RoundTubeDiameter, "60,5");
+    ShowPage(kRoundBar);
+    EXPECT_EQ(form->RoundBarDiameter->text(), QStringLiteral("60,5"));
+    EXPECT_EQ(form->RoundTubeWall->text(), QStringLiteral("5"));
+}
+
+// Tab runs through the page as it reads: the shape and its cross-section on the left first, then the column on the
+// right, each from top to bottom and, within a row, from left to right.
+TEST_F(SizePageTest, TabRunsLeftToRightAndTopToBottom)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget* const page = form->MainPages->widget(1);
+    const int rightColumn = form->ComboBox2->mapTo(page, QPoint()).x();
+    for (const Page shape : {kCube, kBar, kRoundBar, kRoundTube}) {
+        SCOPED_TRACE(shape);
+        ShowPage(shape);
+        form->ShapeType->tabBar()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> stops{QApplication::focusWidget()};
+        for (int i = 0; i < 20 && stops.back() != form->btnReset; ++i) {
+            QTest::keyClick(stops.back(), Qt::Key_Tab);
+            stops << QApplication::focusWidget();
+        }
+        ASSERT_EQ(stops.back(), form->btnReset);
+        QStringList names;
+        for (QWidget* w : stops)
+            names << w->objectName();
+        for (qsizetype i = 1; i < stops.size(); ++i) {
+            const QRect a(stops[i - 1]->mapTo(page, QPoint()), stops[i - 1]->size());
+            const QRect b(stops[i]->mapTo(page, QPoint()), stops[i]->size());
+            const bool sameColumn = (a.left() < rightColumn) == (b.left() < rightColumn);
+            const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
+            const bool onward = sameColumn ? (sameRow ? b.left() > a.left() : b.top() > a.top())
+                                           : a.left() < rightColumn && b.left() >= rightColumn;
+            EXPECT_TRUE(onward) << names.join(QLatin1String(", ")).toStdString() << ": " << i;
+        }
     }
 }
 

@@ -6,7 +6,7 @@
 #include "shapes/ui/frmSelectShape.h"
 #include "tests/core/ChildProcess.h"
 #include "tests/ui/UiFixture.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <QSettings>
 #include <QTimer>

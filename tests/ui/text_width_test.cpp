@@ -2,7 +2,7 @@
 #include "common/ui/TextFit.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
-#include "totals/UnitTables.h"
+#include "units/UnitTables.h"
 
 #include <gtest/gtest.h>
 

@@ -153,8 +153,9 @@ protected:
                 continue;
             QStyle* style = w->style();
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                // Blanks at the end of a left-aligned caption show nothing, wherever they fall.
-                QString shown = label->text();
+                // Blanks at the end of a left-aligned caption show nothing, wherever they fall; a mnemonic's "&"
+                // shows as the underline of its letter.
+                QString shown = label->buddy() ? ShownCaption(label->text()) : label->text();
                 if (!(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)))
                     while (shown.endsWith(QLatin1Char(' ')))
                         shown.chop(1);

@@ -6,6 +6,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,30 +18,8 @@
 namespace quillet::ui::testing {
 namespace {
 
-class WorkLoopKeysTest : public UiTest {
+class WorkLoopKeysTest : public KeyboardUiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
-    static QWidget* Focus() { return QApplication::focusWidget(); }
-
-    static QString FocusName()
-    {
-        QWidget* focus = Focus();
-        return focus ? focus->objectName() : QStringLiteral("(none)");
-    }
-
-    // A key as the user presses it: to whatever has the keyboard focus.
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ASSERT_NE(Focus(), nullptr);
-        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
-    }
-
     // Answers the shape picker by playing keys into it once it is shown and has the keyboard.
     void AnswerPickerWith(std::function<void(TfrmShape&)> keys)
     {
@@ -108,6 +87,39 @@ TEST_F(WorkLoopKeysTest, EveryMenuAndItemHasItsOwnMnemonic)
         EXPECT_EQ(++letters[Mnemonic(entry->text())], 1) << entry->text().toStdString();
 }
 
+// The material's two lists are reached with the mnemonics of their captions, whose letters no menu of the window
+// takes; the captions read as they always did.
+TEST_F(WorkLoopKeysTest, MaterialListsHaveMnemonicsOfTheirOwn)
+{
+    std::map<QChar, QString> taken;
+    const auto take = [&](const QString& text) {
+        const QChar key = Mnemonic(text);
+        if (!key.isNull()) {
+            EXPECT_TRUE(taken.emplace(key, text).second) << text.toStdString() << " and " << taken[key].toStdString();
+        }
+    };
+    for (QAction* entry : form->menuBar()->actions())
+        take(entry->text());
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy())
+            take(label->text());
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        take(button->text());
+
+    const struct {
+        const char* caption;
+        Qt::Key key;
+        const char* shown;
+        const char* list;
+    } lists[] = {{"Label3", Qt::Key_T, "Type:", "MaterialType"}, {"Label2", Qt::Key_N, "Name", "ComboBox1"}};
+    for (const auto& l : lists) {
+        EXPECT_EQ(Shown(Text(l.caption)), QLatin1String(l.shown));
+        Find<QLineEdit>("QuantityEdit")->setFocus();
+        Press(l.key, Qt::AltModifier);
+        EXPECT_EQ(FocusName(), QLatin1String(l.list));
+    }
+}
+
 TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
 {
     const struct {
@@ -120,6 +132,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
         {"CopyReport1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"ExportItems1", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"ImportItems1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Prices1", QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"Quit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Undo2", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
     };
@@ -135,7 +148,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
             for (QAction* item : entry->menu()->actions())
                 edit << (item->isSeparator() ? QStringLiteral("-") : Shown(item->text()));
     EXPECT_EQ(edit, QStringList({"Undo", "Reset", "-", "Copy Report", "Export Items (CSV)...", "Import Items (CSV)...",
-                                 "-", "Save Report...", "Print Report...", "-", "Quit"}));
+                                 "Price List...", "-", "Save Report...", "Print Report...", "-", "Quit"}));
     // Save and Print follow their buttons.
     EXPECT_FALSE(Action("SaveReport1")->isEnabled());
     EXPECT_FALSE(Action("PrintReport1")->isEnabled());
@@ -228,6 +241,66 @@ TEST_F(WorkLoopKeysTest, UndoKeyLeavesCtrlZToTheField)
     EXPECT_EQ(Lines("VolumeListBox"), QStringList({"---------", "Total: 0.00000"}));
     EXPECT_EQ(Text("EditP1"), QStringLiteral("10")) << "the field's text is left alone";
     EXPECT_FALSE(Action("Undo2")->isEnabled());
+    EXPECT_TRUE(asked.empty());
+}
+
+// Ctrl+Z in a field that still holds what the last ADD or SUBTRACT booked undoes that item: the field has nothing of
+// its own to undo since. A field typed into, a field of the size page, or one whose item an import has followed keeps
+// Ctrl+Z for its own typing.
+TEST_F(WorkLoopKeysTest, CtrlZInAnUntouchedFieldUndoesTheItemBookedFromIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(WorkLoopKeysTest&)> then;
+        bool undoesTheItem;
+    } cases[] = {
+        {"untouched dimension", [](WorkLoopKeysTest&) {}, true},
+        {"untouched quantity", [](WorkLoopKeysTest& t) { t.Find<QLineEdit>("QuantityEdit")->setFocus(); }, true},
+        {"typed into", [](WorkLoopKeysTest&) { QTest::keyClicks(Focus(), QStringLiteral("7")); }, false},
+        {"typed into and that undone",
+         [](WorkLoopKeysTest&) {
+             QTest::keyClicks(Focus(), QStringLiteral("7"));
+             Press(Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"a size page field",
+         [](WorkLoopKeysTest& t) {
+             t.form->MainPages->setCurrentIndex(1);
+             t.Find<QLineEdit>("Edit1")->setFocus();
+         },
+         false},
+        {"an import after the item",
+         [](WorkLoopKeysTest& t) {
+             t.openAnswer = t.DataFile("items_import.csv");
+             t.answers = {PromptButton::Ok};
+             t.Action("ImportItems1")->trigger();
+             t.asked.clear();  // the import's count of the items it added
+             t.Find<QLineEdit>("EditP1")->setFocus();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->MainPages->setCurrentIndex(0);
+        if (Action("Reset2")->isEnabled())
+            Action("Reset2")->trigger();
+        for (const char* field : {"EditP1", "EditP2", "EditPL"})
+            Type(field, QStringLiteral("10"));
+        QTest::keyClick(Find<QLineEdit>("EditPL"), Qt::Key_Return);
+        ASSERT_EQ(FocusName(), QStringLiteral("EditP1"));
+        c.then(*this);
+        const std::size_t booked = form->Totals.ItemCount();
+        const QString text = Focus()->property("text").toString();
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        if (c.undoesTheItem) {
+            EXPECT_EQ(form->Totals.ItemCount(), booked - 1);
+            EXPECT_FALSE(Action("Undo2")->isEnabled());
+            EXPECT_EQ(Focus()->property("text").toString(), text) << "the field's text is left alone";
+        } else {
+            EXPECT_EQ(form->Totals.ItemCount(), booked);
+            EXPECT_TRUE(Action("Undo2")->isEnabled());
+        }
+    }
     EXPECT_TRUE(asked.empty());
 }
 

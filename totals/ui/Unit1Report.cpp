@@ -1,10 +1,9 @@
-// Saving, copying and printing the report; exporting the items.
+// Saving, copying and printing the report.
 #include "app/ui/Unit1.h"
 #include "common/ui/ConfirmWrite.h"
 #include "common/ui/Prompts.h"
 #include "common/ui/QtText.h"
-#include "totals/ItemsCsv.h"
-#include "totals/Report.h"
+#include "items/Report.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -39,15 +38,6 @@ std::vector<std::string> BufferLines(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         lines.push_back(list->item(i)->text().toStdString());
     return lines;
-}
-
-// What a save dialog proposes: the given name in the folder of the last file saved this way in this run, else in
-// the user's documents folder.
-QString ProposedPath(const QString& lastFile, const QString& name)
-{
-    const QString folder = lastFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                              : QFileInfo(lastFile).absolutePath();
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 // Writes bytes through the report file's writer, so every file the program saves is replaced the same safe way.
@@ -90,15 +80,12 @@ void TForm1::btnSaveClick()
 {
     ClearOnExit clear{ListBox};
     BuildReport();
-    const QString path = Prompts::AskSaveFileName(this, {ProposedPath(LastReportFile, QStringLiteral("report.txt")),
-                                                         QStringLiteral("Text files (*.txt)"), QStringLiteral("txt")});
-    if (path.isEmpty())
+    const std::optional<SaveTarget> target =
+        AskWhereToSave(this, LastReportFile, QStringLiteral("report.txt"), QStringLiteral("Text files (*.txt)"),
+                       QStringLiteral("txt"), &LastFileFolder);
+    if (!target)
         return;
-    LastReportFile = path;
-    const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, true);
-    if (!options)
-        return;
-    SaveReportFile(QFile::encodeName(path).toStdString(), BufferLines(ListBox), *options);
+    SaveReportFile(QFile::encodeName(target->path).toStdString(), BufferLines(ListBox), target->options);
 }
 
 void TForm1::CopyReport1Click()
@@ -106,23 +93,6 @@ void TForm1::CopyReport1Click()
     ClearOnExit clear{ListBox};
     BuildReport();
     QGuiApplication::clipboard()->setText(ToQString(ReportFileText(BufferLines(ListBox))));
-}
-
-void TForm1::ExportItems1Click()
-{
-    const QString path = Prompts::AskSaveFileName(this, {ProposedPath(LastExportFile, QStringLiteral("items.csv")),
-                                                         QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
-    if (path.isEmpty())
-        return;
-    LastExportFile = path;
-    const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, true);
-    if (!options)
-        return;
-    UpdateMassFactor();
-    UpdateVolumeFactor();
-    const std::vector<std::string> rows = ItemsCsvRows(Totals.ItemRecords(), Totals.ItemMasses(), Totals.ItemVolumes(),
-                                                       Totals.TotalMass(), Totals.TotalVolume(), SelectedUnits());
-    SaveReportFile(QFile::encodeName(path).toStdString(), rows, *options);
 }
 
 void TForm1::btnPrintClick()
@@ -154,6 +124,7 @@ void TForm1::PrintLines(const QStringList& lines)
                                                   QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
         if (pdfPath.isEmpty())
             return;
+        LastFileFolder = QFileInfo(pdfPath).absolutePath();
         pdfOptions = ConfirmWrite(this, pdfPath, true);
         if (!pdfOptions)
             return;

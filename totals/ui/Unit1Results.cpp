@@ -2,10 +2,11 @@
 #include "app/ui/Unit1.h"
 #include "common/Fault.h"
 #include "common/ui/QtText.h"
+#include "totals/Booking.h"
 #include "totals/ResultList.h"
-#include "totals/UnitTables.h"
 #include "totals/ValuesInUnits.h"
 #include "totals/ui/ResultListModel.h"
+#include "units/UnitTables.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,17 +38,14 @@ void TForm1::CommitItem(ItemInputs inputs, const ComputedItem& item)
     inputs.category = MaterialType->currentText().toStdString();
     inputs.material = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText().toStdString() : std::string();
     const DisplayUnits units = SelectedUnits();
-    // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
-    // failed refresh never follows a commit.
-    const auto showable = [&units](double itemMass, double totalMass, double itemVolume, double totalVolume) {
-        CheckShowable(units, itemMass, totalMass, itemVolume, totalVolume);
-    };
     // The material-selection step reads the density anew, and the label the block shows with it.
     const auto readMaterial = [this] {
         ComboBox1Change();
         return ItemMaterial{CurrentDensity, DensityLabel->text().toStdString(), ComboBox6->currentIndex()};
     };
-    BookItem(Totals, std::move(inputs), item, readMaterial, units, showable);
+    // The displays are refreshed after the booking; values they could not show refuse the booking instead, so a
+    // failed refresh never follows a commit.
+    BookItem(Totals, std::move(inputs), item, readMaterial, units, ShowableIn(units));
     ShowTotals();
 }
 
@@ -59,9 +57,13 @@ DisplayUnits TForm1::SelectedUnits() const
 
 void TForm1::ShowTotals()
 {
+    // Ctrl+Z in a field undoes only an item booked from the fields as they are (ADD keeps them after this).
+    BookedTexts.clear();
     SetCommandStates();
     MassUnitChange();
     ComboBox16Change();
+    SurfaceUnitChange();
+    ShowCosts();
 }
 
 void TForm1::CopyResultLines(QListView* list)
@@ -125,6 +127,15 @@ void TForm1::ComboBox16Change()
     UpdateVolumeFactor();
     Edit10->setText(ToQString(ResultValue(ItemVolumeInUnit)));
     VolumeLines->Show(&Totals, ResultListModel::Kind::Volume, VolumeFactor, TotalVolumeInUnit);
+}
+
+void TForm1::SurfaceUnitChange()
+{
+    const SurfaceDisplay shown = SurfaceInUnit(Totals, FactorAt(AreaUnitTable(), SurfaceUnit->currentIndex()));
+    SurfaceItemEdit->setText(ToQString(shown.item));
+    SurfaceItemEdit->setToolTip(ToQString(shown.itemNote.empty() ? "The last item's outer surface" : shown.itemNote));
+    SurfaceTotalEdit->setText(ToQString(shown.total));
+    SurfaceTotalEdit->setToolTip(ToQString(shown.totalNote.empty() ? "The total of the surfaces" : shown.totalNote));
 }
 
 QString TForm1::SelectedMassUnitName() const

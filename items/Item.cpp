@@ -1,0 +1,199 @@
+#include "items/Item.h"
+
+#include "common/Digits.h"
+#include "common/Fault.h"
+#include "common/NumberFormat.h"
+#include "common/Text.h"
+#include "items/Report.h"
+#include "profiles/ProfileTable.h"
+#include "units/UnitTables.h"
+
+#include <array>
+#include <limits>
+
+namespace quillet {
+
+namespace {
+
+// The text of each dimension edit, found by the name the inputs give it (views into the inputs).
+std::array<std::string_view, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs& inputs)
+{
+    std::array<std::string_view, 10> texts;
+    for (const PanelRow& row : shape.rows) {
+        const std::string_view name = DimensionName(row.caption);
+        for (const auto& [given, text] : inputs.dimensions) {
+            if (given == name) {
+                texts[static_cast<std::size_t>(row.field)] = text;
+                break;
+            }
+        }
+    }
+    return texts;
+}
+
+std::string_view StandardSizeLength(const ItemInputs& inputs)
+{
+    const std::string_view name = DimensionName(kStandardSizeLengthCaption);
+    for (const auto& [given, text] : inputs.dimensions)
+        if (given == name)
+            return text;
+    return {};
+}
+
+bool IsStandardSize(const ShapeInfo& shape, std::string_view family)
+{
+    // Any family but "Free-Size": for the tee bar that is "Standard", the only other item of its list.
+    return shape.kind == PanelKind::Profile && family != kFreeSizeFamily;
+}
+
+}  // namespace
+
+std::string_view DimensionName(std::string_view caption)
+{
+    caption = Trim(caption);
+    if (!caption.empty() && caption.back() == '=')
+        caption.remove_suffix(1);
+    return Trim(caption);
+}
+
+int32_t ParseQuantity(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const uint64_t bound = std::numeric_limits<int32_t>::max() + uint64_t{negative};
+    const std::optional<uint64_t> value = ReadDigits(text.substr(i), bound);
+    if (!value)
+        return 1;
+    const auto bits = static_cast<uint32_t>(*value);
+    return static_cast<int32_t>(negative ? 0u - bits : bits);
+}
+
+ItemInputs PanelInputs(const PanelTexts& panel)
+{
+    ItemInputs inputs;
+    inputs.shape = panel.shape;
+    inputs.unit = panel.unit;
+    inputs.quantity = panel.quantity;
+    const ShapeInfo* shape = FindShape(panel.shape);
+    if (!shape)
+        return inputs;
+    if (shape->kind == PanelKind::Profile)
+        inputs.family = panel.family;
+    if (IsStandardSize(*shape, panel.family)) {
+        inputs.size = panel.size;
+        inputs.dimensions.emplace_back(DimensionName(kStandardSizeLengthCaption), panel.lengthText);
+        return inputs;
+    }
+    for (const PanelRow& row : shape->rows)
+        inputs.dimensions.emplace_back(DimensionName(row.caption), panel.text(row.field));
+    return inputs;
+}
+
+ComputedItem ComputeItem(const ItemInputs& inputs)
+{
+    ComputedItem item;
+    const ShapeInfo* shape = FindShape(inputs.shape);
+    if (!shape)
+        return item;
+    const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
+    double volume = 0;  // in the cube of the length unit
+    if (IsStandardSize(*shape, inputs.family)) {
+        const std::string_view lengthText = StandardSizeLength(inputs);
+        if (lengthText.empty())
+            return item;
+        const double length = ParseDecimal(lengthText);
+        // The label's weight and its surface come from one row (ProfileUnitWeight's, found once).
+        const ProfileRow* row = WeighingRow(shape->name, inputs.size);
+        volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
+        if (row)
+            item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
+        item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
+    } else {
+        const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
+        const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
+        const VolumeOutcome outcome = ComputeVolume(*shape, text, inputs.quantity);
+        item.status = outcome.status;
+        item.warning = outcome.warning;
+        if (outcome.status != VolumeOutcome::Status::Computed)
+            return item;
+        volume = outcome.volume;
+        if (outcome.surface) {
+            item.squareMetres = Unfaulted([&] {
+                return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
+            });
+        }
+        item.shapeLines = DimensionLines(*shape, text, unitName);
+        item.shapeLines.emplace(item.shapeLines.begin(), shape->heading);
+    }
+    item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, inputs.unit); });
+    item.status = VolumeOutcome::Status::Computed;
+    return item;
+}
+
+namespace {
+
+ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material,
+                                double itemMass, double itemVolume, const DisplayUnits& units)
+{
+    ItemBlockParts parts;
+    parts.materialName = record.material;
+    parts.densityLabel = material.densityLabel;
+    parts.densityUnit = material.densityUnit;
+    parts.shapeLines = item.shapeLines;
+    parts.quantityText = std::to_string(record.quantity);
+    // Divided as the displays divide, so the block shows what Edit7 and Edit10 show.
+    parts.massInUnit = itemMass / units.massFactor;
+    parts.massUnit = units.massUnit;
+    parts.volumeInUnit = itemVolume / units.volumeFactor;
+    parts.volumeUnit = units.volumeUnit;
+    return parts;
+}
+
+}  // namespace
+
+void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
+                     double itemVolume, const DisplayUnits& units,
+                     const std::function<void(std::initializer_list<std::string_view>)>& line)
+{
+    ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units), line);
+}
+
+std::string ItemCaption(const ItemInputs& item)
+{
+    const std::string_view symbol = LengthUnitInfo(item.unit).symbol;
+    std::string caption;
+    if (!item.size.empty()) {
+        const std::string_view length = item.dimensions.empty() ? std::string_view() : item.dimensions[0].second;
+        caption = StandardSizeLines(item.shape, item.size, length, LengthUnitInfo(item.unit).name)[0];
+        caption += ", ";
+        caption += length;
+        caption += ' ';
+        caption += symbol;
+    } else {
+        const ShapeInfo* shape = FindShape(item.shape);
+        std::string_view heading = shape ? shape->heading : std::string_view(item.shape);
+        if (!heading.empty() && heading.back() == ':')
+            heading.remove_suffix(1);
+        caption = heading;
+        caption += ':';
+        for (std::size_t i = 0; i < item.dimensions.size(); ++i) {
+            caption += i ? ", " : " ";
+            caption += item.dimensions[i].first;
+            caption += " = ";
+            caption += item.dimensions[i].second;
+        }
+        caption += ' ';
+        caption += symbol;
+    }
+    caption += ", \xC3\x97";  // "×"
+    caption += std::to_string(item.quantity);
+    return caption;
+}
+
+}  // namespace quillet
