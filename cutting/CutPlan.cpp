@@ -43,13 +43,11 @@ CutLength CutStockCost(const CutStock& stock)
     return stock.length;
 }
 
-CutInstance PrepareCutGroup(const CutGroup& group)
-{
-    CheckCutUnit(group.unit);
-    CheckLength(group, "The kerf", group.kerf, 0);
-    CheckLength(group, "The trim", group.trim, 0);
-    CheckLength(group, "The minimum offcut", group.minOffcut, 0);
+namespace {
 
+// The pieces checked and merged by length, longest first.
+void MergePieces(const CutGroup& group, CutInstance& instance)
+{
     std::int64_t pieces = 0;
     std::map<CutLength, std::int64_t, std::greater<>> demand;
     for (const CutPiece& piece : group.pieces) {
@@ -63,17 +61,15 @@ CutInstance PrepareCutGroup(const CutGroup& group)
             Refuse(group, "more than " + std::to_string(kCutMaxPieces) + " pieces; a plan takes at most that many.");
         demand[piece.length] += piece.count;
     }
-    if (group.stock.empty() && group.offcuts.empty())
-        Refuse(group, "no stock length and no offcut on hand to cut the pieces from.");
-
-    CutInstance instance;
-    instance.kerf = group.kerf;
     for (const auto& [length, count] : demand) {
         instance.lengths.push_back(length);
         instance.demand.push_back(count);
     }
+}
 
-    // Offcuts on hand first, then stock; each longest first, so the plan reads the same whatever order they came in.
+// Offcuts on hand first, then stock; each longest first, so the plan reads the same whatever order they came in.
+std::vector<CutContainer> AllContainers(const CutGroup& group)
+{
     std::vector<CutContainer> all;
     for (std::size_t i = 0; i < group.offcuts.size(); ++i) {
         const CutOffcutOnHand& offcut = group.offcuts[i];
@@ -94,37 +90,29 @@ CutInstance PrepareCutGroup(const CutGroup& group)
     std::stable_sort(all.begin(), all.end(), [](const CutContainer& a, const CutContainer& b) {
         return std::tuple(!a.offcut, -a.length) < std::tuple(!b.offcut, -b.length);
     });
+    return all;
+}
 
-    // Only bars with room for a piece count; the longest room tells a piece that fits nowhere what would be needed.
-    const CutLength shortest = instance.lengths.empty() ? 1 : instance.lengths.back();
-    CutLength longestRoom = -1;
-    for (CutContainer& container : all) {
-        if (container.limit && *container.limit == 0)
-            continue;
-        const CutLength inside = container.length - 2 * group.trim;
-        longestRoom = std::max(longestRoom, inside);
-        if (inside < shortest)
-            continue;
-        container.room = inside + group.kerf;
-        instance.containers.push_back(container);
-    }
-    if (!instance.lengths.empty() && instance.lengths.front() > longestRoom) {
-        std::string labels;
-        for (const CutPiece& piece : group.pieces)
-            if (piece.length == instance.lengths.front())
-                labels += (labels.empty() ? "" : ", ") + piece.label;
-        std::string room;
-        if (longestRoom < 0)
-            room = "no stock is left to cut from";
-        else if (longestRoom == 0)
-            room = "the trims (" + CutLengthText(group.trim, group.unit) + " at each end) take every bar whole";
-        else
-            room = "the longest stock holds " + CutLengthText(longestRoom, group.unit) + " between its trims";
-        Refuse(group, (labels.empty() ? std::string() : labels + ": ") + "a piece of " +
-                          CutLengthText(instance.lengths.front(), group.unit) + " is longer than any stock: " + room +
-                          ".");
-    }
+[[noreturn]] void RefuseTooLong(const CutGroup& group, CutLength piece, CutLength longestRoom)
+{
+    std::string labels;
+    for (const CutPiece& p : group.pieces)
+        if (p.length == piece)
+            labels += (labels.empty() ? "" : ", ") + p.label;
+    std::string room;
+    if (longestRoom < 0)
+        room = "no stock is left to cut from";
+    else if (longestRoom == 0)
+        room = "the trims (" + CutLengthText(group.trim, group.unit) + " at each end) take every bar whole";
+    else
+        room = "the longest stock holds " + CutLengthText(longestRoom, group.unit) + " between its trims";
+    Refuse(group, (labels.empty() ? std::string() : labels + ": ") + "a piece of " + CutLengthText(piece, group.unit) +
+                      " is longer than any stock: " + room + ".");
+}
 
+// Each stock length's cost in units of the stock lengths' greatest common divisor.
+void SetCosts(CutInstance& instance)
+{
     CutLength unit = 0;
     std::size_t stockLengths = 0;
     for (const CutContainer& container : instance.containers) {
@@ -137,6 +125,38 @@ CutInstance PrepareCutGroup(const CutGroup& group)
     instance.oneStockLength = stockLengths <= 1;
     for (CutContainer& container : instance.containers)
         container.cost /= instance.costUnit;
+}
+
+}  // namespace
+
+CutInstance PrepareCutGroup(const CutGroup& group)
+{
+    CheckCutUnit(group.unit);
+    CheckLength(group, "The kerf", group.kerf, 0);
+    CheckLength(group, "The trim", group.trim, 0);
+    CheckLength(group, "The minimum offcut", group.minOffcut, 0);
+    CutInstance instance;
+    instance.kerf = group.kerf;
+    MergePieces(group, instance);
+    if (group.stock.empty() && group.offcuts.empty())
+        Refuse(group, "no stock length and no offcut on hand to cut the pieces from.");
+
+    // Only bars with room for a piece count; the longest room tells a piece that fits nowhere what would be needed.
+    const CutLength shortest = instance.lengths.empty() ? 1 : instance.lengths.back();
+    CutLength longestRoom = -1;
+    for (CutContainer& container : AllContainers(group)) {
+        if (container.limit && *container.limit == 0)
+            continue;
+        const CutLength inside = container.length - 2 * group.trim;
+        longestRoom = std::max(longestRoom, inside);
+        if (inside < shortest)
+            continue;
+        container.room = inside + group.kerf;
+        instance.containers.push_back(container);
+    }
+    if (!instance.lengths.empty() && instance.lengths.front() > longestRoom)
+        RefuseTooLong(group, instance.lengths.front(), longestRoom);
+    SetCosts(instance);
     return instance;
 }
 
@@ -147,6 +167,64 @@ std::int64_t CutPlanCost(const CutInstance& instance, const std::vector<CutBarCo
         cost += instance.containers.at(bar.container).cost;
     return cost;
 }
+
+namespace {
+
+using SameBars = std::map<std::pair<std::size_t, std::vector<std::int64_t>>, std::int64_t>;
+
+// The bars counted by container and contents, after checking that they cut every piece exactly once.
+SameBars CountSameBars(const CutInstance& instance, const std::vector<CutBarContents>& bars)
+{
+    std::vector<std::int64_t> cut(instance.lengths.size(), 0);
+    SameBars same;
+    for (const CutBarContents& bar : bars) {
+        if (bar.pieces.size() != instance.lengths.size() || bar.container >= instance.containers.size())
+            throw std::logic_error("a bar of the cut plan does not fit its group");
+        for (std::size_t i = 0; i < cut.size(); ++i)
+            cut[i] += bar.pieces[i];
+        ++same[{bar.container, bar.pieces}];
+    }
+    if (cut != instance.demand)
+        throw std::logic_error("the cut plan does not cut every piece exactly once");
+    return same;
+}
+
+// The pattern of `count` bars of a container cut into `pieces` (per instance length), added to the plan's totals.
+void AddPattern(const CutGroup& group, const CutInstance& instance, std::size_t container,
+                const std::vector<std::int64_t>& pieces, std::int64_t count, CutPlan& plan)
+{
+    const CutContainer& c = instance.containers[container];
+    CutPattern pattern;
+    pattern.offcut = c.offcut;
+    pattern.source = c.source;
+    pattern.stockLength = c.length;
+    pattern.bars = count;
+    CutLength used = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::int64_t n = 0; n < pieces[i]; ++n) {
+            pattern.cuts.push_back(instance.lengths[i]);
+            used += instance.lengths[i];
+        }
+    if (pattern.cuts.empty())
+        return;
+    const CutLength kerf = group.kerf * static_cast<CutLength>(pattern.cuts.size() - 1);
+    pattern.remainder = c.length - 2 * group.trim - used - kerf;
+    if (pattern.remainder < 0)
+        throw std::logic_error("a bar of the cut plan holds more than its length");
+    pattern.kept = pattern.remainder > 0 && pattern.remainder >= group.minOffcut;
+
+    CutTotals& t = plan.totals;
+    (c.offcut ? t.offcutsUsed : t.bars) += count;
+    (c.offcut ? t.offcutLength : t.bought) += count * c.length;
+    (c.offcut ? plan.offcutsOfHand : plan.barsOfStock)[c.source] += count;
+    t.pieces += count * used;
+    t.kerf += count * kerf;
+    (pattern.kept ? t.kept : t.scrap) += count * pattern.remainder;
+    t.scrap += count * 2 * group.trim;
+    plan.patterns.push_back(std::move(pattern));
+}
+
+}  // namespace
 
 CutPlan MakeCutPlan(const CutGroup& group, const CutInstance& instance, const std::vector<CutBarContents>& bars,
                     std::int64_t lowerBound, bool stoppedByTimeLimit)
@@ -160,50 +238,8 @@ CutPlan MakeCutPlan(const CutGroup& group, const CutInstance& instance, const st
         plan.offcutLengths.push_back(offcut.length);
     plan.barsOfStock.assign(group.stock.size(), 0);
     plan.offcutsOfHand.assign(group.offcuts.size(), 0);
-
-    std::vector<std::int64_t> cut(instance.lengths.size(), 0);
-    std::map<std::pair<std::size_t, std::vector<std::int64_t>>, std::int64_t> same;
-    for (const CutBarContents& bar : bars) {
-        if (bar.pieces.size() != instance.lengths.size() || bar.container >= instance.containers.size())
-            throw std::logic_error("a bar of the cut plan does not fit its group");
-        for (std::size_t i = 0; i < cut.size(); ++i)
-            cut[i] += bar.pieces[i];
-        ++same[{bar.container, bar.pieces}];
-    }
-    if (cut != instance.demand)
-        throw std::logic_error("the cut plan does not cut every piece exactly once");
-
-    for (const auto& [key, count] : same) {
-        const CutContainer& container = instance.containers[key.first];
-        CutPattern pattern;
-        pattern.offcut = container.offcut;
-        pattern.source = container.source;
-        pattern.stockLength = container.length;
-        pattern.bars = count;
-        CutLength used = 0;
-        for (std::size_t i = 0; i < key.second.size(); ++i)
-            for (std::int64_t n = 0; n < key.second[i]; ++n) {
-                pattern.cuts.push_back(instance.lengths[i]);
-                used += instance.lengths[i];
-            }
-        if (pattern.cuts.empty())
-            continue;
-        const CutLength kerf = group.kerf * static_cast<CutLength>(pattern.cuts.size() - 1);
-        pattern.remainder = container.length - 2 * group.trim - used - kerf;
-        if (pattern.remainder < 0)
-            throw std::logic_error("a bar of the cut plan holds more than its length");
-        pattern.kept = pattern.remainder > 0 && pattern.remainder >= group.minOffcut;
-
-        CutTotals& t = plan.totals;
-        (container.offcut ? t.offcutsUsed : t.bars) += count;
-        (container.offcut ? t.offcutLength : t.bought) += count * container.length;
-        (container.offcut ? plan.offcutsOfHand : plan.barsOfStock)[container.source] += count;
-        t.pieces += count * used;
-        t.kerf += count * kerf;
-        (pattern.kept ? t.kept : t.scrap) += count * pattern.remainder;
-        t.scrap += count * 2 * group.trim;
-        plan.patterns.push_back(std::move(pattern));
-    }
+    for (const auto& [key, count] : CountSameBars(instance, bars))
+        AddPattern(group, instance, key.first, key.second, count, plan);
     // The containers are in the plan's order already (offcuts, then stock, longest first); within one, the pattern
     // cut most often first, then the longer cuts first.
     const auto order = [](const CutPattern& p) { return std::tuple(!p.offcut, -p.stockLength, -p.bars); };

@@ -148,8 +148,14 @@ std::vector<std::string> CutPlanReportLines(const CutPlan& plan)
         const std::string rest = pattern.remainder == 0 ? std::string()
                                  : pattern.kept         ? ", offcut " + CutLengthText(pattern.remainder, plan.unit)
                                                         : ", scrap " + CutLengthText(pattern.remainder, plan.unit);
-        lines.push_back("  " + std::to_string(pattern.bars) + " x " + what +
-                        CutLengthText(pattern.stockLength, plan.unit) + ": " + Cuts(plan, pattern, " + ") + rest);
+        std::string line = "  " + std::to_string(pattern.bars);
+        line += " x ";
+        line += what;
+        line += CutLengthText(pattern.stockLength, plan.unit);
+        line += ": ";
+        line += Cuts(plan, pattern, " + ");
+        line += rest;
+        lines.push_back(std::move(line));
     }
     const std::int64_t perMille = UtilisationPerMille(t);
     lines.push_back("Pieces " + CutLengthText(t.pieces, plan.unit) + ", kept offcuts " +

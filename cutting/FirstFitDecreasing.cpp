@@ -43,6 +43,40 @@ private:
     std::vector<CutLength> room_;
 };
 
+// The first kind of bar in the instance's order with one left that holds `need`, taken; nothing when none.
+std::optional<std::size_t> TakeContainer(const CutInstance& instance, CutLength need,
+                                         std::vector<std::optional<std::int64_t>>& left)
+{
+    for (std::size_t c = 0; c < instance.containers.size(); ++c) {
+        if (instance.containers[c].room < need || (left[c] && *left[c] == 0))
+            continue;
+        if (left[c])
+            --*left[c];
+        return c;
+    }
+    return std::nullopt;
+}
+
+// A new bar that a shorter stock length left holds as well is taken that length instead.
+void TakeShorterStock(const CutInstance& instance, const std::vector<CutLength>& load,
+                      std::vector<CutBarContents>& bars, std::vector<std::optional<std::int64_t>>& left)
+{
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        if (instance.containers[bars[b].container].offcut)
+            continue;
+        for (std::size_t c = instance.containers.size(); c-- > bars[b].container + 1;) {
+            if (instance.containers[c].room < load[b] || (left[c] && *left[c] == 0))
+                continue;
+            if (left[c])
+                --*left[c];
+            if (left[bars[b].container])
+                ++*left[bars[b].container];
+            bars[b].container = c;
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<CutBarContents>> FirstFitDecreasing(const CutInstance& instance,
@@ -61,18 +95,13 @@ std::optional<std::vector<CutBarContents>> FirstFitDecreasing(const CutInstance&
         for (std::int64_t n = 0; n < demand[i]; ++n) {
             std::ptrdiff_t bar = tree.First(need);
             if (bar < 0) {
-                std::size_t c = 0;
-                while (c < instance.containers.size() &&
-                       (instance.containers[c].room < need || (left[c] && *left[c] == 0)))
-                    ++c;
-                if (c == instance.containers.size())
+                const std::optional<std::size_t> c = TakeContainer(instance, need, left);
+                if (!c)
                     return std::nullopt;
-                if (left[c])
-                    --*left[c];
                 bar = static_cast<std::ptrdiff_t>(bars.size());
-                bars.push_back({c, std::vector<std::int64_t>(kinds, 0)});
+                bars.push_back({*c, std::vector<std::int64_t>(kinds, 0)});
                 load.push_back(0);
-                tree.Set(static_cast<std::size_t>(bar), instance.containers[c].room);
+                tree.Set(static_cast<std::size_t>(bar), instance.containers[*c].room);
             }
             const auto b = static_cast<std::size_t>(bar);
             ++bars[b].pieces[i];
@@ -80,23 +109,7 @@ std::optional<std::vector<CutBarContents>> FirstFitDecreasing(const CutInstance&
             tree.Set(b, tree.At(b) - need);
         }
     }
-    // A new bar that a shorter stock length left holds as well is taken that length instead.
-    for (std::size_t b = 0; b < bars.size(); ++b) {
-        const CutContainer& taken = instance.containers[bars[b].container];
-        if (taken.offcut)
-            continue;
-        for (std::size_t c = instance.containers.size(); c-- > bars[b].container + 1;) {
-            const CutContainer& shorter = instance.containers[c];
-            if (shorter.room >= load[b] && (!left[c] || *left[c] > 0)) {
-                if (left[c])
-                    --*left[c];
-                if (left[bars[b].container])
-                    ++*left[bars[b].container];
-                bars[b].container = c;
-                break;
-            }
-        }
-    }
+    TakeShorterStock(instance, load, bars, left);
     return bars;
 }
 

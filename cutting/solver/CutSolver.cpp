@@ -364,22 +364,7 @@ private:
     Master SolveMaster(const std::vector<std::int64_t>& demand, const std::vector<std::optional<std::int64_t>>& left,
                        bool root, bool tailing = true)
     {
-        for (std::size_t i = 0; i < m_; ++i)
-            lp_.setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
-        for (std::size_t c = 0; c < in_.containers.size(); ++c)
-            if (limitRow_[c] >= 0)
-                lp_.setRowUpper(limitRow_[c], static_cast<double>(*left[c]));
-        // The exchanges speed up the root; a dive wants patterns that cut what they say, so there they are off, and
-        // so are the patterns with more of a length than is left to cut: the pricing makes the patterns within
-        // what is left, and without the others the relaxation is tighter and quicker.
-        for (int j = static_cast<int>(m_); j < firstPattern_; ++j)
-            lp_.setColumnUpper(j, root ? COIN_DBL_MAX : 0.0);
-        for (std::size_t j = 0; j < columns_.size(); ++j) {
-            bool within = true;
-            for (const std::size_t i : columns_[j].used)
-                within = within && columns_[j].pieces[i] <= demand[i];
-            lp_.setColumnUpper(firstPattern_ + static_cast<int>(j), within ? COIN_DBL_MAX : 0.0);
-        }
+        SetMasterBounds(demand, left, root);
         Simplex(false);
         Master master;
         Master center;  // the duals of the best bound so far
@@ -392,55 +377,19 @@ private:
             master.value = lp_.objectiveValue();
             // Also when it has come within a fiftieth of a bar of it: the last steps of column generation take long
             // for little (a bound that may round one higher), and the bound kept is valid either way.
-            if (Covered() &&
-                (std::ceil(master.value - 1e-7) <= static_cast<double>(floorBound) ||
-                 (root && tailing && master.value - static_cast<double>(floorBound) <= kTailing * minCost_)))
+            const double above = master.value - static_cast<double>(floorBound);
+            if (Covered() && (std::ceil(master.value - 1e-7) <= static_cast<double>(floorBound) ||
+                              (root && tailing && above <= kTailing * minCost_)))
                 break;
             if (!root && round >= kDiveRounds)
                 break;
             ReadDuals(master);
-            // Priced at a mix of the duals with the best bound so far and the master's (smoothing): the master's
-            // duals swing from round to round, and the mix reaches the optimum in far fewer rounds. When the mix
-            // finds nothing for the master, the master's own duals are priced.
-            std::vector<double> best;
-            bool added = false;
-            if (!center.y.empty()) {
-                Master mix = master;
-                for (std::size_t i = 0; i < m_; ++i)
-                    mix.y[i] = kSmoothing * center.y[i] + (1 - kSmoothing) * master.y[i];
-                for (std::size_t c = 0; c < mix.v.size(); ++c)
-                    mix.v[c] = kSmoothing * center.v[c] + (1 - kSmoothing) * master.v[c];
-                added = Price(mix, master, demand, best);
-                const double bound = Lagrangian(mix, demand, left, best);
-                if (bound > centerBound) {
-                    centerBound = bound;
-                    center = mix;
-                }
-            }
-            if (!added) {
-                added = Price(master, master, demand, best);
-                const double bound = Lagrangian(master, demand, left, best);
-                if (center.y.empty() || bound > centerBound) {
-                    centerBound = bound;
-                    center = master;
-                }
-            }
-            if (!added) {
+            if (!PricingRound(master, center, centerBound, demand, left)) {
                 solved = true;
                 break;
             }
-            // Stop when the best bound so far already rounds to what the relaxation would round to; at the root, only
-            // when the bound in whole numbers does too, as that one is kept.
-            const double target = std::ceil(master.value - 1e-7);
-            if (std::ceil(centerBound - 1e-7) >= target && Covered()) {
-                if (!root)
-                    break;
-                const std::optional<std::int64_t> exact = ExactBound(center, demand, left);
-                if (exact && static_cast<double>(*exact) >= target) {
-                    lowerBound_ = std::max(lowerBound_, *exact);
-                    break;
-                }
-            }
+            if (BoundReached(master, center, centerBound, demand, left, root))
+                break;
             Simplex(true);
         }
         ReadDuals(master);
@@ -455,10 +404,81 @@ private:
         master.x.assign(x + firstPattern_, x + firstPattern_ + columns_.size());
         master.value = lp_.objectiveValue();
         master.bound = solved ? master.value : std::max(static_cast<double>(floorBound), centerBound);
-        if (!root && !solved && master.value - kTailing * minCost_ > master.bound)
-            master.bound = master.value - kTailing * minCost_;  // a dive's guess: a relaxation that stays this far
-                                                                // above after its rounds will not come down
+        // A dive's guess: a relaxation that stays this far above after its rounds will not come down.
+        if (!root && !solved)
+            master.bound = std::max(master.bound, master.value - kTailing * minCost_);
         return master;
+    }
+
+    // The rows' bounds for what is left. The exchanges speed up the root; a dive wants patterns that cut what they
+    // say, so there they are off, and so are the patterns with more of a length than is left to cut: the pricing
+    // makes the patterns within what is left, and without the others the relaxation is tighter and quicker.
+    void SetMasterBounds(const std::vector<std::int64_t>& demand, const std::vector<std::optional<std::int64_t>>& left,
+                         bool root)
+    {
+        for (std::size_t i = 0; i < m_; ++i)
+            lp_.setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
+        for (std::size_t c = 0; c < in_.containers.size(); ++c)
+            if (limitRow_[c] >= 0)
+                lp_.setRowUpper(limitRow_[c], static_cast<double>(*left[c]));
+        for (int j = static_cast<int>(m_); j < firstPattern_; ++j)
+            lp_.setColumnUpper(j, root ? COIN_DBL_MAX : 0.0);
+        for (std::size_t j = 0; j < columns_.size(); ++j) {
+            const Column& column = columns_[j];
+            const bool within = std::all_of(column.used.begin(), column.used.end(),
+                                            [&](std::size_t i) { return column.pieces[i] <= demand[i]; });
+            lp_.setColumnUpper(firstPattern_ + static_cast<int>(j), within ? COIN_DBL_MAX : 0.0);
+        }
+    }
+
+    // One round of pricing, at a mix of the duals with the best bound so far and the master's (smoothing): the
+    // master's duals swing from round to round, and the mix reaches the optimum in far fewer rounds. When the mix
+    // finds nothing for the master, the master's own duals are priced. Keeps the duals of the best bound in center.
+    // False when no pattern prices out for the master.
+    bool PricingRound(const Master& master, Master& center, double& centerBound,
+                      const std::vector<std::int64_t>& demand, const std::vector<std::optional<std::int64_t>>& left)
+    {
+        std::vector<double> best;
+        if (!center.y.empty()) {
+            Master mix = master;
+            for (std::size_t i = 0; i < m_; ++i)
+                mix.y[i] = kSmoothing * center.y[i] + (1 - kSmoothing) * master.y[i];
+            for (std::size_t c = 0; c < mix.v.size(); ++c)
+                mix.v[c] = kSmoothing * center.v[c] + (1 - kSmoothing) * master.v[c];
+            const bool added = Price(mix, master, demand, best);
+            const double bound = Lagrangian(mix, demand, left, best);
+            if (bound > centerBound) {
+                centerBound = bound;
+                center = mix;
+            }
+            if (added)
+                return true;
+        }
+        const bool added = Price(master, master, demand, best);
+        const double bound = Lagrangian(master, demand, left, best);
+        if (center.y.empty() || bound > centerBound) {
+            centerBound = bound;
+            center = master;
+        }
+        return added;
+    }
+
+    // Whether the best bound so far already rounds to what the relaxation would round to; at the root, only when the
+    // bound in whole numbers does too, as that one is kept (and then kept).
+    bool BoundReached(const Master& master, const Master& center, double centerBound,
+                      const std::vector<std::int64_t>& demand, const std::vector<std::optional<std::int64_t>>& left,
+                      bool root)
+    {
+        const double target = std::ceil(master.value - 1e-7);
+        if (std::ceil(centerBound - 1e-7) < target || !Covered())
+            return false;
+        if (!root)
+            return true;
+        const std::optional<std::int64_t> exact = ExactBound(center, demand, left);
+        if (!exact || static_cast<double>(*exact) < target)
+            return false;
+        lowerBound_ = std::max(lowerBound_, *exact);
+        return true;
     }
 
     bool Covered() const
@@ -530,25 +550,29 @@ private:
         bool added = false;
         for (std::size_t c = 0; c < in_.containers.size(); ++c) {
             added |= add(c, patterns[c]);
-            // More patterns from the same table: the best fillings of smaller rooms, where they gain on the room
-            // below them (else they are a filling already seen). Fewer rounds of the simplex for lists of many
-            // lengths.
-            if (table.empty())
-                continue;
-            const double cost = static_cast<double>(in_.containers[c].cost);
-            std::vector<std::size_t> rooms;
-            for (auto r = static_cast<std::size_t>(room_[c]); r > 0; --r)
-                if (table[r] > table[r - 1] && cost - table[r] - at.v[c] < 0)
-                    rooms.push_back(r);
-            const std::size_t more = std::min<std::size_t>(rooms.size(), kMoreColumns + 1);
-            std::partial_sort(
-                rooms.begin(), rooms.begin() + static_cast<std::ptrdiff_t>(more), rooms.end(),
-                [&](std::size_t a, std::size_t b) { return table[a] > table[b] || (table[a] == table[b] && a > b); });
-            for (std::size_t k = 0; k < more; ++k)
-                if (rooms[k] != static_cast<std::size_t>(room_[c]))
-                    added |= add(c, table_.Take(static_cast<std::int64_t>(rooms[k])));
+            if (!table.empty())
+                for (const std::size_t room : MoreRooms(table, c, at.v[c]))
+                    added |= add(c, table_.Take(static_cast<std::int64_t>(room)));
         }
         return added;
+    }
+
+    // More patterns from the same table for container c: the best fillings of smaller rooms, where they gain on the
+    // room below them (else they are a filling already seen), best first. Fewer rounds of the simplex for lists of
+    // many lengths.
+    std::vector<std::size_t> MoreRooms(const std::vector<double>& table, std::size_t c, double limitDual) const
+    {
+        const double cost = static_cast<double>(in_.containers[c].cost);
+        std::vector<std::size_t> rooms;
+        for (auto r = static_cast<std::size_t>(room_[c]) - 1; r > 0; --r)
+            if (table[r] > table[r - 1] && cost - table[r] - limitDual < 0)
+                rooms.push_back(r);
+        const std::size_t more = std::min<std::size_t>(rooms.size(), kMoreColumns);
+        std::partial_sort(
+            rooms.begin(), rooms.begin() + static_cast<std::ptrdiff_t>(more), rooms.end(),
+            [&](std::size_t a, std::size_t b) { return table[a] > table[b] || (table[a] == table[b] && a > b); });
+        rooms.resize(more);
+        return rooms;
     }
 
     // The Lagrangian bound of duals y scaled by t: t * sum(d y) less, for each container with a limit, its count
@@ -737,6 +761,7 @@ private:
     // first, backtracking when the rest cannot be completed. Lists that fill their bars exactly (triplets) need this:
     // a filling that is exact but wrong shows only bars later. Offers a plan at the bound when it finds one within
     // maxNodes.
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): one search, its two recursive steps sharing its state
     void CompleteBars(const std::vector<CutBarContents>& bars, std::vector<std::int64_t> demand,
                       const std::vector<std::optional<std::int64_t>>& left, std::int64_t maxNodes)
     {
@@ -866,48 +891,53 @@ private:
         if (in_.containers.size() != 1 || !best_)
             return;
         FixedRandom random(0xBA5E);
-        const std::int64_t room = room_[0];
         for (int round = 0; round < kRepairRounds && !Done(); ++round) {
             Check();
             const std::vector<CutBarContents> plan = *best_;
-            std::vector<std::pair<std::int64_t, std::size_t>> waste;  // waste, bar
-            for (std::size_t b = 0; b < plan.size(); ++b) {
-                std::int64_t load = 0;
-                for (std::size_t i = 0; i < m_; ++i)
-                    load += plan[b].pieces[i] * (weight_[i] / unit_);
-                waste.push_back({room - load, b});
-            }
-            std::stable_sort(waste.begin(), waste.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
-            std::vector<bool> taken(plan.size(), false);
-            // Enough waste to free a bar, most wasteful first.
-            std::size_t open = 0;
-            for (std::int64_t wasted = 0; open < waste.size() && wasted < room; ++open) {
-                wasted += waste[open].first;
-                taken[waste[open].second] = true;
-            }
-            const std::size_t others = 2 + static_cast<std::size_t>(round) % kRepairOthers;
-            for (std::size_t k = 0; k < others && open + k < plan.size(); ++k) {
-                std::size_t b = static_cast<std::size_t>(random.Next() % plan.size());
-                while (taken[b])
-                    b = (b + 1) % plan.size();
-                taken[b] = true;
-            }
+            const std::vector<bool> taken =
+                TakeApart(plan, 2 + static_cast<std::size_t>(round) % kRepairOthers, random);
             std::vector<CutBarContents> kept;
             std::vector<std::int64_t> demand(m_, 0);
             std::vector<std::optional<std::int64_t>> left = limits_;
             for (std::size_t b = 0; b < plan.size(); ++b) {
-                if (taken[b]) {
-                    for (std::size_t i = 0; i < m_; ++i)
-                        demand[i] += plan[b].pieces[i];
-                } else {
+                if (!taken[b]) {
                     kept.push_back(plan[b]);
                     if (left[0])
                         --*left[0];
+                    continue;
                 }
+                for (std::size_t i = 0; i < m_; ++i)
+                    demand[i] += plan[b].pieces[i];
             }
             CompleteBars(kept, demand, left, kRepairNodes);
         }
+    }
+
+    // The bars of a plan to take apart: the most wasteful until their waste would free a bar, and `others` more.
+    std::vector<bool> TakeApart(const std::vector<CutBarContents>& plan, std::size_t others, FixedRandom& random) const
+    {
+        const std::int64_t room = room_[0];
+        std::vector<std::pair<std::int64_t, std::size_t>> waste;  // waste, bar
+        for (std::size_t b = 0; b < plan.size(); ++b) {
+            std::int64_t load = 0;
+            for (std::size_t i = 0; i < m_; ++i)
+                load += plan[b].pieces[i] * (weight_[i] / unit_);
+            waste.emplace_back(room - load, b);
+        }
+        std::stable_sort(waste.begin(), waste.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<bool> taken(plan.size(), false);
+        std::size_t open = 0;
+        for (std::int64_t wasted = 0; open < waste.size() && wasted < room; ++open) {
+            wasted += waste[open].first;
+            taken[waste[open].second] = true;
+        }
+        for (std::size_t k = 0; k < others && open + k < plan.size(); ++k) {
+            auto b = static_cast<std::size_t>(random.Next() % plan.size());
+            while (taken[b])
+                b = (b + 1) % plan.size();
+            taken[b] = true;
+        }
+        return taken;
     }
 
     // With one kind of bar: bar after bar, the longest piece left and the fullest filling of the rest of the room
