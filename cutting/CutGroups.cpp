@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 namespace quillet {
@@ -40,8 +41,13 @@ std::string GroupName(const ItemInputs& item, const std::vector<std::pair<std::s
     name += ": ";
     name += item.shape;
     if (!item.size.empty()) {
+        // A standard size by its designation, "HEA 200", as the size list's note names it.
+        std::string_view size = item.size;
+        for (const ProfileRow* row : ProfileFamilyRows(item.shape, item.family))
+            if (row->label == item.size && !row->designation.empty())
+                size = row->designation;
         name += " ";
-        name += item.size;
+        name += size;
         return name;
     }
     for (const auto& [dimension, text] : section) {
@@ -86,7 +92,36 @@ std::optional<CutLength> CutMicrometres(std::string_view text, LengthUnit unit)
     return length;
 }
 
-CutPieces GroupCutPieces(std::span<const ItemInputs> items, const std::string& label, int firstNumber)
+CutStock ReadCutStock(std::string_view text, LengthUnit unit)
+{
+    const std::size_t colon = text.find(':');
+    const std::string_view length = text.substr(0, colon);
+    CutStock stock;
+    const std::optional<CutLength> micrometres = CutMicrometres(length, unit);
+    if (!micrometres)
+        throw std::invalid_argument("the stock length '" + std::string(length) + "' is not a plain decimal number of " +
+                                    std::string(LengthUnitInfo(unit).name) + "s more than 0");
+    stock.length = *micrometres;
+    if (colon == std::string_view::npos)
+        return stock;
+    const std::string_view count = text.substr(colon + 1);
+    std::int64_t n = 0;
+    bool digits = false;
+    for (const char c : count) {
+        if (c < '0' || c > '9' || n > kCutMaxStockCount)
+            throw std::invalid_argument("the count on hand '" + std::string(count) +
+                                        "' is not a whole number from 0 to " + std::to_string(kCutMaxStockCount));
+        n = n * 10 + (c - '0');
+        digits = true;
+    }
+    if (!digits || n > kCutMaxStockCount)
+        throw std::invalid_argument("the count on hand '" + std::string(count) + "' is not a whole number from 0 to " +
+                                    std::to_string(kCutMaxStockCount));
+    stock.onHand = n;
+    return stock;
+}
+
+CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std::string> labels)
 {
     CutPieces pieces;
     using Key = std::tuple<std::string, std::string, float, std::string, std::string, std::string,
@@ -95,7 +130,7 @@ CutPieces GroupCutPieces(std::span<const ItemInputs> items, const std::string& l
     const std::string lengthName(DimensionName(kStandardSizeLengthCaption));
     for (std::size_t n = 0; n < items.size(); ++n) {
         const ItemInputs& item = items[n];
-        const std::string where = label + " " + std::to_string(firstNumber + static_cast<int>(n));
+        const std::string& where = labels[n];
         const ShapeInfo* shape = FindShape(item.shape);
         if (item.sign == '-') {
             pieces.skipped.push_back({where, "a hole (SUBTRACT), not a piece"});

@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -41,11 +42,14 @@ struct CutPieces {
     std::vector<CutSkipped> skipped;
 };
 
-// The pieces of `items`, the first labelled `label` and `firstNumber` ("Row", 2 for a list whose first row is its
-// header). A SUBTRACT item is a hole, not a piece; a shape not cut from bars is listed as such. Throws
-// CutPlanRefused, naming the item and the text, for a length that is not a plain decimal number of the item's unit
-// or is finer than a micrometre.
-CutPieces GroupCutPieces(std::span<const ItemInputs> items, const std::string& label, int firstNumber);
+// The pieces of `items`, each named by its label ("Row 7", "Item 3"; one a item). A SUBTRACT item is a hole, not a
+// piece; a shape not cut from bars is listed as such. Throws CutPlanRefused, naming the item and the text, for a
+// length that is not a plain decimal number of the item's unit or is finer than a micrometre.
+CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std::string> labels);
+
+// A stock length as --stock gives it, "LENGTH" or "LENGTH:COUNT" (the count on hand), the length in `unit`. Throws
+// std::invalid_argument saying what is wrong with the text.
+CutStock ReadCutStock(std::string_view text, LengthUnit unit);
 
 // A length typed in a unit as micrometres, exactly: "1200.5" millimetres is 1200500. Nothing for a text that is not
 // a plain decimal (digits with at most one point), is not more than 0, is finer than a micrometre, or is beyond

@@ -66,7 +66,10 @@ TEST(CutGroups, PiecesByMaterialAndSection)
         Item('+', "Bar_Round", {{"Diameter", "20"}, {"Length", "450"}}, 1, "Aluminium"),
         Item('+', "I-Beam", {{"Length", "2000"}}, 1, "Steel, carbon", "IPE 200"),
     };
-    const CutPieces pieces = GroupCutPieces(items, "Row", 2);
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        labels.push_back("Row " + std::to_string(i + 2));
+    const CutPieces pieces = GroupCutPieces(items, labels);
     ASSERT_EQ(pieces.groups.size(), 4u);
     EXPECT_EQ(pieces.groups[0].group.name, "Steel, carbon: Bar_Round Diameter=20 mm");
     EXPECT_EQ(pieces.groups[0].group.pieces.size(), 2u);
@@ -95,12 +98,25 @@ TEST(CutGroups, ALengthThatIsNoLengthIsRefusedWithItsRow)
 {
     const std::vector<ItemInputs> items = {Item('+', "Bar_Round", {{"Diameter", "20"}, {"Length", "12,5"}}, 1)};
     try {
-        GroupCutPieces(items, "Item", 1);
+        GroupCutPieces(items, std::vector<std::string>{"Item 1"});
         ADD_FAILURE() << "no refusal";
     } catch (const CutPlanRefused& refused) {
         EXPECT_NE(std::string(refused.what()).find("Item 1"), std::string::npos) << refused.what();
         EXPECT_NE(std::string(refused.what()).find("'12,5'"), std::string::npos) << refused.what();
     }
+}
+
+TEST(CutGroups, StockAsTheCommandLineGivesIt)
+{
+    const CutStock plain = ReadCutStock("6000", LengthUnit::Millimeter);
+    EXPECT_EQ(plain.length, 6000 * 1000);
+    EXPECT_FALSE(plain.onHand);
+    const CutStock counted = ReadCutStock("12:4", LengthUnit::Meter);
+    EXPECT_EQ(counted.length, 12'000'000);
+    EXPECT_EQ(counted.onHand, 4);
+    EXPECT_EQ(ReadCutStock("6000:0", LengthUnit::Millimeter).onHand, 0);
+    for (const char* wrong : {"", "6 m", "6000:", "6000:-1", "6000:2.5", "-6000", "6000:1:2"})
+        EXPECT_THROW(ReadCutStock(wrong, LengthUnit::Millimeter), std::invalid_argument) << wrong;
 }
 
 TEST(CutGroups, TheShapesCutFromBarsHaveALengthField)

@@ -1,0 +1,74 @@
+#include "app/ui/Cut.h"
+
+#include "app/ui/CommandFiles.h"
+#include "app/ui/Settings.h"
+#include "app/ui/Weigh.h"
+#include "cutting/CutGroups.h"
+#include "cutting/CutPlanText.h"
+#include "cutting/CutSolverModule.h"
+#include "lists/ItemList.h"
+
+#include <cmath>
+
+namespace quillet::ui {
+
+namespace {
+
+// The plan's lengths in the request's unit: micrometres per unit, a power of ten for the metric units.
+CutUnit PlanUnit(LengthUnit unit)
+{
+    return {std::llround(LengthUnitInfo(unit).metres * 1e6), std::string(LengthUnitInfo(unit).symbol)};
+}
+
+}  // namespace
+
+int RunCut(const CutRequest& request)
+{
+    ImportSettings settings;
+    settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
+    try {
+        CommandOutput output(request.outputFile.isEmpty() ? QStringLiteral("-") : request.outputFile);
+        ItemList list = OpenCommandInput(request.file);
+        std::vector<ItemInputs> items;
+        std::vector<std::string> labels;
+        ReadItemList(list, settings, [&](ImportedItem& item) {
+            labels.push_back("Row " + std::to_string(item.row));
+            items.push_back(std::move(item.inputs));
+        });
+        const CutPieces pieces = GroupCutPieces(items, labels);
+        std::vector<CutPlan> plans;
+        for (const CutPieceGroup& pieceGroup : pieces.groups) {
+            CutGroup group = pieceGroup.group;
+            group.stock = request.stock.empty() ? std::vector<CutStock>{{kDefaultStockLength, {}}} : request.stock;
+            group.kerf = request.kerf;
+            group.trim = request.trim;
+            group.minOffcut = request.minOffcut;
+            group.unit = PlanUnit(request.unit);
+            CutSolveOptions options;
+            options.timeLimitSeconds = request.timeLimitSeconds;
+            plans.push_back(SolveCutPlanInModule(group, options));
+        }
+        const std::string lineEnd(output.LineEnd());
+        if (request.csv) {
+            for (const std::string& row : CutPlanCsvRows(plans))
+                output.Append(row + lineEnd);
+        } else {
+            for (const CutPlan& plan : plans) {
+                for (const std::string& line : CutPlanReportLines(plan))
+                    output.Append(line + lineEnd);
+                output.Append(lineEnd);
+            }
+            for (const CutSkipped& skipped : pieces.skipped)
+                output.Append("Not planned: " + skipped.label + ", " + skipped.reason + "." + lineEnd);
+            if (plans.empty())
+                output.Append("No piece of the list is cut from bar stock." + lineEnd);
+        }
+        output.Finish();
+    } catch (const std::exception& e) {
+        PrintError(e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quillet::ui
