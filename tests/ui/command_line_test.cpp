@@ -738,6 +738,12 @@ TEST(CommandLineProgram, CutPrintsThePlanItsBoundAndWhatItLeftOut)
     EXPECT_EQ(lines[1], "3 bars of 6000 mm; no plan can use fewer.");
     EXPECT_TRUE(report.out.contains("Not planned: Row 4, Plate_Rectangular is not cut from bar stock.\n"))
         << report.out.toStdString();
+    // The manual's example is this list's plan, as the program prints it.
+    const QByteArray manual = ReadFile(QCoreApplication::applicationDirPath() + QStringLiteral("/QUILLET.html"));
+    const qsizetype example = manual.indexOf("<pre>Cut plan: ");
+    ASSERT_GE(example, 0);
+    const QByteArray shown = manual.mid(example + 5, manual.indexOf("</pre>", example) - example - 5);
+    EXPECT_EQ(report.out.left(report.out.indexOf("\n\n")), shown);
 
     const Outcome csv =
         run({QStringLiteral("--cut"), QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv"),
