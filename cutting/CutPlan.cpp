@@ -232,6 +232,8 @@ CutPlan MakeCutPlan(const CutGroup& group, const CutInstance& instance, const st
     CutPlan plan;
     plan.group = group.name;
     plan.unit = group.unit;
+    plan.kerf = group.kerf;
+    plan.trim = group.trim;
     for (const CutStock& stock : group.stock)
         plan.stockLengths.push_back(stock.length);
     for (const CutOffcutOnHand& offcut : group.offcuts)

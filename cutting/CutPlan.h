@@ -139,6 +139,8 @@ struct CutTotals {
 struct CutPlan {
     std::string group;
     CutUnit unit;
+    CutLength kerf = 0;  // the group's, for drawing the bars
+    CutLength trim = 0;
     std::vector<CutPattern> patterns;         // offcuts on hand first, then by stock length, most bars first
     std::vector<CutLength> stockLengths;      // the group's stock lengths, in its order
     std::vector<std::int64_t> barsOfStock;    // bars taken of each
