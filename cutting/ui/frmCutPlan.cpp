@@ -85,7 +85,9 @@ void CutPlanView::paintEvent(QPaintEvent*)
     const int rowHeight = std::max(kBarHeight, fontMetrics().height() + 6);
     const int left = kLabelWidth;
     const int width = std::max(50, this->width() - left - kRowGap);
-    const auto x = [&](CutLength at) { return left + static_cast<int>(static_cast<double>(at) * width / longest); };
+    const auto x = [&](CutLength at) {
+        return left + static_cast<int>(static_cast<double>(at) * width / static_cast<double>(longest));
+    };
     int y = kRowGap;
     for (const CutPattern& pattern : plan_->patterns) {
         painter.setPen(colours.color(QPalette::Text));
