@@ -34,6 +34,21 @@ std::int64_t MicrometresPer(LengthUnit unit)
     throw CutPlanRefused(message);
 }
 
+// A metre's mass of the item's section: its weight over its pieces' length.
+std::optional<double> KilogramsPerMetre(const ItemInputs& item, CutLength length)
+{
+    try {
+        const ComputedItem computed = ComputeItem(item);
+        if (computed.status != VolumeOutcome::Status::Computed || item.quantity < 1)
+            return std::nullopt;
+        const double metres = static_cast<double>(length) / 1e6 * item.quantity;
+        const double kg = computed.cubicMetres * static_cast<double>(item.density) / metres;
+        return std::isfinite(kg) && kg > 0 ? std::optional<double>(kg) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string GroupName(const ItemInputs& item, const std::vector<std::pair<std::string, std::string>>& section)
 {
     std::string name =
@@ -168,6 +183,7 @@ CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std:
             group.size = item.size;
             group.section = section;
             group.unit = item.unit;
+            group.kgPerMetre = KilogramsPerMetre(item, *length);
             pieces.groups.push_back(std::move(group));
         }
         pieces.groups[found->second].group.pieces.push_back({*length, item.quantity, where});

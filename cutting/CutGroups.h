@@ -29,6 +29,9 @@ struct CutPieceGroup {
     std::string size;                                          // a standard size; empty otherwise
     std::vector<std::pair<std::string, std::string>> section;  // the other dimensions as typed, in panel order
     LengthUnit unit = LengthUnit::Millimeter;                  // of the section's texts
+    // The mass of a metre of the section, from the first piece's weight (the catalogue's for a standard size, else
+    // the section times the density); nothing when that piece weighs nothing that can be known.
+    std::optional<double> kgPerMetre;
 };
 
 // An item that is no piece of a cut plan, and why.

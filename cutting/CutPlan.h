@@ -153,6 +153,9 @@ struct CutPlan {
     std::int64_t lowerBound = 0;  // bars, or a length
     bool meetsBound = false;
     bool stoppedByTimeLimit = false;  // the solve ran out of time before it ran out of work
+    // The mass of the group's section per integer unit of length (a micrometre's), set by the caller who knows it;
+    // then the report gives the weights of the stock, the pieces and the kept offcuts.
+    std::optional<double> kgPerLength;
 };
 
 // The plan of a group made of the solver's bars: patterns in a fixed order, remainders and totals. Every piece of

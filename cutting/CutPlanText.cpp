@@ -4,6 +4,7 @@
 #include "cutting/CutLengthText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quillet {
 
@@ -155,6 +156,22 @@ std::vector<std::string> CutPlanReportLines(const CutPlan& plan)
         line += ": ";
         line += Cuts(plan, pattern, " + ");
         line += rest;
+        lines.push_back(std::move(line));
+    }
+    if (plan.kgPerLength) {
+        // To the gram, which is as near as a weighed bar is known.
+        const auto kg = [&](CutLength length) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.3f kg", static_cast<double>(length) * *plan.kgPerLength);
+            return std::string(text);
+        };
+        std::string line = "Weight: stock ";
+        line += kg(t.bought + t.offcutLength);
+        line += ", pieces ";
+        line += kg(t.pieces);
+        line += ", kept offcuts ";
+        line += kg(t.kept);
+        line += '.';
         lines.push_back(std::move(line));
     }
     const std::int64_t perMille = UtilisationPerMille(t);

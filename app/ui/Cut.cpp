@@ -47,6 +47,8 @@ int RunCut(const CutRequest& request)
             CutSolveOptions options;
             options.timeLimitSeconds = request.timeLimitSeconds;
             plans.push_back(SolveCutPlanInModule(group, options));
+            if (pieceGroup.kgPerMetre)
+                plans.back().kgPerLength = *pieceGroup.kgPerMetre / 1e6;  // the groups' lengths are micrometres
         }
         const std::string lineEnd(output.LineEnd());
         if (request.csv) {

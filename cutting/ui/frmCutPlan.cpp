@@ -382,6 +382,9 @@ void TfrmCutPlan::ShowOutcome()
     failed_ = nullptr;
     plan_ = std::move(solved_);
     solved_.reset();
+    const int row = GroupList->currentRow();
+    if (plan_ && row >= 0 && pieces_.groups[static_cast<std::size_t>(row)].kgPerMetre)
+        plan_->kgPerLength = *pieces_.groups[static_cast<std::size_t>(row)].kgPerMetre / 1e6;  // micrometres
     PlanView->SetPlan(plan_ ? &*plan_ : nullptr);
     for (QPushButton* b : {PrintButton, CopyButton, SaveButton})
         b->setEnabled(plan_.has_value());

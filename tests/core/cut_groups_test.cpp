@@ -75,6 +75,9 @@ TEST(CutGroups, PiecesByMaterialAndSection)
     EXPECT_EQ(pieces.groups[0].group.pieces.size(), 2u);
     EXPECT_EQ(pieces.groups[0].group.pieces[1].length, 450500);
     EXPECT_EQ(pieces.groups[0].group.pieces[1].label, "Row 6");
+    // A metre of a 20 mm round bar of steel at 7850 kg/m3: a quarter of pi times 0.02 m squared times 7850.
+    ASSERT_TRUE(pieces.groups[0].kgPerMetre);
+    EXPECT_NEAR(*pieces.groups[0].kgPerMetre, 2.466, 0.001);
     EXPECT_EQ(pieces.groups[1].group.name, "Steel, carbon: Bar_Round Diameter=25 mm");
     EXPECT_EQ(pieces.groups[2].material, "Aluminium");
     EXPECT_EQ(pieces.groups[3].group.name, "Steel, carbon: I-Beam IPE 200");

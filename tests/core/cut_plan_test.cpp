@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -114,6 +115,14 @@ TEST(CutPlanText, ReportSaysTheBoundPlainly)
         "Pieces 7800 mm, kept offcuts 2994 mm, scrap and trims 200 mm, kerf 6 mm; utilisation 70.9 %.",
     };
     EXPECT_EQ(CutPlanReportLines(MakeCutPlan(group, instance, SampleBars(), 1, false)), meets);
+
+    // With the mass of the section known, the weights: 2.5 kg a metre.
+    CutPlan weighed = MakeCutPlan(group, instance, SampleBars(), 1, false);
+    weighed.kgPerLength = 2.5 / 1e6;
+    const std::vector<std::string> weighedLines = CutPlanReportLines(weighed);
+    EXPECT_NE(std::find(weighedLines.begin(), weighedLines.end(),
+                        "Weight: stock 27.500 kg, pieces 19.500 kg, kept offcuts 7.485 kg."),
+              weighedLines.end());
 
     // The same bars against a bound of none, cut short by the clock.
     const std::vector<std::string> lines = CutPlanReportLines(MakeCutPlan(group, instance, SampleBars(), 0, true));
