@@ -109,6 +109,9 @@ std::optional<CutLength> CutMicrometres(std::string_view text, LengthUnit unit)
 
 CutStock ReadCutStock(std::string_view text, LengthUnit unit)
 {
+    if (text.find('@') != std::string_view::npos)
+        throw std::invalid_argument("a price ('@') is not taken into a plan yet: give the length and the count on "
+                                    "hand only");
     const std::size_t colon = text.find(':');
     const std::string_view length = text.substr(0, colon);
     CutStock stock;

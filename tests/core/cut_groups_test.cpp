@@ -118,7 +118,7 @@ TEST(CutGroups, StockAsTheCommandLineGivesIt)
     EXPECT_EQ(counted.length, 12'000'000);
     EXPECT_EQ(counted.onHand, 4);
     EXPECT_EQ(ReadCutStock("6000:0", LengthUnit::Millimeter).onHand, 0);
-    for (const char* wrong : {"", "6 m", "6000:", "6000:-1", "6000:2.5", "-6000", "6000:1:2"})
+    for (const char* wrong : {"", "6 m", "6000:", "6000:-1", "6000:2.5", "-6000", "6000:1:2", "6000:4@12.50"})
         EXPECT_THROW(ReadCutStock(wrong, LengthUnit::Millimeter), std::invalid_argument) << wrong;
 }
 
