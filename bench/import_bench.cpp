@@ -4,6 +4,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/Settings.h"
 #include "app/ui/Unit1.h"
+#include "bench/ItemListText.h"
 #include "bench/OpenWindow.h"
 #include "common/NumberFormat.h"
 #include "common/ui/Prompts.h"
@@ -26,29 +27,13 @@ namespace {
 using namespace quillet;
 using namespace quillet::ui;
 
-// Rows of every panel kind: plain, free-size profile, standard-size profile, a tank; named materials and a density.
-std::string ItemList(int rows)
-{
-    static const char* const kRows[] = {
-        "+,Metal & Alloy,\"Steel, carbon\",,Cube,,,A=100,millimeter,1\r\n",
-        "-,Metal & Alloy,\"Steel, carbon\",,Bar_Round,,,Diameter=10; Length=1000,millimeter,2\r\n",
-        "+,,,7850,Angle,Free-Size,,Height=50; Width=50; Thickness=5; Length=2000,millimeter,3\r\n",
-        "+,Metal & Alloy,\"Steel, carbon\",,I-Beam,IJS,100 x 50 x 5 x 7,Length=6,meter,1\r\n",
-        "+,Liquid,Water,,Tank_Round,,,Diameter (D)=1; Length (L)=2; Level (h)=0.5,meter,1\r\n",
-    };
-    std::string text = "sign,category,material,density_kg_m3,shape,family,size,dimensions,unit,quantity\r\n";
-    for (int i = 0; i < rows; ++i)
-        text += kRows[i % 5];
-    return text;
-}
-
 void WindowImport(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("items.csv"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromStdString(ItemList(static_cast<int>(state.range(0)))));
+    file.write(QByteArray::fromStdString(bench::ItemListText(state.range(0))));
     file.close();
 
     Prompts::Handlers handlers;
@@ -74,7 +59,7 @@ void WindowImport(benchmark::State& state)
 
 void CoreImport(benchmark::State& state)
 {
-    const std::string text = ItemList(static_cast<int>(state.range(0)));
+    const std::string text = bench::ItemListText(state.range(0));
     ImportSettings settings;
     settings.categoryFile = [](int category) { return Paths().CategoryFile(category); };
     const DisplayUnits units{"gram", 0.001, "cubic millimeter", 1e-9};

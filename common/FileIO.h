@@ -73,9 +73,10 @@ bool IsMissingOrRegularFile(const std::string& path, std::size_t maxBytes = kMax
 // The one text of a file that cannot be written, naming the file and the system's reason.
 std::string FileWriteMessage(const std::string& path, int error);
 
-// Where writing a path would lead, judged before anything is written. A link is followed only where the user could
-// have made it: owned by the user or by root, and not lying in a sticky folder (such as /tmp) that belongs to
-// somebody else than the link's owner. Anything else at the end of the chain but a plain file is never replaced.
+// Where writing a path would lead, judged before anything is written. The path is followed name by name, and a link,
+// in place of the file or of a folder on the way, is followed only where the user could have made it: owned by the
+// user or by root, and not lying in a sticky folder (such as /tmp) that belongs to somebody else than the link's
+// owner. Anything else at the end of the chain but a plain file is never replaced.
 struct WriteTarget {
     enum class Kind {
         NewFile,       // nothing there yet: target is created
@@ -91,7 +92,8 @@ WriteTarget InspectWriteTarget(const std::string& path);
 
 struct ReplaceOptions {
     // When the folder does not let a temporary file be created but the existing file can be written, write the file
-    // in place instead. Only for files that can be rebuilt (the report): a failure half-way leaves a torn file.
+    // in place instead. Only for files that can be rebuilt (the report): the room for the whole new content is taken
+    // first, so a full disk leaves the old bytes, but any other failure half-way leaves a torn file.
     bool inPlaceWhenFolderIsReadOnly = false;
     // A dangling link is written through only to the file the user agreed to create (InspectWriteTarget's target,
     // after asking); any other dangling link is refused.
@@ -99,25 +101,39 @@ struct ReplaceOptions {
 };
 
 // Replaces the contents of the file at path with text in one step. The text goes to a new file of an unpredictable
-// name in the target's folder (created exclusively, never through a symlink), is flushed to disk, gets the mode,
-// group and, where the process may, the owner of the file it replaces, and is renamed over it; then the folder is
-// flushed. A target that is a symlink stays one: the file it points to is replaced, under InspectWriteTarget's rule.
-// A write-protected target is refused, as writing it in place would be; so is anything InspectWriteTarget refuses.
-// On any failure only the temporary file is removed, the old bytes stay, and Fault(FaultKind::FileWrite) is thrown
-// with FileWriteMessage or InspectWriteTarget's message.
+// name in the target's folder (created exclusively, never through a symlink, in the folder that was checked: it is
+// held open from the check to the rename), is flushed to disk, gets the mode, group and, where the process may, the
+// owner of the file it replaces, and is renamed over it; then the folder is flushed. Temporary files of this user's
+// that a killed writer left in the folder, untouched for a minute, go first. A target that is a symlink stays one: the
+// file it points to is replaced, under InspectWriteTarget's rule. A write-protected target is refused, as writing it in
+// place would be; so is anything InspectWriteTarget refuses. On any failure only the temporary file is removed, the old
+// bytes stay, and Fault(FaultKind::FileWrite) is thrown with FileWriteMessage or InspectWriteTarget's message.
 void ReplaceFileContents(const std::string& path, std::string_view text, const ReplaceOptions& options = {});
 
-// Writes a file's whole content to fd, from its start; false with errno set when it cannot.
+// Writes a file's whole content to fd, from its start; false with errno set when it cannot. It may also throw
+// (a list refused at its last row): the temporary file goes, the old bytes stay and the exception goes on.
 using ContentWriter = std::function<bool(int fd)>;
 
-// The same with the content written by `write`, for content that is never in memory whole: it is replaced as safely
-// as a text.
-void ReplaceFileContents(const std::string& path, const ContentWriter& write, const ReplaceOptions& options = {});
+// The same with the content written by `write`: `size` bytes, or nullopt when that is known only at the end. Content
+// that is never in memory whole (a weighed list of millions of rows) is replaced as safely as a text.
+void ReplaceFileContents(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
+                         const ReplaceOptions& options = {});
 
 // Writes a whole text file the way a report is saved: replaced in one step, or written in place where only that
-// works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage.
+// works. Throws Fault(FaultKind::FileWrite) with FileWriteMessage. Written in place, content of a size not known
+// beforehand goes to an unnamed temporary file (in TMPDIR) first: the room for it is taken before the old bytes are
+// touched, and a writer that fails half-way leaves them as they were.
 void WriteWholeTextFile(const std::string& path, std::string_view text, ReplaceOptions options = {});
-void WriteWholeTextFile(const std::string& path, const ContentWriter& write, ReplaceOptions options = {});
+void WriteWholeTextFile(const std::string& path, const ContentWriter& write, std::optional<std::size_t> size,
+                        ReplaceOptions options = {});
+
+// Content handed over piece by piece as it is made: `put` takes each piece, and the pieces go through a buffer of a
+// megabyte straight into the file's temporary file, so a report of a million items or a weighed list costs the
+// buffer, not its size. A piece the file cannot take makes put throw Fault(FaultKind::FileWrite) with
+// FileWriteMessage, out of `write`; whatever `write` throws leaves the old file as it was.
+using TextPieces = std::function<void(std::string_view piece)>;
+using TextWriter = std::function<void(const TextPieces& put)>;
+void WriteWholeTextFile(const std::string& path, const TextWriter& write, ReplaceOptions options = {});
 
 // Output held back until it is known to be whole, so that a command that fails half-way writes nothing: in memory up
 // to memoryBytes, beyond that in an unnamed temporary file (in TMPDIR, else /tmp) that is gone with the object.
@@ -132,31 +148,54 @@ public:
     void Append(std::string_view text);
     // Writes everything held to fd, in order; false with errno set when it cannot.
     bool WriteTo(int fd);
+    // The number of bytes held.
+    std::size_t Size() const { return spilled_ + held_.size(); }
 
 private:
     bool Spill();
     std::size_t memoryBytes_;
     std::string held_;
+    std::size_t spilled_ = 0;
     int spill_ = -1;
 };
+
+// An unnamed temporary file open for reading and writing (in TMPDIR, else /tmp), gone with its last descriptor
+// however the program ends: O_TMPFILE where the file system has it, else a file of an unpredictable name created
+// exclusively and unlinked at once. -1 with errno set when none can be made.
+int OpenUnnamedTemporaryFile();
+
+// Writes the whole content of the regular file open at `from`, from its start, to fd; false with errno set when it
+// cannot.
+bool CopyFileContents(int from, int fd);
 
 // Creates the folder and any missing folders above it (0700: the user's own data); true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 
-// Runs the read-modify-writes of one file one after the other across processes and users: an exclusive advisory
-// lock, held for the lifetime of the object, on the folder that holds the file. A folder lock needs only a read-only
-// descriptor, so whoever may read the folder takes it, whoever else took it before, and nothing can be planted in
-// its place. File systems that lock only descriptors open for writing (NFS) get "<file>.lock" instead. Waits up to
-// timeoutMs for another holder; throws Fault(FaultKind::FileWrite) saying why when the lock cannot be taken.
+// Runs the read-modify-writes of one file one after the other across processes and users: a write lock, held for
+// the lifetime of the object, on a lock file beside the file (LockFileOf), made for the change and removed at its
+// end. Only who may change the file may open the lock file, and so hold up the others: it is open for writing, and
+// it has the file's group and, for each class of users, reading and writing only where the file may be written. A
+// byte-range lock on a descriptor open for writing is what NFS clients lock too, and the folder is never read, so a
+// folder its user may write but not list (0333) works as well. Waits up to timeoutMs for another holder, calling
+// whileWaiting (when given) every few milliseconds meanwhile; throws Fault(FaultKind::FileWrite) saying why when the
+// lock cannot be taken.
+inline constexpr int kUpdateLockWait = 10000;  // milliseconds
 class UpdateLock {
 public:
-    explicit UpdateLock(const std::string& file, int timeoutMs = 10000);
+    using Waiting = std::function<void()>;
+    explicit UpdateLock(const std::string& file, int timeoutMs = kUpdateLockWait, const Waiting& whileWaiting = {});
     ~UpdateLock();
     UpdateLock(const UpdateLock&) = delete;
     UpdateLock& operator=(const UpdateLock&) = delete;
 
 private:
     int fd_ = -1;
+    int folder_ = -1;
+    std::string lockFile_;  // its name in folder_
 };
+
+// "<folder>/.<name>.lock": the lock file UpdateLock takes for the file at path, there while the lock is held (and
+// after a holder that was killed, until the next holder removes it).
+std::string LockFileOf(const std::string& path);
 
 }  // namespace quillet

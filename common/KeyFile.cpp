@@ -425,6 +425,18 @@ void KeyFile::Write(std::string_view section, std::string_view key, std::string_
         Reparse();
 }
 
+void KeyFile::WriteText(std::string_view section, std::string_view key, std::string_view text)
+{
+    if (text.size() > kKeyFileValueCharacters)
+        throw Fault(FaultKind::FileWrite,
+                    "A text of more than " + std::to_string(kKeyFileValueCharacters) +
+                        " bytes cannot be written into a key file: it would read back cut short.");
+    if (ValueText(Trim(text)) == text)
+        Write(section, key, text);
+    else
+        Write(section, key, "\"" + std::string(text) + "\"");
+}
+
 void KeyFile::DeleteKey(std::string_view section, std::string_view key)
 {
     const auto found = firstSections_.find(LowerAscii(section));

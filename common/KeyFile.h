@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +62,11 @@ public:
     // is refused with Fault(FaultKind::FileWrite) and the file stays unchanged. Appending keys costs amortised
     // constant time, however many are appended.
     void Write(std::string_view section, std::string_view key, std::string_view value);
+    // Writes text so that Read gives it back as it is: a text that reading would change (blanks at either end,
+    // matching quotes around it, which reading takes off) goes between double quotes, which reading takes off
+    // again. A text longer than kKeyFileValueCharacters would read back cut short and is refused with
+    // Fault(FaultKind::FileWrite), as a line break is.
+    void WriteText(std::string_view section, std::string_view key, std::string_view text);
     void DeleteKey(std::string_view section, std::string_view key);
 
     // Highest non-negative decimal key number in the section (written without leading zeros), or -1. Kept as keys

@@ -96,4 +96,18 @@ std::string PrintableMessage(std::string_view message)
     return printable;
 }
 
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\r\n") {
+            line += ' ';
+            ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
 }  // namespace quillet

@@ -34,4 +34,7 @@ std::string QuotedText(std::string_view text);
 // the command line for standard error.
 std::string PrintableMessage(std::string_view message);
 
+// A message box's text on one line of an error message: CR LF as a blank.
+std::string OneLine(std::string_view text);
+
 }  // namespace quillet

@@ -38,4 +38,17 @@ Utf8Char DecodeUtf8At(std::string_view text, std::size_t at)
     return {code, length};
 }
 
+bool HasControlCharacter(std::string_view text, std::string_view allowed)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = DecodeUtf8At(text, at);
+        const char32_t code = c.code == Utf8Char::kInvalid ? static_cast<unsigned char>(text[at]) : c.code;
+        if ((code < 0x20 || (code >= 0x7F && code <= 0x9F)) &&
+            (code >= 0x80 || allowed.find(static_cast<char>(code)) == std::string_view::npos))
+            return true;
+        at += c.length;
+    }
+    return false;
+}
+
 }  // namespace quillet

@@ -16,4 +16,10 @@ struct Utf8Char {
 // The character that starts at byte `at` (< text.size()).
 Utf8Char DecodeUtf8At(std::string_view text, std::size_t at);
 
+// Whether the text holds a control character: U+0000..U+001F (CR, LF and tab among them), DEL, a C1 control
+// (U+0080..U+009F, which terminals obey as they obey ESC sequences), or a byte 0x80..0x9F that is no part of a UTF-8
+// sequence (a C1 control to a terminal that reads bytes; the letters of an 8-bit text lie above it). The ASCII
+// characters in `allowed` do not count.
+bool HasControlCharacter(std::string_view text, std::string_view allowed = {});
+
 }  // namespace quillet

@@ -81,9 +81,18 @@ void ItemBlock(const ItemBlockParts& parts, const std::function<void(LinePieces)
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
                                      std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit)
 {
+    const std::vector<std::string> footer = ReportFooter(totalMassInUnit, massUnit, totalVolumeInUnit, volumeUnit);
     std::vector<std::string> report;
-    report.reserve(reportLines.size() + 7);
+    report.reserve(reportLines.size() + footer.size());
     report.insert(report.end(), reportLines.begin(), reportLines.end());
+    report.insert(report.end(), footer.begin(), footer.end());
+    return report;
+}
+
+std::vector<std::string> ReportFooter(double totalMassInUnit, std::string_view massUnit, double totalVolumeInUnit,
+                                      std::string_view volumeUnit)
+{
+    std::vector<std::string> report;
     report.emplace_back(kFooterSeparator);
     report.emplace_back();
     report.emplace_back("RESULTS");
@@ -94,23 +103,35 @@ std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines
     return report;
 }
 
+void ReportFilePieces(std::span<const std::string> body, std::span<const std::string> footer, const TextPieces& put)
+{
+    for (const auto part : {body, footer})
+        for (const std::string& line : part) {
+            put(line);
+            put(kReportFileLineEnd);
+        }
+}
+
 std::string ReportFileText(const std::vector<std::string>& lines)
 {
     std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + kReportFileLineEnd.size();
+    ReportFilePieces(lines, {}, [&size](std::string_view piece) { size += piece.size(); });
     std::string text;
     text.reserve(size);
-    for (const std::string& line : lines) {
-        text += line;
-        text += kReportFileLineEnd;
-    }
+    ReportFilePieces(lines, {}, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 
 void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options)
 {
-    WriteWholeTextFile(path, ReportFileText(lines), options);
+    SaveReportFile(path, lines, {}, options);
+}
+
+void SaveReportFile(const std::string& path, std::span<const std::string> body, std::span<const std::string> footer,
+                    const ReplaceOptions& options)
+{
+    WriteWholeTextFile(
+        path, [&](const TextPieces& put) { ReportFilePieces(body, footer, put); }, options);
 }
 
 }  // namespace quillet

@@ -57,15 +57,26 @@ void ItemBlock(const ItemBlockParts& parts, const std::function<void(LinePieces)
 std::vector<std::string> BuildReport(const std::vector<std::string>& reportLines, double totalMassInUnit,
                                      std::string_view massUnit, double totalVolumeInUnit, std::string_view volumeUnit);
 
+// The footer alone, the lines that follow the body.
+std::vector<std::string> ReportFooter(double totalMassInUnit, std::string_view massUnit, double totalVolumeInUnit,
+                                      std::string_view volumeUnit);
+
 // What ends every line of a report file (and of an exported item list): CR LF, as saved reports always had.
 inline constexpr std::string_view kReportFileLineEnd = "\r\n";
 
 // The bytes of a report file: every line followed by CR LF, the last (empty) one included.
 std::string ReportFileText(const std::vector<std::string>& lines);
+// The bytes of a report file of the body lines as booked and the footer, handed to `put` in order, a piece at a time
+// (a line, then its CR LF), none of them copied: Save writes them to the file, Copy Report to the clipboard's text.
+void ReportFilePieces(std::span<const std::string> body, std::span<const std::string> footer, const TextPieces& put);
 
 // Writes the report file, replacing an existing one with WriteWholeTextFile: in one step, so a failed save leaves an
 // existing file as it was, or in place when only the file and not its folder can be written. Throws
 // Fault(FaultKind::FileWrite) naming the file and the system's reason; no temporary file is left behind then.
 void SaveReportFile(const std::string& path, const std::vector<std::string>& lines, const ReplaceOptions& options = {});
+// The same of the body lines as booked and the footer, written as ReportFilePieces hands them over: the report of a
+// million items goes to the file without being put together or copied in memory.
+void SaveReportFile(const std::string& path, std::span<const std::string> body, std::span<const std::string> footer,
+                    const ReplaceOptions& options = {});
 
 }  // namespace quillet

@@ -5,6 +5,7 @@
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "lists/RowReader.h"
 
 #include <algorithm>
@@ -18,16 +19,6 @@
 #include <unistd.h>
 
 namespace quillet {
-
-ImportError RowRefusal(std::size_t row, std::string_view reason)
-{
-    return ImportError("Row " + std::to_string(row) + ": " + std::string(reason));
-}
-
-ImportError RowFault(std::size_t row, const Fault& fault)
-{
-    return RowRefusal(row, OneLine(fault.what()));
-}
 
 namespace {
 
@@ -305,10 +296,7 @@ private:
     {
         for (std::size_t i = 0; i < carriedCells_.size(); ++i) {
             const std::string_view cell = carriedCells_[i];
-            if (std::any_of(cell.begin(), cell.end(), [](char c) {
-                    const auto byte = static_cast<unsigned char>(c);
-                    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
-                }))
+            if (HasControlCharacter(cell, "\t\r\n"))
                 throw RowRefusal(r, QuotedText(columns_->Carried()[i].name) + " holds a control character (" +
                                         QuotedText(cell) + ")");
         }

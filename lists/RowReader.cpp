@@ -7,10 +7,10 @@
 #include "common/NearestNames.h"
 #include "common/NumberFormat.h"
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "items/ItemCost.h"
 #include "materials/MaterialList.h"
 #include "materials/Materials.h"
-#include "materials/UserMaterials.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
 #include "units/LengthUnits.h"
@@ -118,7 +118,7 @@ char ReadSign(std::string_view cell)
 // A name that the report and the terminal would take for lines or commands of their own, refused as Add refuses it.
 void CheckName(std::string_view ItemsCsvInputs::*column, std::string_view name)
 {
-    if (!IsStorableMaterialName(name))
+    if (HasControlCharacter(name))
         throw Reason(Quoted(column) + " cannot hold line breaks or other control characters (" + Quoted(name) + ")");
 }
 
@@ -313,20 +313,6 @@ const std::unordered_set<std::string>& DimensionNamesInLowerCase()
 }
 
 }  // namespace
-
-std::string OneLine(std::string_view text)
-{
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) == "\r\n") {
-            line += ' ';
-            ++i;
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
-}
 
 std::span<const std::string_view> DimensionColumnNames()
 {

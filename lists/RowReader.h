@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/ItemList.h"
+#include "lists/ImportedItem.h"
 #include "lists/ItemsCsv.h"
 
 #include <memory>
@@ -59,8 +59,5 @@ bool IsDimensionColumn(std::string_view header);
 
 // Every dimension name of the shapes, each once, as the shapes' captions give them.
 std::span<const std::string_view> DimensionColumnNames();
-
-// A message box's text on one line of an error message: CR LF as a blank.
-std::string OneLine(std::string_view text);
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "common/KeyFile.h"
 #include "common/NumberFormat.h"
+#include "common/Utf8.h"
 #include "materials/Materials.h"
 
 #include <cmath>
@@ -36,22 +37,25 @@ bool IsShownEntry(const KeyFile& file, const UserMaterialList& list, size_t i,
 
 }  // namespace
 
-bool IsStorableMaterialName(std::string_view name)
+std::string MaterialNameRefusal(std::string_view name)
 {
-    for (const char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return false;
-    return true;
+    if (HasControlCharacter(name))
+        return "A material name cannot contain line breaks or other control characters.";
+    if (name.size() > kKeyFileValueCharacters)
+        return "A material name cannot be longer than " + std::to_string(kKeyFileValueCharacters) +
+               " bytes (this one takes " + std::to_string(name.size()) +
+               "): user.ini would give back only its beginning.";
+    return {};
 }
 
 UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
-                                 const ReplaceOptions& options)
+                                 const ReplaceOptions& options, const UpdateLock::Waiting& whileWaiting)
 {
-    // The user's data folder of an installed program may not exist yet; the lock is taken on it.
+    // The user's data folder of an installed program may not exist yet; the lock file goes into it.
     const auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0)
         MakeFolders(path.substr(0, slash));
-    const UpdateLock lock(path);
+    const UpdateLock lock(path, kUpdateLockWait, whileWaiting);
     KeyFile file = KeyFile::LoadForUpdate(path);
     UserMaterialList list = ListOf(file);
     list.names.emplace_back(name);
@@ -60,7 +64,7 @@ UserMaterialList AddUserMaterial(const std::string& path, std::string_view name,
     file.Write(kCountSection, kCountKey, std::to_string(n));
     for (size_t i = 0; i < n; ++i) {
         const std::string key = std::to_string(i);
-        file.Write(kNameSection, key, list.names[i]);
+        file.WriteText(kNameSection, key, list.names[i]);
         file.Write(kDensitySection, key, FormatGeneral(list.densities[i]));
     }
     file.Save(path, options);
@@ -75,9 +79,9 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
 }
 
 UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::function<bool(const std::string&)>& name,
-                                       float shownDensity, int selectedIndex)
+                                       float shownDensity, int selectedIndex, const UpdateLock::Waiting& whileWaiting)
 {
-    const UpdateLock lock(path);
+    const UpdateLock lock(path, kUpdateLockWait, whileWaiting);
     KeyFile file = KeyFile::LoadForUpdate(path);
     const UserMaterialList before = ListOf(file);
     size_t k = before.names.size();
@@ -96,7 +100,7 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, const std::funct
     file.Write(kCountSection, kCountKey, std::to_string(n - 1));
     for (size_t j = k; j + 2 <= n; ++j) {
         const std::string next = std::to_string(j + 1);
-        file.Write(kNameSection, std::to_string(j), file.ReadString(kNameSection, next, ""));
+        file.WriteText(kNameSection, std::to_string(j), file.ReadString(kNameSection, next, ""));
         file.Write(kDensitySection, std::to_string(j), FormatGeneral(file.ReadFloat(kDensitySection, next, 0)));
     }
     file.DeleteKey(kNameSection, std::to_string(n - 1));

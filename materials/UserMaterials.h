@@ -10,7 +10,7 @@
 namespace quillet {
 
 // user.ini shared by several running instances: every change is a read-modify-write of the file as it stands, done
-// under an advisory lock on its folder (UpdateLock), so one instance never writes back a list it loaded before
+// under a lock of the file (UpdateLock), so one instance never writes back a list it loaded before
 // another instance changed the file.
 
 // The list of user.ini as the handlers show it: names (a missing one reads as its entry number) and densities in
@@ -20,16 +20,18 @@ struct UserMaterialList {
     std::vector<double> densities;
 };
 
-// False for a name with a control character (CR, LF, tab, ...): written into the file it would make lines of its
-// own, a second [Density] section for one.
-bool IsStorableMaterialName(std::string_view name);
+// Why a name cannot be stored, or an empty text when it can. A control character (CR, LF, tab, ...) written into
+// the file would make lines of its own, a second [Density] section for one; a name longer than the key file's
+// values are read would come back cut short. Any other name reads back as it was typed.
+std::string MaterialNameRefusal(std::string_view name);
 
 // Appends an entry to user.ini and returns the file's list afterwards, the new entry last. Every entry is written
 // back (names and densities as the file holds them now, a missing key filled in). A missing folder is made. Throws
 // Fault(FileRead) when the file exists but cannot be read and Fault(FileWrite) when it cannot be written or locked
 // (a dangling link only with options.confirmedNewTarget, see ReplaceFileContents); the file is unchanged then.
+// whileWaiting runs every few milliseconds while another program holds the file's lock (UpdateLock).
 UserMaterialList AddUserMaterial(const std::string& path, std::string_view name, double kgPerCubicMetre,
-                                 const ReplaceOptions& options = {});
+                                 const ReplaceOptions& options = {}, const UpdateLock::Waiting& whileWaiting = {});
 
 struct UserMaterialRemoval {
     bool removed = false;   // false: the entry is no longer in the file as it was shown; nothing was changed
@@ -45,6 +47,6 @@ UserMaterialRemoval RemoveUserMaterial(const std::string& path, std::string_view
 // that does not convert back exactly must still be found.
 UserMaterialRemoval RemoveUserMaterial(const std::string& path,
                                        const std::function<bool(const std::string&)>& isShownName, float shownDensity,
-                                       int selectedIndex);
+                                       int selectedIndex, const UpdateLock::Waiting& whileWaiting = {});
 
 }  // namespace quillet

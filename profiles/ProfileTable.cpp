@@ -972,8 +972,10 @@ const ProfileRow* WeighingRow(std::string_view shape, std::string_view label)
 {
     // A later row of a label overrides an earlier one: a label that stands in two families weighs what its last row
     // says, whichever family is selected.
-    const auto same = std::ranges::equal_range(RowsByLabel(), LabelKey{shape, label}, {}, KeyOf);
-    return same.empty() ? nullptr : same.back();
+    const std::span<const ProfileRow* const> rows = RowsByLabel();
+    const LabelKey key{shape, label};
+    const auto last = std::ranges::upper_bound(rows, key, {}, KeyOf);
+    return last == rows.begin() || KeyOf(*(last - 1)) != key ? nullptr : *(last - 1);
 }
 
 double ProfileUnitWeight(std::string_view shape, std::string_view label)

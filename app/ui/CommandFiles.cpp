@@ -77,26 +77,28 @@ std::string_view CommandOutput::LineEnd() const
     return path_.empty() ? std::string_view("\n") : std::string_view("\r\n");
 }
 
-void CommandOutput::Finish()
+void CommandOutput::Write(const TextWriter& produce)
 {
+    if (!path_.empty() && !IsStreamTarget(path_)) {
+        WriteWholeTextFile(path_, produce);
+        return;
+    }
+    HeldOutput held;
+    produce([&held](std::string_view text) { held.Append(text); });
     if (path_.empty()) {
         if (ClosedStreams()[STDOUT_FILENO])
             throw std::runtime_error(BadDescriptor("write to standard output"));
-        if (!held_.WriteTo(STDOUT_FILENO))
+        if (!held.WriteTo(STDOUT_FILENO))
             throw std::runtime_error("Cannot write to standard output: " + std::string(std::strerror(errno)) + ".");
         return;
     }
-    if (IsStreamTarget(path_)) {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        const bool written = fd >= 0 && held_.WriteTo(fd);
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (!written)
-            throw std::runtime_error(FileWriteMessage(path_, error));
-        return;
-    }
-    WriteWholeTextFile(path_, [this](int fd) { return held_.WriteTo(fd); });
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const bool written = fd >= 0 && held.WriteTo(fd);
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written)
+        throw std::runtime_error(FileWriteMessage(path_, error));
 }
 
 QString UsageErrorText(const QString& program, const std::string& message)

@@ -24,21 +24,20 @@ ItemList OpenCommandInput(const QString& file);
 
 // Where a command's output goes: "-" or nothing standard output, with LF line ends; any other name that file, with
 // CR LF line ends as the window writes its files: a regular file (or a new one) replaced in one step, a FIFO or a
-// character device written in place. The output is held until Finish, so that a command that fails half-way writes
-// nothing.
+// character device written in place. A command that fails half-way writes nothing: a file gets the output in its own
+// temporary file beside it as it is made, renamed into place at the end, so it needs no room anywhere else; standard
+// output, a FIFO or a device get it once it is whole, held back meanwhile in memory and, beyond that, in TMPDIR.
 class CommandOutput {
 public:
     explicit CommandOutput(const QString& target);
 
     std::string_view LineEnd() const;
-    // Throws Fault(FaultKind::FileWrite) when the held output cannot be kept.
-    void Append(std::string_view text) { held_.Append(text); }
-    // Writes everything held to the target. Throws std::exception with a message naming the target and the reason.
-    void Finish();
+    // Writes what `produce` hands over to the target; whatever produce throws leaves the target as it was. Throws
+    // std::exception with a message naming the target and the reason.
+    void Write(const TextWriter& produce);
 
 private:
     std::string path_;  // empty: standard output
-    HeldOutput held_;
 };
 
 // The lines a usage error prints, as GNU tools print them: "quillet: <message>" and where to read more.

@@ -389,6 +389,9 @@ std::string ReadProgramOption(const OptionRow& row, const SpelledOption& option,
         value = arguments[++i];
     else
         return "option " + QuotedText(option.spelled) + " needs a value";
+    // An empty output name would read as no --output at all: the lines would go to standard output instead.
+    if (value.isEmpty() && row.option == Option::Output)
+        return "option " + QuotedText(option.spelled) + " needs a file name, not an empty text";
     if (row.option == Option::Stock) {
         parsed.stock.push_back(value);
         return {};

@@ -51,21 +51,26 @@ int RunCut(const CutRequest& request)
                 plans.back().kgPerLength = *pieceGroup.kgPerMetre / 1e6;  // the groups' lengths are micrometres
         }
         const std::string lineEnd(output.LineEnd());
-        if (request.csv) {
-            for (const std::string& row : CutPlanCsvRows(plans))
-                output.Append(row + lineEnd);
-        } else {
+        output.Write([&](const TextPieces& put) {
+            const auto line = [&](const std::string& text) {
+                put(text);
+                put(lineEnd);
+            };
+            if (request.csv) {
+                for (const std::string& row : CutPlanCsvRows(plans))
+                    line(row);
+                return;
+            }
             for (const CutPlan& plan : plans) {
-                for (const std::string& line : CutPlanReportLines(plan))
-                    output.Append(line + lineEnd);
-                output.Append(lineEnd);
+                for (const std::string& text : CutPlanReportLines(plan))
+                    line(text);
+                line({});
             }
             for (const CutSkipped& skipped : pieces.skipped)
-                output.Append("Not planned: " + skipped.label + ", " + skipped.reason + "." + lineEnd);
+                line("Not planned: " + skipped.label + ", " + skipped.reason + ".");
             if (plans.empty())
-                output.Append("No piece of the list is cut from bar stock." + lineEnd);
-        }
-        output.Finish();
+                line("No piece of the list is cut from bar stock.");
+        });
     } catch (const std::exception& e) {
         PrintError(e.what());
         return 1;

@@ -1,17 +1,18 @@
 #include "app/ui/Settings.h"
 
 #include "common/FileIO.h"
+#include "common/ScratchFolder.h"
 
 #include "app/Addresses.h"
 #include "common/LinkAddress.h"
 #include "common/ui/QtText.h"
+#include "materials/Materials.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace quillet::ui {
 
@@ -109,10 +110,17 @@ std::unique_ptr<QSettings> OpenSettings()
     // program ends.
     const QString file = SettingsFileOverride().isEmpty() ? FromPath(Paths().settingsFile) : SettingsFileOverride();
     if (!IsMissingOrRegularFile(QFile::encodeName(file).toStdString())) {
-        static QTemporaryDir scratch;
-        return std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        static const ScratchFolder scratch("quillet");
+        return std::make_unique<QSettings>(FromPath(scratch.Path() + "/settings.ini"), QSettings::IniFormat);
     }
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+int StoredDensityUnit()
+{
+    bool ok = false;
+    const int stored = OpenSettings()->value(QLatin1String(kDensityUnitsValue), 0).toInt(&ok);
+    return ok && stored >= 0 && static_cast<std::size_t>(stored) < DensityUnits().size() ? stored : 0;
 }
 
 void SetSettingsFile(const QString& path)

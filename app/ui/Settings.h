@@ -32,6 +32,9 @@ QString CategoryFile(int category);
 std::unique_ptr<QSettings> OpenSettings();
 void SetSettingsFile(const QString& path);
 inline constexpr const char* kDensityUnitsValue = QUILLET_VERSION "/Options/DensityUnits";
+// The density unit the settings store holds: its index in DensityUnits(), 0 (the first unit) when none is stored
+// or the stored value is none of them (the program never writes one).
+int StoredDensityUnit();
 
 // The maker's addresses: the settings values "Links/HomePage" and "Links/SupportMail" where they hold an http(s) URL
 // and a plain mail address, otherwise the ones the build was configured with, otherwise empty (nothing to show or

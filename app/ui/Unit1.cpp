@@ -132,10 +132,7 @@ void TForm1::FormCreate()
 
     // Density unit from the settings store; a value the program never writes reads as the first unit.
     ComboBox6->setCurrentIndex(0);
-    int densityUnit = OpenSettings()->value(QLatin1String(kDensityUnitsValue), 0).toInt();
-    if (densityUnit < 0 || densityUnit > 3)
-        densityUnit = 0;
-    ComboBox6->setCurrentIndex(densityUnit);
+    ComboBox6->setCurrentIndex(StoredDensityUnit());
 
     // The user's own materials, appended here and replaced by the first category's names in the next step.
     ReloadUserMaterials();

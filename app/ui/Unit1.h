@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     void Reset();
     // ---- report: totals/ui/Unit1Report.cpp ----
     void BuildReport();
+    // The report's footer: the totals in the units selected now.
+    std::vector<std::string> ReportFooterLines();
     void btnSaveClick();
     void btnPrintClick();
     void PrintLines(const QStringList& lines);

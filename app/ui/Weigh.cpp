@@ -46,9 +46,10 @@ int RunWeigh(const WeighRequest& request)
         // Nothing is written before the last row is weighed: a list refused at its millionth row leaves no report.
         CommandOutput output(request.outputFile.isEmpty() ? QStringLiteral("-") : request.outputFile);
         ItemList list = OpenCommandInput(request.file);
-        WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), options,
-                      output.LineEnd(), [&output](std::string_view text) { output.Append(text); });
-        output.Finish();
+        output.Write([&](const TextPieces& put) {
+            WeighItemList(list, settings, request.massUnit.toStdString(), request.volumeUnit.toStdString(), options,
+                          output.LineEnd(), put);
+        });
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -17,9 +17,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace quillet::ui {
 
@@ -54,6 +58,60 @@ void ShowErrorBox(QWidget* parent, const QString& text, const Fault& fault)
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// While another program holds user.ini's lock (up to ten seconds): after a second, a line over the window says what
+// the command waits for, and goes when the wait ends. The window's own events (painting, its timers) go on
+// meanwhile; the user's input waits, so no other handler runs in the middle of this one.
+class LockWait {
+public:
+    LockWait(QWidget* window, const QString& file) : window_(window), file_(file)
+    {
+        timer_ = new QTimer(window);
+        timer_->setObjectName(QStringLiteral("LockWaitTimer"));
+        timer_->setSingleShot(true);
+        timer_->setInterval(1000);
+        QObject::connect(timer_, &QTimer::timeout, window, [this] { ShowNotice(); });
+    }
+    ~LockWait()
+    {
+        delete timer_;
+        delete notice_;
+    }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+    // What the core calls between its tries.
+    UpdateLock::Waiting Waiting()
+    {
+        return [this] {
+            if (!notice_ && !timer_->isActive())
+                timer_->start();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+
+private:
+    void ShowNotice()
+    {
+        notice_ = new QLabel(QStringLiteral("Waiting for another program to let go of \"") +
+                                 QDir::toNativeSeparators(file_) + QStringLiteral("\"..."),
+                             window_);
+        notice_->setObjectName(QStringLiteral("LockWaitNotice"));
+        notice_->setTextFormat(Qt::PlainText);
+        notice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        notice_->setAutoFillBackground(true);
+        notice_->setMargin(6);
+        notice_->adjustSize();
+        notice_->move(std::max(0, (window_->width() - notice_->width()) / 2), 8);
+        notice_->show();
+        notice_->raise();
+    }
+
+    QWidget* window_;
+    QString file_;
+    QTimer* timer_ = nullptr;
+    QLabel* notice_ = nullptr;
 };
 
 }  // namespace
@@ -138,7 +196,9 @@ void TForm1::Add()
         const std::optional<ReplaceOptions> options = ConfirmWrite(this, path, false);
         if (!options)
             return;
-        list = AddUserMaterial(PathOf(path), ToLocal(NewMaterialName), NewMaterialDensity, *options);
+        const BusyCursor busy;
+        LockWait wait(this, path);
+        list = AddUserMaterial(PathOf(path), ToLocal(NewMaterialName), NewMaterialDensity, *options, wait.Waiting());
     } catch (const Fault& fault) {
         ShowErrorBox(this, QStringLiteral("Error at addition of a material"), fault);
         MaterialTypeChange();  // no phantom entry stays listed
@@ -173,9 +233,10 @@ void TForm1::Remove()
     UserMaterialRemoval removal;
     try {
         const QString shown = ComboBox1->currentText();
+        LockWait wait(this, UserMaterialsFile());
         removal = RemoveUserMaterial(
             PathOf(UserMaterialsFile()), [&](const std::string& name) { return FromLocal(name) == shown; },
-            CurrentDensity, ComboBox1->currentIndex());
+            CurrentDensity, ComboBox1->currentIndex(), wait.Waiting());
     } catch (const Fault& fault) {
         ShowErrorBox(this, QStringLiteral("Error at removing of a material"), fault);
         return;

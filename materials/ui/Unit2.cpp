@@ -78,12 +78,11 @@ void TForm2::BitBtn1Click()
     // A pasted name with a line break would write lines of its own into user.ini (a second [Density] section, a
     // density nobody typed); the dialog stays open so the name can be mended.
     const QString typed = Edit1->text();
-    if (std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.category() == QChar::Other_Control; }) ||
-        !IsStorableMaterialName(typed.toLocal8Bit().toStdString())) {
-        Prompts::Ask(this, {QStringLiteral("New material"),
-                            QStringLiteral("A material name cannot contain line breaks or other control characters."),
-                            PromptIcon::Error,
-                            {PromptButton::Ok}});
+    const std::string refusal = MaterialNameRefusal(typed.toLocal8Bit().toStdString());
+    if (!refusal.empty()) {
+        Prompts::Ask(
+            this,
+            {QStringLiteral("New material"), QString::fromStdString(refusal), PromptIcon::Error, {PromptButton::Ok}});
         return;
     }
     // An unreadable density keeps the dialog open with the error shown, so the user can correct it.

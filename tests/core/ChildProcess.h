@@ -83,6 +83,12 @@ public:
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Sends the child a signal (a process killed half-way, as a user or the system kills it); Wait() then gives -1.
+    void Signal(int signal)
+    {
+        if (pid_ > 0)
+            ::kill(pid_, signal);
+    }
     ~Child()
     {
         if (pid_ > 0)
@@ -91,6 +97,66 @@ public:
 
 private:
     pid_t pid_ = -1;
+};
+
+// A child that holds something the parent tests against (a lock, a file kept open): body takes it, then calls
+// held(), which tells the parent and returns only once the parent calls Release() (or ends). The parent waits for
+// the hold with WaitUntilHeld, which is false when the child ended without holding.
+class HoldingChild {
+public:
+    explicit HoldingChild(const std::function<int(const std::function<void()>& held)>& body)
+        : child_([&] {
+              ::close(ready_[0]);
+              ::close(release_[1]);
+              return body([this] {
+                  char c = 0;
+                  (void)!::write(ready_[1], &c, 1);
+                  (void)!::read(release_[0], &c, 1);
+              });
+          })
+    {
+        ::close(ready_[1]);
+        ::close(release_[0]);
+    }
+    HoldingChild(const HoldingChild&) = delete;
+    HoldingChild& operator=(const HoldingChild&) = delete;
+    ~HoldingChild()
+    {
+        Release();
+        child_.Wait();
+        ::close(ready_[0]);
+    }
+
+    bool WaitUntilHeld()
+    {
+        char c = 0;
+        return ::read(ready_[0], &c, 1) == 1;
+    }
+    // Lets the child go on; it may be called more than once.
+    void Release()
+    {
+        if (release_[1] >= 0)
+            ::close(release_[1]);
+        release_[1] = -1;
+    }
+    int Wait()
+    {
+        Release();
+        return child_.Wait();
+    }
+    void Signal(int signal) { child_.Signal(signal); }
+
+private:
+    // Made before the child: the pipes are members declared first, so they exist when child_ forks.
+    struct Pipe {
+        int ends[2] = {-1, -1};
+        Pipe() { (void)!::pipe(ends); }
+    };
+    Pipe readyPipe_;
+    Pipe releasePipe_;
+    int* ready_ = readyPipe_.ends;
+    int* release_ = releasePipe_.ends;
+    Child child_;
 };
 
 // While it lives, no regular file can grow beyond `bytes` in this process: writes beyond fail with EFBIG, for root

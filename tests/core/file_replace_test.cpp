@@ -66,7 +66,17 @@ const Writer kWriters[] = {
          HeldOutput held;
          for (std::size_t at = 0; at < text.size(); at += 7)
              held.Append(std::string_view(text).substr(at, 7));
-         WriteWholeTextFile(path, [&held](int fd) { return held.WriteTo(fd); });
+         WriteWholeTextFile(
+             path, [&held](int fd) { return held.WriteTo(fd); }, held.Size());
+     },
+     [](const std::string& text) { return text; }},
+    // quillet --weigh --output and Save: the pieces go straight into the target's temporary file as they are made.
+    {"Streamed", "streamed.txt",
+     [](const std::string& path, const std::string& text) {
+         WriteWholeTextFile(path, [&text](const TextPieces& put) {
+             for (std::size_t at = 0; at < text.size(); at += 7)
+                 put(std::string_view(text).substr(at, 7));
+         });
      },
      [](const std::string& text) { return text; }},
 };
@@ -200,6 +210,99 @@ TEST_P(Replace, FailureHalfWayLeavesTheOldBytesAndNoTemporaryFile)
     EXPECT_EQ(Entries(), std::vector<std::string>{target.filename().string()});
 }
 
+// A writer killed half-way leaves its temporary file beside the target. The next write into that folder removes such
+// files of the user's own that have not changed for a minute, and nothing else.
+TEST_P(Replace, StaleTemporaryFilesOfOurOwnGoWithTheNextWrite)
+{
+    WriteBytes(target, "old");
+    int writing[2];
+    ASSERT_EQ(::pipe(writing), 0);
+    test_support::Child killed([&] {
+        ReplaceFileContents(
+            target.string(),
+            [&](int fd) {
+                char c = 0;
+                (void)!::write(fd, "half", 4);
+                (void)!::write(writing[1], &c, 1);
+                for (;;)
+                    ::pause();
+                return true;
+            },
+            8);
+        return 0;
+    });
+    ::close(writing[1]);
+    char c = 0;
+    ASSERT_EQ(::read(writing[0], &c, 1), 1);
+    ::close(writing[0]);
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait(), -1);
+    std::vector<std::string> left = Entries();
+    ASSERT_EQ(left.size(), 2u) << "the killed writer left no temporary file";
+    const std::string leftover = left[0] == target.filename().string() ? left[1] : left[0];
+
+    const std::string name = target.filename().string();
+    const struct {
+        std::string name;
+        bool stale;  // untouched for two minutes, else a few seconds ago
+        bool stays;
+    } files[] = {
+        {leftover, true, false},
+        {".other.ini.Ab3dEfGh9j.tmp", true, false},     // another file's, of the same program
+        {"." + name + ".Ab3dEfGh9j.tmp", false, true},  // a writer at work
+        {"." + name + ".tmp", true, true},
+        {name + ".Ab3dEfGh9j.tmp", true, true},
+        {"." + name + ".Ab3dEfGh9.tmp", true, true},
+        {"." + name + ".Ab3dEf-h9j.tmp", true, true},
+        {".Ab3dEfGh9j.tmp", true, true},
+    };
+    for (const auto& f : files) {
+        if (f.name != leftover)
+            WriteBytes(dir / f.name, "x");
+        timespec times[2];
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= f.stale ? 120 : 5;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / f.name).c_str(), times, 0), 0) << f.name;
+    }
+    // Only the user's own: another user's file of that name in a shared folder is theirs to remove.
+    const std::string othersName = "." + name + ".0therUser0.tmp";
+    const std::optional<Account> other = UnprivilegedAccount();
+    if (other) {
+        WriteBytes(dir / othersName, "x");
+        ASSERT_EQ(::chown((dir / othersName).c_str(), other->uid, other->gid), 0);
+        timespec times[2];
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec -= 120;
+        times[1] = times[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / othersName).c_str(), times, 0), 0);
+    }
+
+    const std::string bytes = Write("new");
+
+    EXPECT_EQ(ReadBytes(target), bytes);
+    for (const auto& f : files)
+        EXPECT_EQ(fs::exists(dir / f.name), f.stays) << f.name;
+    if (other) {
+        EXPECT_TRUE(fs::exists(dir / othersName));
+    }
+}
+
+// Content made as it is written may stop half-way for a reason of its own (a list refused at its last row): the
+// exception goes on, the old bytes stay and the temporary file goes.
+TEST_P(Replace, ContentThatStopsHalfWayLeavesTheOldBytes)
+{
+    WriteBytes(target, "old bytes");
+    EXPECT_THROW(WriteWholeTextFile(target.string(),
+                                    [](const TextPieces& put) {
+                                        put(std::string(3 << 20, 'x'));
+                                        throw std::runtime_error("Row 100002: 'A' is not a valid number ('ten')");
+                                    }),
+                 std::runtime_error);
+    EXPECT_EQ(ReadBytes(target), "old bytes");
+    EXPECT_EQ(Entries(), std::vector<std::string>{target.filename().string()});
+}
+
 // One implementation, one message, whichever file it is.
 TEST_P(Replace, FailureMessageNamesTheFileAndTheReason)
 {
@@ -217,8 +320,10 @@ TEST_P(Replace, FailureMessageNamesTheFileAndTheReason)
 INSTANTIATE_TEST_SUITE_P(Files, Replace, ::testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A link at the chosen path is followed only where the user could have made it. Another user's report.txt link in a
-// shared folder would otherwise turn the victim's save into a write of the victim's own private file.
+// A link on the way to the file is followed only where the user could have made it, whether it is the file's own
+// name or a folder on the way. Another user's report.txt link in a shared folder would otherwise turn the victim's
+// save into a write of the victim's own private file; another user's link to the victim's home in a sticky folder
+// would plant a new file there, and so would one in place of a folder that the victim's own link goes through.
 TEST(ReplaceThroughLinks, FollowedOnlyWhereTheUserCouldHaveMadeThem)
 {
     const std::optional<Account> victim = UnprivilegedAccount();
@@ -239,41 +344,82 @@ TEST(ReplaceThroughLinks, FollowedOnlyWhereTheUserCouldHaveMadeThem)
         {"another user's link in a group folder without the sticky bit", kOther, 0, 0777, false},
         {"root's link in somebody else's sticky folder", 0, kOther, 01777, false},
     };
+    enum class Place { File, Folder, FolderForANewFile, FolderBehindTheUsersOwnLink };
+    const struct {
+        const char* name;
+        Place place;
+    } places[] = {
+        {"the file's name", Place::File},
+        {"a folder on the way", Place::Folder},
+        {"a folder on the way to a new file", Place::FolderForANewFile},
+        {"a folder the user's own link goes through", Place::FolderBehindTheUsersOwnLink},
+    };
     const fs::path dir = fs::temp_directory_path() / ("quillet-links-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "home");
     ::chmod(dir.c_str(), 0755);
     ASSERT_EQ(::chown((dir / "home").c_str(), victim->uid, victim->gid), 0);
     const fs::path secret = dir / "home" / "private.txt";
+    const fs::path planted = dir / "home" / "planted.csv";
     const auto owner = [&](uid_t who) { return who == 1 ? victim->uid : who; };
+    int n = 0;
     for (const Writer& writer : kWriters) {
-        int n = 0;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(writer.name) + ": " + c.name);
-            WriteBytes(secret, "the victim's own bytes");
-            ASSERT_EQ(::chown(secret.c_str(), victim->uid, victim->gid), 0);
-            const fs::path shared = dir / ("shared" + std::to_string(n++));
-            fs::create_directory(shared);
-            ASSERT_EQ(::chown(shared.c_str(), owner(c.folderOwner), victim->gid), 0);
-            ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
-            const fs::path link = shared / writer.file;
-            fs::create_symlink(secret, link);
-            ASSERT_EQ(::lchown(link.c_str(), owner(c.linkOwner), victim->gid), 0);
-
-            const int code = RunInChild(
-                [&] {
-                    try {
-                        writer.write(link.string(), "new");
-                        return 0;
-                    } catch (const Fault& fault) {
-                        return std::string(fault.what()).find("\"" + link.string() + "\"") != std::string::npos ? 1 : 2;
+        for (const auto& place : places) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(writer.name) + ", at " + place.name + ": " + c.name);
+                WriteBytes(secret, "the victim's own bytes");
+                ASSERT_EQ(::chown(secret.c_str(), victim->uid, victim->gid), 0);
+                fs::remove(planted);
+                const std::string number = std::to_string(n++);
+                const fs::path shared = dir / ("shared" + number);
+                fs::create_directory(shared);
+                ASSERT_EQ(::chown(shared.c_str(), owner(c.folderOwner), victim->gid), 0);
+                ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+                // The link under test, and the path the victim writes.
+                fs::path link = shared / writer.file;
+                fs::path path = link;
+                const fs::path* written = &secret;
+                if (place.place == Place::File) {
+                    fs::create_symlink(secret, link);
+                } else {
+                    link = shared / "folder";
+                    fs::create_symlink(dir / "home", link);
+                    path = link / "private.txt";
+                    if (place.place == Place::FolderForANewFile) {
+                        path = link / "planted.csv";
+                        written = &planted;
                     }
-                },
-                victim);
+                }
+                ASSERT_EQ(::lchown(link.c_str(), owner(c.linkOwner), victim->gid), 0);
+                if (place.place == Place::FolderBehindTheUsersOwnLink) {
+                    const fs::path own = dir / ("own" + number);
+                    fs::create_directory(own);
+                    ASSERT_EQ(::chown(own.c_str(), victim->uid, victim->gid), 0);
+                    path = own / writer.file;
+                    fs::create_symlink(fs::path("..") / ("shared" + number) / "folder" / "private.txt", path);
+                    ASSERT_EQ(::lchown(path.c_str(), victim->uid, victim->gid), 0);
+                }
 
-            EXPECT_EQ(code, c.followed ? 0 : 1) << "0: written through, 1: refused naming the link, 2: another fault";
-            EXPECT_EQ(ReadBytes(secret), c.followed ? writer.bytes("new") : "the victim's own bytes");
-            EXPECT_TRUE(fs::is_symlink(link));
+                const int code = RunInChild(
+                    [&] {
+                        try {
+                            writer.write(path.string(), "new");
+                            return 0;
+                        } catch (const Fault& fault) {
+                            return std::string(fault.what()).find("\"" + path.string() + "\"") != std::string::npos ? 1
+                                                                                                                    : 2;
+                        }
+                    },
+                    victim);
+
+                EXPECT_EQ(code, c.followed ? 0 : 1)
+                    << "0: written through, 1: refused naming the path, 2: another fault";
+                if (written == &planted)
+                    EXPECT_EQ(fs::exists(planted), c.followed);
+                else
+                    EXPECT_EQ(ReadBytes(secret), c.followed ? writer.bytes("new") : "the victim's own bytes");
+                EXPECT_TRUE(fs::is_symlink(link));
+            }
         }
     }
     fs::remove_all(dir);
@@ -355,21 +501,37 @@ TEST_P(Replace, OnlyAPlainFileIsReplaced)
     }
 }
 
-// A folder the user may not create files in, holding a file the user may write: the report is written in place
-// (it can be rebuilt at any time), user.ini is not (a torn user.ini would lose materials).
-TEST(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
-{
-    const std::optional<Account> user = UnprivilegedAccount();
-    if (!user)
-        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
-    const fs::path dir = fs::temp_directory_path() / ("quillet-readonly-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const char* name : {"report.txt", "user.ini"}) {
-        WriteBytes(dir / name, "old");
-        ASSERT_EQ(::chown((dir / name).c_str(), user->uid, user->gid), 0);
+// A folder of root's that "nobody" may not create files in, holding files "nobody" may write.
+class ReplaceInReadOnlyFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        user = UnprivilegedAccount();
+        if (!user)
+            GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
     }
-    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);  // root's folder: nobody cannot create a file in it
+    void TearDown() override { fs::remove_all(dir); }
+    // A file of that user's in the folder.
+    fs::path UsersFile(const std::string& name, const std::string& bytes) const
+    {
+        WriteBytes(dir / name, bytes);
+        EXPECT_EQ(::chown((dir / name).c_str(), user->uid, user->gid), 0);
+        return dir / name;
+    }
+
+    std::optional<Account> user;
+    const fs::path dir = fs::temp_directory_path() / ("quillet-readonly-" + std::to_string(::getpid()));
+};
+
+// The report is written in place (it can be rebuilt at any time), user.ini is not (a torn user.ini would lose
+// materials).
+TEST_F(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
+{
+    for (const char* name : {"report.txt", "user.ini"})
+        UsersFile(name, "old");
 
     const int code = RunInChild(
         [&] {
@@ -386,7 +548,35 @@ TEST(ReplaceInReadOnlyFolder, ReportIsWrittenInPlaceUserIniIsRefused)
     EXPECT_EQ(code, 0) << "120: the report was refused, 1: user.ini was written in place, 2: another message";
     EXPECT_EQ(ReadBytes(dir / "report.txt"), "new report\r\n");
     EXPECT_EQ(ReadBytes(dir / "user.ini"), "old");
-    fs::remove_all(dir);
+}
+
+// Written in place, the old bytes are overwritten from the start: a disk that fills up half-way (here a file size
+// limit, which fails the write the same way for root as well) must stop the write before the first byte, with the
+// room for the whole new text taken first. Reports of every kind go this way: a text, a weighed list held back.
+TEST_F(ReplaceInReadOnlyFolder, ADiskThatFillsUpLeavesTheOldBytes)
+{
+    const std::string old(1000, 'o');
+    for (const Writer& writer : kWriters) {
+        if (std::string(writer.name) == "UserIni")
+            continue;  // never written in place
+        SCOPED_TRACE(writer.name);
+        const fs::path target = UsersFile(writer.file, old);
+
+        const int code = RunInChild(
+            [&] {
+                test_support::FileSizeLimit limit(4096);  // room for the old bytes and a little more
+                try {
+                    writer.write(target.string(), std::string(100000, 'n'));
+                    return 1;
+                } catch (const Fault& fault) {
+                    return fault.what() == FileWriteMessage(target.string(), EFBIG) ? 0 : 2;
+                }
+            },
+            user);
+
+        EXPECT_EQ(code, 0) << "1: written, 2: another message";
+        EXPECT_TRUE(ReadBytes(target) == old) << "the old bytes were overwritten";
+    }
 }
 
 // Output held beyond its memory goes to a file no one else can name or open, and comes back whole and in order.

@@ -186,12 +186,30 @@ TEST(ItemImport, NamesWithControlCharactersAreRefused)
          "Row 2: 'category' cannot hold line breaks or other control characters ('\\x1B]0;owned\\x07')"},
         {"+,,\"Tab\tbed\",7850,Cube,,,A=10,millimeter,1",
          "Row 2: 'material' cannot hold line breaks or other control characters ('Tab\\tbed')"},
+        // C1 controls, which terminals obey as ESC sequences: written in UTF-8, and as the lone byte of an 8-bit
+        // text (a letter of Latin-1 is no such byte).
+        {"+,,Steel \xC2\x9B"
+         "2J,7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'material' cannot hold line breaks or other control characters ('Steel \\u009B2J')"},
+        {"+,,Steel \x9B"
+         "2J,7850,Cube,,,A=10,millimeter,1",
+         "Row 2: 'material' cannot hold line breaks or other control characters ('Steel \\x9B2J')"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Refusal(kHeader + c.row + "\n"), c.message) << c.row;
+    for (const auto& c : cases) {
+        const std::string list = kHeader + c.row + "\n";
+        EXPECT_EQ(Refusal(list), c.message) << c.row;
+        // --weigh reads the list as the import does, whatever it writes.
+        for (const WeighOutput output : {WeighOutput::Report, WeighOutput::ItemsCsv})
+            EXPECT_THROW(WeighItemList(list, Settings(), "gram", "cubic millimeter", output), ImportError) << c.row;
+    }
+    EXPECT_EQ(ReadItemList(kHeader + "+,,Stahl \xE4,7850,Cube,,,A=2,millimeter,1\n", Settings())[0].inputs.material,
+              "Stahl \xE4");
     // A column the reader does not know goes out as it came: it may hold line breaks, not escape sequences.
     EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"\x1b[2J\"\n"),
               "Row 2: 'Note' holds a control character ('\\x1B[2J')");
+    EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"\xC2\x9B"
+                      "2J\"\n"),
+              "Row 2: 'Note' holds a control character ('\\u009B2J')");
     EXPECT_EQ(Refusal("shape,A,unit,density_kg_m3,Note\nCube,2,mm,7850,\"two\r\nlines\"\n"), "read");
 }
 
@@ -526,7 +544,7 @@ TEST(ItemImport, RefusalsNameWhatWouldBeRight)
 // refuse control characters.)
 TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
 {
-    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "'plain", "plain"};
+    const char* names[] = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(A1)", "-x", "'=y", "'plain", "plain", "\tTab"};
     std::vector<ItemInputs> items;
     for (const char* name : names) {
         ItemInputs item;
@@ -548,9 +566,11 @@ TEST(ItemImport, FormulaLikeNamesRoundTripExactly)
             if (!cell.empty() && cell != "+" && cell != "-" &&
                 std::string_view("=+@\t\r").find(cell[0]) != std::string_view::npos)
                 ADD_FAILURE() << "cell " << cell;
-    const std::vector<ImportedItem> read = ReadItemList(csv, Settings());
-    ASSERT_EQ(read.size(), items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_THROW(ReadItemList(csv, Settings()), ImportError);
+    const std::string readable = csv.substr(0, csv.rfind("\r\n", csv.find("Tab")) + 2);
+    const std::vector<ImportedItem> read = ReadItemList(readable, Settings());
+    ASSERT_EQ(read.size(), items.size() - 1);
+    for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(read[i].inputs.material, items[i].material);
 }
 

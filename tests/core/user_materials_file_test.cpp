@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,6 +237,103 @@ TEST_F(UserMaterialsFile, GroupMembersChangeTheFileWhoeverChangedItBefore)
     EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Tin"}));
 }
 
+// Any local user may read a folder of 0755: such a user takes every lock that can be taken on the folder and on what
+// it holds, and holds them, a lock file left by a change that was killed half-way included. The owner's changes
+// still go through at once, and leave nothing beside user.ini.
+TEST_F(UserMaterialsFile, WhoMayOnlyReadTheFolderCannotHoldUpAChange)
+{
+    const std::optional<test_support::Account> intruder = test_support::UnprivilegedAccount();
+    if (!intruder)
+        GTEST_SKIP() << "needs to run as root to become \"nobody\" and the folder's owner";
+    const test_support::Account owner{64001, 64001};
+    WriteFile(kThree);
+    ASSERT_EQ(::chown(dir.c_str(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(path.c_str(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const auto change = [&](const std::function<void()>& body) {
+        return test_support::RunInChild(
+            [&] {
+                try {
+                    body();
+                    return 0;
+                } catch (const Fault& fault) {
+                    std::fprintf(stderr, "%s\n", fault.what());
+                    return 1;
+                }
+            },
+            owner);
+    };
+    ASSERT_EQ(change([&] { AddUserMaterial(path, "Slate", 2800); }), 0);
+    test_support::HoldingChild killed([&](const std::function<void()>& held) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(owner.gid) != 0 || ::setuid(owner.uid) != 0)
+            return 121;
+        const UpdateLock lock(path);
+        held();
+        return 0;
+    });
+    ASSERT_TRUE(killed.WaitUntilHeld());
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait(), -1);
+
+    test_support::HoldingChild holder([&](const std::function<void()>& held) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(intruder->gid) != 0 || ::setuid(intruder->uid) != 0)
+            return 121;
+        std::vector<std::string> names{dir.string()};
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().string());
+        for (const std::string& name : names) {
+            const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
+            if (fd < 0)
+                continue;
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+            struct flock shared {};
+            shared.l_type = F_RDLCK;
+            (void)::fcntl(fd, F_OFD_SETLK, &shared);
+        }
+        held();
+        return 0;
+    });
+    ASSERT_TRUE(holder.WaitUntilHeld()) << "the intruder did not start";
+
+    EXPECT_EQ(change([&] { UpdateLock(path, 100); }), 0) << "the intruder holds the lock";
+    EXPECT_EQ(change([&] { AddUserMaterial(path, "Tin", 7310); }), 0);
+    EXPECT_EQ(change([&] { RemoveUserMaterial(path, "Felt", 130.5f, 1); }), 0);
+
+    EXPECT_EQ(holder.Wait(), 0);
+    EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Slate", "Tin"}));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"user.ini"});
+}
+
+// A folder its user may write into but not list (0333) holds user.ini as any other: nothing needs to read the folder.
+TEST_F(UserMaterialsFile, AFolderTheUserMayWriteButNotListHoldsUserIni)
+{
+    const std::optional<test_support::Account> user = test_support::UnprivilegedAccount();
+    if (!user)
+        GTEST_SKIP() << "needs to run as root to become \"nobody\", to whom folder permissions apply";
+    WriteFile(kThree);
+    ASSERT_EQ(::chown(dir.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chown(path.c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0333), 0);
+
+    const int code = test_support::RunInChild(
+        [&] {
+            try {
+                AddUserMaterial(path, "Slate", 2800);
+                RemoveUserMaterial(path, "Felt", 130.5f, 1);
+                return 0;
+            } catch (const Fault& fault) {
+                std::fprintf(stderr, "%s\n", fault.what());
+                return 1;
+            }
+        },
+        user);
+
+    ASSERT_EQ(::chmod(dir.c_str(), 0700), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Listed().names, (std::vector<std::string>{"Cork", "Foam", "Slate"}));
+}
+
 // Where earlier versions kept their lock file, another user may have put a link or a folder: it holds nothing up.
 TEST_F(UserMaterialsFile, ALinkOrFolderNamedLikeALockFileHoldsNothingUp)
 {
@@ -261,19 +361,12 @@ TEST_F(UserMaterialsFile, ALinkOrFolderNamedLikeALockFileHoldsNothingUp)
 // A change that cannot get the lock says why.
 TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
 {
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    test_support::Child holder([&] {
+    test_support::HoldingChild holder([&](const std::function<void()>& held) {
         const UpdateLock lock(path);
-        char c = 0;
-        (void)!::write(ready[1], &c, 1);
-        (void)!::read(release[0], &c, 1);
+        held();
         return 0;
     });
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_TRUE(holder.WaitUntilHeld());
 
     try {
         const UpdateLock lock(path, 50);
@@ -282,19 +375,71 @@ TEST_F(UserMaterialsFile, ALockHeldTooLongIsNamedInTheFault)
         EXPECT_EQ(std::string(fault.what()),
                   "Cannot change the file \"" + path + "\": another program kept it locked for 50 milliseconds.");
     }
-    (void)!::write(release[1], &c, 1);
     EXPECT_EQ(holder.Wait(), 0);
-    for (const int fd : {ready[0], ready[1], release[0], release[1]})
-        ::close(fd);
     EXPECT_NO_THROW(UpdateLock(path, 50));
 }
 
-TEST(UserMaterialName, ControlCharactersCannotBeStored)
+// A name is kept as typed: whatever user.ini holds for it reads back as that name, after the Add that stored it and
+// after later changes that write every entry back (another Add, a Remove that moves it up one).
+TEST_F(UserMaterialsFile, EveryStorableNameReadsBackAsTyped)
+{
+    const std::string longest(kKeyFileValueCharacters, 'x');
+    for (const std::string& name : {std::string(),
+                                    std::string("''"),
+                                    std::string("\"\""),
+                                    std::string("'Foam'"),
+                                    std::string("\"Foam\""),
+                                    std::string("' Foam '"),
+                                    std::string(" Foam"),
+                                    std::string("Foam "),
+                                    std::string("  "),
+                                    std::string("'"),
+                                    std::string("\"Foam"),
+                                    std::string("Foam'"),
+                                    std::string("\"a\" and \"b\""),
+                                    std::string("'a\""),
+                                    std::string(";Foam"),
+                                    std::string("#Foam"),
+                                    std::string("[Density]"),
+                                    std::string("0=Foam"),
+                                    std::string("="),
+                                    std::string("Mousse \xC3\xA0 raser"),
+                                    std::string("\xC2\xA0"
+                                                "Foam\xC2\xA0"),
+                                    longest}) {
+        SCOPED_TRACE("name \"" + name.substr(0, 40) + "\"");
+        WriteFile(kThree);
+        EXPECT_EQ(AddUserMaterial(path, name, 5).names.back(), name);
+        EXPECT_EQ(Listed().names.back(), name);
+        AddUserMaterial(path, "After", 6);
+        ASSERT_TRUE(RemoveUserMaterial(path, "Cork", 240, 0).removed);
+        const UserMaterialList list = Listed();
+        EXPECT_EQ(list.names, (std::vector<std::string>{"Felt", "Foam", name, "After"}));
+        EXPECT_EQ(list.densities, (std::vector<double>{130.5, 30, 5, 6}));
+    }
+}
+
+TEST(UserMaterialName, ControlCharactersAndOverlongNamesCannotBeStored)
 {
     for (const char* name : {"Foam", "", "Stahl 1.4301 (V2A)", "Mousse \xC3\xA0 raser"})
-        EXPECT_TRUE(IsStorableMaterialName(name)) << name;
-    for (const char* name : {"Foam\r\n[Density]\r\n0=99999", "Foam\n", "\rFoam", "Fo\tam", "Foam\x7F", "\x1B[31m"})
-        EXPECT_FALSE(IsStorableMaterialName(name)) << name;
+        EXPECT_EQ(MaterialNameRefusal(name), "") << name;
+    for (const char* name : {"Foam\r\n[Density]\r\n0=99999", "Foam\n", "\rFoam", "Fo\tam", "Foam\x7F", "\x1B[31m",
+                             "\xC2\x9B"
+                             "31m"})
+        EXPECT_EQ(MaterialNameRefusal(name), "A material name cannot contain line breaks or other control characters.")
+            << name;
+    EXPECT_EQ(MaterialNameRefusal(std::string(kKeyFileValueCharacters + 1, 'x')),
+              "A material name cannot be longer than " + std::to_string(kKeyFileValueCharacters) +
+                  " bytes (this one takes " + std::to_string(kKeyFileValueCharacters + 1) +
+                  "): user.ini would give back only its beginning.");
+}
+
+// Should a caller skip the check, the file is not written with a name that would come back cut short.
+TEST_F(UserMaterialsFile, AnOverlongNameLeavesTheFileAsItWas)
+{
+    WriteFile(kThree);
+    EXPECT_THROW(AddUserMaterial(path, std::string(kKeyFileValueCharacters + 1, 'x'), 5), Fault);
+    EXPECT_EQ(FileText(), kThree);
 }
 
 }  // namespace

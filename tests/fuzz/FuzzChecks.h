@@ -12,10 +12,17 @@
 #include "common/KeyFile.h"
 #include "common/Money.h"
 #include "common/NumberFormat.h"
+#include "common/Utf8.h"
+#include "items/Report.h"
+#include "lists/ItemImport.h"
 #include "lists/ItemList.h"
 #include "lists/ItemsCsv.h"
+#include "lists/Weighing.h"
+#include "materials/Materials.h"
 #include "prices/PriceCsv.h"
 #include "prices/PriceFile.h"
+#include "totals/Accumulator.h"
+#include "units/UnitTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -297,10 +304,12 @@ inline bool HoldableValue(std::string_view v)
 }
 
 // Input: section, key and value separated by NUL bytes, then the file's text (which may hold NULs itself).
-// Properties: the text reads and writes back unchanged; every reading function answers; writing a holdable key and
-// reading it back, from the same object and from the written text, gives the value; the write changes one line or
-// adds one (a new key) or two (a new section), and every other line keeps its bytes and its line end (the last line
-// may gain one when something is added after it).
+// Properties: the text reads and writes back unchanged; every reading function answers; a write with a line break
+// in section, key or value is refused with a FileWrite fault and changes nothing, any other write goes through;
+// writing a holdable key and reading it back, from the same object and from the written text, gives the value; the
+// write changes one line or adds one (a new key) or two (a new section), and every other line keeps its bytes and its
+// line end (the last line may gain one when something is added after it). WriteText gives back any one-line value of
+// at most kKeyFileValueCharacters bytes exactly, blanks and quotes at its ends included, and refuses a longer one.
 inline std::string CheckKeyFile(std::string_view input)
 {
     std::string_view field[3];
@@ -321,9 +330,21 @@ inline std::string CheckKeyFile(std::string_view input)
     (void)file.HighestNumberedKey(section);
     (void)ParseIniInteger(value);
 
-    file.Write(section, key, value);
+    const bool breaks = !OneLine(section) || !OneLine(key) || !OneLine(value);
+    bool wrote = true;
+    try {
+        file.Write(section, key, value);
+        if (breaks)
+            failure << "a line break was written\n";
+    } catch (const Fault& fault) {
+        wrote = false;
+        if (!breaks || fault.kind() != FaultKind::FileWrite)
+            failure << "a write was refused: " << fault.what() << "\n";
+        if (file.Text() != text)
+            failure << "a refused write changed the text\n";
+    }
     const std::string written = file.Text();
-    if (HoldableSection(section) && HoldableKey(key) && HoldableValue(value)) {
+    if (wrote && HoldableSection(section) && HoldableKey(key) && HoldableValue(value)) {
         const auto direct = file.Read(section, key);
         const auto reread = KeyFile::FromText(written).Read(section, key);
         if (!direct || *direct != value)
@@ -359,6 +380,24 @@ inline std::string CheckKeyFile(std::string_view input)
         if (!ok)
             failure << "the write changed more than the key's line (" << before.size() << " lines before, "
                     << after.size() << " after, first difference at line " << i + 1 << ")\n";
+    }
+
+    if (HoldableSection(section) && HoldableKey(key)) {
+        KeyFile exact = KeyFile::FromText(text);
+        try {
+            exact.WriteText(section, key, value);
+            if (value.size() > kKeyFileValueCharacters || !OneLine(value))
+                failure << "WriteText wrote a value that cannot read back\n";
+            const auto direct = exact.Read(section, key);
+            const auto reread = KeyFile::FromText(exact.Text()).Read(section, key);
+            if (!direct || *direct != value || !reread || *reread != value)
+                failure << "WriteText's value does not read back as written\n";
+        } catch (const Fault& fault) {
+            if (value.size() <= kKeyFileValueCharacters && OneLine(value))
+                failure << "WriteText refused a value it can hold: " << fault.what() << "\n";
+            if (exact.Text() != text)
+                failure << "a refused WriteText changed the text\n";
+        }
     }
 
     // Deleting a key takes away its line and nothing else (the line before may end with CRLF instead of a lone CR,
@@ -432,6 +471,105 @@ inline std::string CheckItemsCsv(std::string_view input)
     } catch (const ImportCancelled&) {
     } catch (const std::exception& e) {
         failure += std::string("ReadItemList threw something other than an ImportError: ") + e.what() + "\n";
+    }
+    return failure;
+}
+
+// ---- ImportItemList and WeighItemList ----------------------------------------------------------------------
+// Input: the text of an item list, read with the shipped category files where the build names their folder.
+// Properties: all or nothing: a list that is refused (ImportError, naming its row) books nothing, the totals, the
+// items and the report exactly as they were; a list that is booked adds its rows and nothing else. The totals are
+// the sum of the booked rows, each added or taken away in the list's order; weighing the list gives the same
+// totals in its footer, and refuses the lists the import refuses. No booked name holds a control character.
+inline std::string CheckItemListBooking(std::string_view input)
+{
+    std::string failure;
+    ImportSettings settings;
+    settings.categoryFile = [](int category) {
+#ifdef QUILLET_DATA_DIR
+        return std::string(QUILLET_DATA_DIR "/") + std::string(MaterialCategories()[category].file);
+#else
+        (void)category;
+        return std::string("/nonexistent/quillet-fuzz.ini");
+#endif
+    };
+    const auto unit = [](std::span<const UnitRow> table, std::string_view name) {
+        return table[static_cast<std::size_t>(FindUnit(table, name))].factor;
+    };
+    const DisplayUnits units{"gram", unit(MassUnitTable(), "gram"), "cubic millimeter",
+                             unit(VolumeUnitTable(), "cubic millimeter")};
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+
+    // Booked from empty totals, as --weigh books them.
+    Accumulator fresh;
+    bool booked = false;
+    try {
+        ItemList list(input);
+        const std::size_t rows = ImportItemList(fresh, list, settings, units);
+        booked = true;
+        if (rows == 0 || rows != fresh.ItemCount())
+            failure += "the import reports another number of rows than it booked\n";
+    } catch (const ImportError&) {
+    } catch (const std::exception& e) {
+        failure += std::string("ImportItemList threw something other than an ImportError: ") + e.what() + "\n";
+    }
+    if (!booked &&
+        (fresh.ItemCount() != 0 || fresh.TotalMass() != 0 || fresh.TotalVolume() != 0 || !fresh.ReportLines().empty()))
+        failure += "a refused list booked something into empty totals\n";
+    if (booked) {
+        double mass = 0;
+        double volume = 0;
+        for (std::size_t i = 0; i < fresh.ItemCount(); ++i) {
+            const bool add = fresh.MassSigns()[i] == '+';
+            mass = add ? mass + fresh.ItemMasses()[i] : mass - fresh.ItemMasses()[i];
+            volume = add ? volume + fresh.ItemVolumes()[i] : volume - fresh.ItemVolumes()[i];
+            const ItemInputs& record = fresh.ItemRecords()[i];
+            if (HasControlCharacter(record.category) || HasControlCharacter(record.material))
+                failure += "a booked name holds a control character\n";
+        }
+        if (!same(mass, fresh.TotalMass()) || !same(volume, fresh.TotalVolume()))
+            failure += "the totals are not the sum of the booked rows\n";
+    }
+    try {
+        const std::string report = WeighItemList(input, settings, units.massUnit, units.volumeUnit);
+        if (!booked) {
+            failure += "--weigh weighs a list the import refuses\n";
+        } else {
+            std::string footer;
+            for (const std::string& line : ReportFooter(fresh.TotalMass() / units.massFactor, units.massUnit,
+                                                        fresh.TotalVolume() / units.volumeFactor, units.volumeUnit))
+                footer += line + std::string(kReportFileLineEnd);
+            if (!report.ends_with(footer))
+                failure += "the weighed totals are not the booked ones\n";
+        }
+    } catch (const ImportError&) {
+        if (booked)
+            failure += "--weigh refuses a list the import books\n";
+    } catch (const std::exception& e) {
+        failure += std::string("WeighItemList threw something other than an ImportError: ") + e.what() + "\n";
+    }
+
+    // Booked on top of an item booked before: a refused list leaves everything as it was.
+    Accumulator totals;
+    try {
+        ItemList first(std::string_view("shape,dimensions,unit,density_kg_m3\nCube,A=10,millimeter,7850\n"));
+        ImportItemList(totals, first, settings, units);
+    } catch (const std::exception& e) {
+        return failure + "the first item was refused: " + e.what() + "\n";
+    }
+    const std::size_t count = totals.ItemCount();
+    const double mass = totals.TotalMass();
+    const double volume = totals.TotalVolume();
+    const std::vector<std::string> lines = totals.ReportLines();
+    try {
+        ItemList list(input);
+        const std::size_t rows = ImportItemList(totals, list, settings, units);
+        if (totals.ItemCount() != count + rows)
+            failure += "a booked list added another number of items than its rows\n";
+    } catch (const std::exception&) {
+        if (totals.ItemCount() != count || !same(totals.TotalMass(), mass) || !same(totals.TotalVolume(), volume) ||
+            totals.ReportLines() != lines)
+            failure += "a refused list changed the totals booked before it\n";
     }
     return failure;
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -106,6 +107,9 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--prices", "p.csv"}, "option '--prices' is used only with --weigh"},
         {{"quillet", "--weigh", "a.csv", "--prices", "p.csv"}, "option '--prices' is used only with --format csv"},
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
+        // An empty output name is no file: it must not mean standard output.
+        {{"quillet", "--weigh", "a.csv", "--output", ""}, "option '--output' needs a file name, not an empty text"},
+        {{"quillet", "--weigh", "a.csv", "--output="}, "option '--output' needs a file name, not an empty text"},
         {{"quillet", "--list-units", "weight"}, "unknown unit list 'weight'; valid: 'mass', 'volume'"},
         {{"quillet", "--weigh", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
         {{"quillet", "--weigh", "a.csv", "--volume-unit", "cubic metr"},
@@ -433,6 +437,38 @@ TEST(CommandLineProgram, QtWindowOptionsStartTheWindow)
     process.waitForFinished();
 }
 
+// A settings file that is not a plain file is passed over for a scratch store of the program's own in TMPDIR, which
+// goes with the program: when it is terminated as well (SIGTERM used to leave its folder behind).
+TEST(CommandLineProgram, TerminatedTheWindowLeavesNoScratchFolder)
+{
+    ProgramRun run;
+    const QString tmp = run.Home("tmp");
+    const QString settings = run.Home("config") + QStringLiteral("/Korvel");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings + QStringLiteral("/Calc.ini")).constData(), 0644), 0);
+    run.Environment().insert(QStringLiteral("TMPDIR"), tmp);
+    run.Environment().insert(QStringLiteral("QUILLET_STARTUP_STAMP"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(run.Environment());
+    process.start(ProgramRun::Program(), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    // Bounded against a hang only; the window is ready within a second or two.
+    while (!err.contains("quillet: ready") && process.waitForReadyRead(60000))
+        err += process.readAllStandardError();
+    ASSERT_TRUE(err.contains("quillet: ready")) << err.toStdString();
+    const auto scratch = [&] {
+        return QDir(tmp).entryList({QStringLiteral("[Qq]uillet-*")}, QDir::AllEntries | QDir::Hidden);
+    };
+    EXPECT_EQ(scratch().size(), 1) << "no scratch store was made in TMPDIR";
+
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal, as a terminated program is";
+    EXPECT_EQ(scratch(), QStringList());
+}
+
 TEST(CommandLineProgram, ListsUnitsOneALine)
 {
     ProgramRun run;
@@ -650,6 +686,35 @@ TEST_F(WeighAsTheWindowWrites, PricesCostTheListAsTheWindowDoes)
 
 // A list that cannot be weighed, or an output that cannot be written, is status 1 with the reason; the file named
 // by --output is left as it was.
+// With --output the report goes straight into the output's own temporary file beside it, whatever room the
+// temporary folder has: a small TMPDIR used to refuse a list the target disk had room for. Standard output still
+// holds the report back there until the list is weighed whole.
+TEST(CommandLineProgram, OutputToAFileNeedsNoRoomInTheTemporaryFolder)
+{
+    ProgramRun run;
+    run.Environment().insert(QStringLiteral("TMPDIR"), run.Home("no temporary folder here"));
+    const QString report = run.Home("report.txt");
+    QByteArray longList = "shape,dimensions,unit,density_kg_m3\n";
+    for (int i = 0; i < 100000; ++i)
+        longList += "Cube,A=10,millimeter,7850\n";
+
+    const Outcome toFile =
+        run({QStringLiteral("--weigh"), QStringLiteral("-"), QStringLiteral("--output"), report}, longList);
+    EXPECT_EQ(toFile.status, 0) << toFile.err.toStdString();
+    const QByteArray written = ReadFile(report);
+    EXPECT_GT(written.size(), 8 << 20) << "more than the output held in memory";
+    EXPECT_EQ(written.count("\r\n+\r\n") + 1, 100000);
+    EXPECT_TRUE(written.endsWith(" (cubic millimeter)\r\n\r\n"));
+    EXPECT_EQ(QDir(run.Home("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("report.txt")});
+
+    const Outcome toStandardOutput = run({QStringLiteral("--weigh"), QStringLiteral("-")}, longList);
+    EXPECT_EQ(toStandardOutput.status, kExitFailed);
+    EXPECT_TRUE(toStandardOutput.out.isEmpty());
+    EXPECT_TRUE(toStandardOutput.err.startsWith("quillet: Cannot write the output to a temporary file"))
+        << toStandardOutput.err.toStdString();
+}
+
 TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
 {
     ProgramRun run;

@@ -1,5 +1,8 @@
 #include "tests/ui/UiFixture.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -35,6 +38,24 @@ TEST_F(ReportCommandsTest, SavedReportMatchesTheGoldenFile)
     EXPECT_EQ(saveRequests[0].defaultSuffix, QStringLiteral("txt"));
     EXPECT_TRUE(test_support::MatchesGolden(ReadFile(ReportPath()).toStdString(), "report_window_session.txt"));
     EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0) << "the report buffer is emptied";
+}
+
+// Save and Copy Report write the booked lines as they are: the report of a million items took gigabytes when each
+// of its lines went through the report buffer (a list widget) and back.
+TEST_F(ReportCommandsTest, SaveAndCopyPutNoLineThroughTheReportBuffer)
+{
+    BookSession();
+    const QAbstractItemModel* buffer = Find<QListWidget>("ListBox")->model();
+    int inserted = 0;
+    QObject::connect(buffer, &QAbstractItemModel::rowsInserted, buffer,
+                     [&inserted](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    saveAnswer = ReportPath();
+    Click("btnSave");
+    Action("CopyReport1")->trigger();
+
+    EXPECT_EQ(inserted, 0);
+    EXPECT_TRUE(test_support::MatchesGolden(ReadFile(ReportPath()).toStdString(), "report_window_session.txt"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), ReadFile(ReportPath()));
 }
 
 TEST_F(ReportCommandsTest, FooterFollowsTheUnitsSelectedNow)

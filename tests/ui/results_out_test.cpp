@@ -11,10 +11,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <charconv>
 #include <iostream>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -340,6 +342,32 @@ TEST_F(PdfRouteTest, NoPrinterOffersAPdfWithThePrintedPages)
     EXPECT_TRUE(text.contains(QStringLiteral("WEIGHT TOTAL:"))) << text.toStdString();
     EXPECT_EQ(text, PdfText(printed));
     EXPECT_EQ(Find<QListWidget>("ListBox")->count(), 0);
+}
+
+// The pages are laid out in a file of no name, gone with the program however it ends: a named one (and the folder
+// made for it) stayed behind, partly written, when the program was killed while printing.
+TEST_F(PdfRouteTest, ThePagesAreWrittenToNoNamedFileOnTheWay)
+{
+    BookSession();
+    QTemporaryDir scratch;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(scratch.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
+
+    saveAnswer = folder.filePath(QStringLiteral("pages.pdf"));
+    answers = {PromptButton::Yes};
+    PrintWith([] { return std::unique_ptr<QPrinter>(); });
+
+    alignas(inotify_event) char events[4096];
+    const ssize_t got = ::read(watch, events, sizeof events);
+    ::close(watch);
+    qputenv("TMPDIR", previous);
+    EXPECT_LT(got, 0) << "a name was made in the temporary folder: "
+                      << (got > 0 ? reinterpret_cast<const inotify_event*>(events)->name : "");
+    EXPECT_TRUE(QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(PdfText(saveAnswer).contains(QStringLiteral("WEIGHT TOTAL:")));
 }
 
 TEST_F(PdfRouteTest, AsksBeforeWritingThroughALinkToNothing)

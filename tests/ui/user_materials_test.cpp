@@ -1,10 +1,16 @@
+#include "common/KeyFile.h"
 #include "materials/UserMaterials.h"
 #include "materials/ui/Unit2.h"
 #include "tests/core/ChildProcess.h"
 #include "tests/ui/UiFixture.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include <optional>
 #include <ostream>
@@ -469,6 +475,79 @@ TEST_F(UserMaterialsTest, EntryAddedByAnotherInstanceWhileTheDialogIsOpenStays)
     EXPECT_TRUE(asked.empty());
 }
 
+// Another program holds user.ini's lock for a while: Add and Remove wait for it (up to ten seconds) with the busy
+// cursor, and after a second say what they wait for; the window goes on painting meanwhile. What the window shows
+// during the wait is looked at from inside it, by a timer of the test's own, which then lets the lock go.
+TEST_F(UserMaterialsTest, WaitingForTheLockShowsTheBusyCursorAndThenWhatItWaitsFor)
+{
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "Add" : "Remove");
+        WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
+        quillet::test_support::HoldingChild holder([&](const std::function<void()>& held) {
+            const UpdateLock lock(UserIniPath(folder));
+            held();
+            return 0;
+        });
+        ASSERT_TRUE(holder.WaitUntilHeld());
+
+        struct {
+            bool waited = false;
+            bool busy = false;
+            int delay = 0;
+            bool noticeAtOnce = true;
+            bool noticeAfterTheDelay = false;
+            QString notice;
+        } seen;
+        std::function<void()> look;
+        int looks = 0;
+        look = [&] {
+            auto* timer = form->findChild<QTimer*>(QStringLiteral("LockWaitTimer"));
+            if (!timer || !timer->isActive()) {
+                // Not waiting yet: the click is still on its way to the handler.
+                if (++looks < 10000)
+                    QTimer::singleShot(0, look);
+                else
+                    holder.Release();
+                return;
+            }
+            seen.waited = true;
+            seen.busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            seen.delay = timer->interval();
+            const auto shown = [&] {
+                auto* notice = form->findChild<QLabel*>(QStringLiteral("LockWaitNotice"));
+                return notice && notice->isVisible() ? notice->text() : QString();
+            };
+            seen.noticeAtOnce = !shown().isEmpty();
+            QMetaObject::invokeMethod(timer, "timeout");  // the delay is up
+            seen.notice = shown();
+            seen.noticeAfterTheDelay = !seen.notice.isEmpty();
+            holder.Release();
+        };
+        QTimer::singleShot(0, look);
+        if (adding) {
+            AddMaterial(QStringLiteral("Slate"), QStringLiteral("2800"), kKgPerCubicMetre);
+        } else {
+            SelectUserMaterial(1);
+            answers.push_back(PromptButton::Yes);
+            Click("btRemove");
+        }
+        EXPECT_EQ(holder.Wait(), 0);  // released here should the handler not have waited
+
+        ASSERT_TRUE(seen.waited) << "the handler did not wait for the lock";
+        EXPECT_TRUE(seen.busy);
+        EXPECT_EQ(seen.delay, 1000);
+        EXPECT_FALSE(seen.noticeAtOnce);
+        EXPECT_TRUE(seen.noticeAfterTheDelay);
+        EXPECT_TRUE(seen.notice.contains(folder.filePath(QStringLiteral("user.ini")))) << seen.notice.toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
+        auto* notice = form->findChild<QLabel*>(QStringLiteral("LockWaitNotice"));
+        EXPECT_TRUE(!notice || !notice->isVisible()) << "the notice stayed";
+        EXPECT_EQ(FileLines().contains(QStringLiteral("3=Slate")), adding);
+        EXPECT_EQ(FileLines().contains(QStringLiteral("Count=2")), !adding);
+        asked.clear();
+    }
+}
+
 TEST_F(UserMaterialsTest, RemovingAnEntryAnotherInstanceRemovedChangesNothingAndSaysSo)
 {
     WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
@@ -577,15 +656,19 @@ TEST_F(UserMaterialsTest, AnotherUsersLinkInPlaceOfUserIniIsNotWrittenThrough)
     EXPECT_EQ(ReadProgramFile(QStringLiteral("own.txt")), QByteArray("own bytes"));
 }
 
-// A name pasted with line breaks would write a [Density] section of its own; the dialog refuses it and stays open.
+// A name pasted with line breaks would write a [Density] section of its own, one longer than user.ini's values are
+// read would come back cut short; the dialog refuses them and stays open.
 TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
 {
     WriteProgramFile(QStringLiteral("user.ini"), kThreeMaterials);
     bool stayedOpen = false;
+    // "\xC3\xA0" is two bytes: the bound is on the bytes user.ini holds.
+    const QString overlong(static_cast<qsizetype>(kKeyFileValueCharacters / 2 + 1), QChar(0xE0));
     dialogAnswer = [&](QDialog* dialog) {
         dialog->setResult(0);
         dialog->show();
-        for (const QString& name : {QStringLiteral("Foam\r\n[Density]\r\n0=99999"), QStringLiteral("Fo\tam")}) {
+        for (const QString& name :
+             {QStringLiteral("Foam\r\n[Density]\r\n0=99999"), QStringLiteral("Fo\tam"), overlong}) {
             Dialog()->Edit1->setText(name);
             Dialog()->Edit2->setText(QStringLiteral("30"));
             answers.push_back(PromptButton::Ok);
@@ -600,9 +683,10 @@ TEST_F(UserMaterialsTest, NameWithALineBreakIsRefusedAndTheDialogStaysOpen)
     Click("btAdd");
 
     EXPECT_TRUE(stayedOpen);
-    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].icon, PromptIcon::Error);
     EXPECT_TRUE(asked[0].text.contains(QStringLiteral("line break"))) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[2].text.contains(QStringLiteral("longer than"))) << asked[2].text.toStdString();
     EXPECT_EQ(ReadProgramFile(QStringLiteral("user.ini")), kThreeMaterials);
     EXPECT_EQ(ItemsOf(form->ComboBox1),
               QStringList({QStringLiteral("Cork"), QStringLiteral("Felt"), QStringLiteral("Foam")}));

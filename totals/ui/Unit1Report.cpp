@@ -16,10 +16,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet::ui {
 
@@ -31,68 +36,74 @@ struct ClearOnExit {
     ~ClearOnExit() { list->clear(); }
 };
 
-std::vector<std::string> BufferLines(const QListWidget* list)
-{
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i)
-        lines.push_back(list->item(i)->text().toStdString());
-    return lines;
-}
-
-// Writes bytes through the report file's writer, so every file the program saves is replaced the same safe way.
-// The writer ends each line with CR LF: splitting at CR LF gives the bytes back exactly, plus one CR LF at the end,
-// which a PDF reader ignores after its end marker.
-void SaveBytes(const QString& path, const QByteArray& bytes, const ReplaceOptions& options)
-{
-    std::vector<std::string> parts;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = bytes.indexOf("\r\n", from);
-        if (at < 0) {
-            parts.emplace_back(bytes.constData() + from, static_cast<size_t>(bytes.size() - from));
-            break;
-        }
-        parts.emplace_back(bytes.constData() + from, static_cast<size_t>(at - from));
-        from = at + 2;
+// A descriptor closed however the command ends.
+struct OwnedDescriptor {
+    int fd;
+    ~OwnedDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    SaveReportFile(QFile::encodeName(path).toStdString(), parts, options);
-}
+};
 
 }  // namespace
+
+std::vector<std::string> TForm1::ReportFooterLines()
+{
+    UpdateMassFactor();
+    UpdateVolumeFactor();
+    return ReportFooter(TotalMassInUnit, SelectedMassUnitName().toStdString(), TotalVolumeInUnit,
+                        ComboBox16->currentText().toStdString());
+}
 
 void TForm1::BuildReport()
 {
     ListBox->clear();
-    UpdateMassFactor();
-    UpdateVolumeFactor();
-    const std::vector<std::string> lines =
-        quillet::BuildReport(Totals.ReportLines(), TotalMassInUnit, SelectedMassUnitName().toStdString(),
-                             TotalVolumeInUnit, ComboBox16->currentText().toStdString());
+    const std::vector<std::string> footer = ReportFooterLines();
     QStringList items;
-    items.reserve(static_cast<int>(lines.size()));
-    for (const std::string& line : lines)
-        items << ToQString(line);
+    items.reserve(static_cast<qsizetype>(Totals.ReportLines().size()) + static_cast<qsizetype>(footer.size()));
+    for (const auto& part : {std::span<const std::string>(Totals.ReportLines()), std::span<const std::string>(footer)})
+        for (const std::string& line : part)
+            items << ToQString(line);
     ListBox->addItems(items);
 }
 
+// Save and Copy Report take the lines from the totals as they were booked, and only the footer is made now: the
+// report of a million items is written line by line, or put together once for the clipboard, without passing
+// through the report buffer (a list widget, which holds a copy of every line in its own form).
 void TForm1::btnSaveClick()
 {
-    ClearOnExit clear{ListBox};
-    BuildReport();
+    const std::vector<std::string> footer = ReportFooterLines();
     const std::optional<SaveTarget> target =
         AskWhereToSave(this, LastReportFile, QStringLiteral("report.txt"), QStringLiteral("Text files (*.txt)"),
                        QStringLiteral("txt"), &LastFileFolder);
     if (!target)
         return;
-    SaveReportFile(QFile::encodeName(target->path).toStdString(), BufferLines(ListBox), target->options);
+    SaveReportFile(QFile::encodeName(target->path).toStdString(), Totals.ReportLines(), footer, target->options);
 }
 
 void TForm1::CopyReport1Click()
 {
-    ClearOnExit clear{ListBox};
-    BuildReport();
-    QGuiApplication::clipboard()->setText(ToQString(ReportFileText(BufferLines(ListBox))));
+    // Decoded into the clipboard's text a megabyte at a time, so that the report's bytes are never held whole
+    // beside it.
+    const std::vector<std::string> footer = ReportFooterLines();
+    std::size_t size = 0;
+    ReportFilePieces(Totals.ReportLines(), footer, [&size](std::string_view piece) { size += piece.size(); });
+    QString text;
+    text.reserve(static_cast<qsizetype>(size));  // a UTF-8 byte never makes more than one UTF-16 unit
+    std::string bytes;
+    const auto decode = [&] {
+        text += ToQString(bytes);
+        bytes.clear();
+    };
+    ReportFilePieces(Totals.ReportLines(), footer, [&](std::string_view piece) {
+        // Between two pieces, never inside one: a line's characters are decoded together.
+        if (bytes.size() + piece.size() > (std::size_t{1} << 20))
+            decode();
+        bytes += piece;
+    });
+    decode();
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::btnPrintClick()
@@ -105,100 +116,142 @@ void TForm1::btnPrintClick()
     PrintLines(lines);
 }
 
+namespace {
+
+// Where the pages go when there is no printer: a PDF file the user chose, laid out by Qt's PDF printer in an unnamed
+// file first. Qt writes the PDF itself, to a file it opens by name; it is given the name the system has for the
+// unnamed file (gone with the program however it ends, half-written pages and all), and the pages then replace the
+// chosen file through the program's own writer.
+struct PdfRoute {
+    QString path;
+    ReplaceOptions options;
+    OwnedDescriptor pages{-1};
+    std::unique_ptr<QPrinter> printer;
+};
+
+// Asks whether and where to save the pages; nothing when the user declines to choose a file or to replace it.
+std::unique_ptr<PdfRoute> AskForPdf(TForm1* form)
+{
+    const PromptButton answer = Prompts::Ask(
+        form, {QStringLiteral("Print"),
+               QStringLiteral("There is no default printer.\r\nDo you want to save the pages as a PDF file?"),
+               PromptIcon::Question,
+               {PromptButton::Yes, PromptButton::No}});
+    if (answer != PromptButton::Yes)
+        throw std::runtime_error("There is no default printer.");
+    auto route = std::make_unique<PdfRoute>();
+    route->path = Prompts::AskSaveFileName(form, {ProposedPath(form->LastReportFile, QStringLiteral("report.pdf")),
+                                                  QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+    if (route->path.isEmpty())
+        return nullptr;
+    form->LastFileFolder = QFileInfo(route->path).absolutePath();
+    const std::optional<ReplaceOptions> options = ConfirmWrite(form, route->path, true);
+    if (!options)
+        return nullptr;
+    route->options = *options;
+    route->pages.fd = OpenUnnamedTemporaryFile();
+    const QString pagesName = QStringLiteral("/proc/self/fd/%1").arg(route->pages.fd);
+    if (route->pages.fd < 0 || !QFileInfo::exists(pagesName))
+        throw std::runtime_error("Cannot create a temporary file for the PDF file.");
+    route->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    route->printer->setOutputFormat(QPrinter::PdfFormat);
+    route->printer->setOutputFileName(pagesName);
+    return route;
+}
+
+// Lines laid out down the pages. A new page is begun only when a line is to go on it; a line wider than the page
+// breaks after the last character that fits.
+class PageLines {
+public:
+    PageLines(QPainter& painter, QPrinter& printer)
+        : painter_(painter), printer_(printer), metrics_(painter.font(), &printer), width_(printer.width()),
+          height_(printer.height())
+    {}
+
+    // False when the printer refuses a new page.
+    bool Print(const QString& line)
+    {
+        if (line.isEmpty()) {
+            if (!StartLine())
+                return false;
+            y_ += metrics_.height();
+            pageFull_ = y_ > height_;
+            return true;
+        }
+        for (QString rest = line; !rest.isEmpty();) {
+            qsizetype fit = rest.size();
+            while (fit > 1 && metrics_.horizontalAdvance(rest.left(fit)) > width_)
+                --fit;
+            if (!StartLine())
+                return false;
+            painter_.drawText(0, y_ + metrics_.ascent(), rest.left(fit));
+            const int advance = metrics_.height() + 2;
+            y_ += advance;
+            pageFull_ = height_ - y_ < 2 * advance;
+            rest = rest.mid(fit);
+        }
+        return true;
+    }
+
+private:
+    bool StartLine()
+    {
+        if (pageFull_) {
+            if (!printer_.newPage())
+                return false;
+            y_ = 0;
+            pageFull_ = false;
+        }
+        return true;
+    }
+
+    QPainter& painter_;
+    QPrinter& printer_;
+    const QFontMetrics metrics_;
+    const int width_;
+    const int height_;
+    int y_ = 0;
+    bool pageFull_ = false;
+};
+
+}  // namespace
+
 void TForm1::PrintLines(const QStringList& lines)
 {
     std::unique_ptr<QPrinter> printer = Prompts::DefaultPrinter();
     // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
-    QString pdfPath;
-    std::optional<ReplaceOptions> pdfOptions;
-    std::unique_ptr<QTemporaryDir> pdfFolder;
+    std::unique_ptr<PdfRoute> pdf;
     if (!printer) {
-        const PromptButton answer = Prompts::Ask(
-            this, {QStringLiteral("Print"),
-                   QStringLiteral("There is no default printer.\r\nDo you want to save the pages as a PDF file?"),
-                   PromptIcon::Question,
-                   {PromptButton::Yes, PromptButton::No}});
-        if (answer != PromptButton::Yes)
-            throw std::runtime_error("There is no default printer.");
-        pdfPath = Prompts::AskSaveFileName(this, {ProposedPath(LastReportFile, QStringLiteral("report.pdf")),
-                                                  QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
-        if (pdfPath.isEmpty())
+        pdf = AskForPdf(this);
+        if (!pdf)
             return;
-        LastFileFolder = QFileInfo(pdfPath).absolutePath();
-        pdfOptions = ConfirmWrite(this, pdfPath, true);
-        if (!pdfOptions)
-            return;
-        // Qt writes the PDF itself; it goes to a private folder first and then replaces the chosen file through
-        // the program's own writer.
-        pdfFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillet-XXXXXX"));
-        if (!pdfFolder->isValid())
-            throw std::runtime_error("Cannot create a temporary folder for the PDF file.");
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFolder->filePath(QStringLiteral("pages.pdf")));
     }
-    printer->setDocName(QString());
+    QPrinter& output = pdf ? *pdf->printer : *printer;
+    output.setDocName(QString());
     const auto printingError = [this] {
         Prompts::Ask(
             this,
             {QStringLiteral("Error"), QStringLiteral("Error Printing text."), PromptIcon::Error, {PromptButton::Ok}});
     };
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if (!painter.begin(&output)) {
         printingError();
         return;
     }
-    const QFontMetrics metrics(painter.font(), printer.get());
-    const int width = printer->width();
-    const int height = printer->height();
-    int y = 0;
-    bool pageFull = false;
-    // A new page is begun only when a line is to go on it; false when the printer refuses the page.
-    const auto startLine = [&] {
-        if (pageFull) {
-            if (!printer->newPage())
-                return false;
-            y = 0;
-            pageFull = false;
-        }
-        return true;
-    };
-    const auto printAll = [&] {
-        for (const QString& line : lines) {
-            if (line.isEmpty()) {
-                if (!startLine())
-                    return false;
-                y += metrics.height();
-                pageFull = y > height;
-                continue;
-            }
-            // A line wider than the page breaks after the last character that fits.
-            QString rest = line;
-            while (!rest.isEmpty()) {
-                int fit = rest.size();
-                while (fit > 1 && metrics.horizontalAdvance(rest.left(fit)) > width)
-                    --fit;
-                if (!startLine())
-                    return false;
-                painter.drawText(0, y + metrics.ascent(), rest.left(fit));
-                const int advance = metrics.height() + 2;
-                y += advance;
-                pageFull = height - y < 2 * advance;
-                rest = rest.mid(fit);
-            }
-        }
-        return true;
-    };
-    const bool printed = printAll();
+    PageLines pages(painter, output);
+    const bool printed =
+        std::all_of(lines.begin(), lines.end(), [&pages](const QString& line) { return pages.Print(line); });
     if (!painter.end() || !printed) {
         printingError();
         return;
     }
-    if (!pdfPath.isEmpty()) {
-        QFile pages(printer->outputFileName());
-        if (!pages.open(QIODevice::ReadOnly))
+    if (pdf) {
+        struct stat written {};
+        if (::fstat(pdf->pages.fd, &written) != 0)
             throw std::runtime_error("Error Printing text.");
-        SaveBytes(pdfPath, pages.readAll(), *pdfOptions);
+        WriteWholeTextFile(
+            QFile::encodeName(pdf->path).toStdString(), [&pdf](int fd) { return CopyFileContents(pdf->pages.fd, fd); },
+            static_cast<std::size_t>(written.st_size), pdf->options);
     }
 }
 
