@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -465,18 +466,38 @@ const std::optional<QString>& Value(const Parsed& parsed, Option option)
     return parsed.values[static_cast<std::size_t>(option)];
 }
 
-// The usage error of an option given without --weigh, or nothing.
+// The usage error of the first of `options` given, "option '--x' is used only with <with>", or nothing.
+std::string OnlyWith(const Parsed& parsed, std::initializer_list<std::pair<Option, const char*>> options,
+                     const char* with)
+{
+    for (const auto& [option, name] : options)
+        if (Value(parsed, option))
+            return std::string("option '") + name + "' is used only with " + with;
+    return {};
+}
+
+// The usage error of an option of --weigh's alone given without --weigh, or nothing.
+std::string WeighAloneError(const Parsed& parsed)
+{
+    if (std::string error = OnlyWith(parsed,
+                                     {{Option::MassUnit, "--mass-unit"},
+                                      {Option::VolumeUnit, "--volume-unit"},
+                                      {Option::Prices, "--prices"},
+                                      {Option::CsvSeparator, "--csv-separator"}},
+                                     "--weigh");
+        !error.empty())
+        return error;
+    return parsed.decimalComma ? "option '--decimal-comma' is used only with --weigh" : std::string();
+}
+
+// The usage error of an option given without --weigh (and without --cut), or nothing.
 std::string WeighOnlyOptionError(const Parsed& parsed)
 {
-    for (const auto& [option, name] :
-         {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-          std::pair{Option::Format, "--format"}, std::pair{Option::Prices, "--prices"},
-          std::pair{Option::Output, "--output"}, std::pair{Option::CsvSeparator, "--csv-separator"}})
-        if (Value(parsed, option))
-            return std::string("option '") + name + "' is used only with --weigh";
-    if (parsed.decimalComma)
-        return "option '--decimal-comma' is used only with --weigh";
-    return {};
+    if (std::string error =
+            OnlyWith(parsed, {{Option::Format, "--format"}, {Option::Output, "--output"}}, "--weigh or --cut");
+        !error.empty())
+        return error;
+    return WeighAloneError(parsed);
 }
 
 // The usage error of a --cut option given without --cut, or nothing.
@@ -484,26 +505,13 @@ std::string CutOnlyOptionError(const Parsed& parsed)
 {
     if (!parsed.stock.empty())
         return "option '--stock' is used only with --cut";
-    for (const auto& [option, name] :
-         {std::pair{Option::Kerf, "--kerf"}, std::pair{Option::Trim, "--trim"},
-          std::pair{Option::MinOffcut, "--min-offcut"}, std::pair{Option::LengthUnitOption, "--length-unit"},
-          std::pair{Option::TimeLimit, "--time-limit"}})
-        if (Value(parsed, option))
-            return std::string("option '") + name + "' is used only with --cut";
-    return {};
-}
-
-// The usage error of a --weigh option given with --cut, or nothing.
-std::string NotWithCutError(const Parsed& parsed)
-{
-    for (const auto& [option, name] :
-         {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-          std::pair{Option::Prices, "--prices"}, std::pair{Option::CsvSeparator, "--csv-separator"}})
-        if (Value(parsed, option))
-            return std::string("option '") + name + "' is used only with --weigh";
-    if (parsed.decimalComma)
-        return "option '--decimal-comma' is used only with --weigh";
-    return {};
+    return OnlyWith(parsed,
+                    {{Option::Kerf, "--kerf"},
+                     {Option::Trim, "--trim"},
+                     {Option::MinOffcut, "--min-offcut"},
+                     {Option::LengthUnitOption, "--length-unit"},
+                     {Option::TimeLimit, "--time-limit"}},
+                    "--cut");
 }
 
 // A length of a --cut option in the request's unit, 0 allowed where `zero` says so; the usage error, or nothing.
@@ -532,7 +540,7 @@ std::string ReadCutLength(const Parsed& parsed, Option option, const char* name,
 std::string ReadCutRequest(const Parsed& parsed, CutRequest& request)
 {
     request.file = *Value(parsed, Option::Cut);
-    if (std::string error = NotWithCutError(parsed); !error.empty())
+    if (std::string error = WeighAloneError(parsed); !error.empty())
         return error;
     if (const auto& name = Value(parsed, Option::LengthUnitOption)) {
         const std::optional<LengthUnit> unit = FindWrittenLengthUnit(Utf8(*name));
