@@ -44,8 +44,7 @@ List Workshop(FixedRandom& random, int index)
 {
     const bool both = index % 5 == 4;
     const CutLength bar = (index % 2 ? 12000 : 6000) * kMm;
-    List list{
-        NewGroup(both ? std::vector<CutStock>{{6000 * kMm, {}}, {12000 * kMm, {}}} : std::vector<CutStock>{{bar, {}}})};
+    List list{NewGroup(both ? std::vector<CutStock>{{6000 * kMm}, {12000 * kMm}} : std::vector<CutStock>{{bar}})};
     const int lengths = static_cast<int>(random.Between(5, 60));
     const std::int64_t most = random.Between(200, 1000);
     std::int64_t pieces = 0;
@@ -63,7 +62,7 @@ List Workshop(FixedRandom& random, int index)
 List Triplets(FixedRandom& random, int bars)
 {
     const CutLength bar = 6000 * kMm;
-    List list{NewGroup({{bar, {}}}), bars};
+    List list{NewGroup({{bar}}), bars};
     const CutLength room = bar + list.group.kerf;  // each piece takes its length and one kerf
     for (int b = 0; b < bars; ++b) {
         CutLength w1 = 0, w2 = 0, w3 = 0;
@@ -82,7 +81,7 @@ List Triplets(FixedRandom& random, int bars)
 List BarsCutWhole(FixedRandom& random, int bars)
 {
     const CutLength bar = 6000 * kMm;
-    List list{NewGroup({{bar, {}}}), bars};
+    List list{NewGroup({{bar}}), bars};
     for (int b = 0; b < bars; ++b) {
         CutLength left = bar;
         const int n = static_cast<int>(random.Between(3, 7));

@@ -109,9 +109,19 @@ std::optional<CutLength> CutMicrometres(std::string_view text, LengthUnit unit)
 
 CutStock ReadCutStock(std::string_view text, LengthUnit unit)
 {
-    if (text.find('@') != std::string_view::npos)
-        throw std::invalid_argument("a price ('@') is not taken into a plan yet: give the length and the count on "
-                                    "hand only");
+    std::optional<Money> price;
+    bool perMetre = false;
+    if (const std::size_t at = text.find('@'); at != std::string_view::npos) {
+        std::string_view priceText = text.substr(at + 1);
+        if (priceText.ends_with("/m")) {
+            perMetre = true;
+            priceText.remove_suffix(2);
+        }
+        price = Money::Parse(priceText, '.');  // throws std::invalid_argument quoting the text
+        if (price->IsNegative())
+            throw std::invalid_argument("the price '" + std::string(priceText) + "' is below 0");
+        text = text.substr(0, at);
+    }
     const std::size_t colon = text.find(':');
     const std::string_view length = text.substr(0, colon);
     CutStock stock;
@@ -120,6 +130,8 @@ CutStock ReadCutStock(std::string_view text, LengthUnit unit)
         throw std::invalid_argument("the stock length '" + std::string(length) + "' is not a plain decimal number of " +
                                     std::string(LengthUnitInfo(unit).name) + "s more than 0");
     stock.length = *micrometres;
+    stock.price = price;
+    stock.pricePerMetre = perMetre;
     if (colon == std::string_view::npos)
         return stock;
     const std::string_view count = text.substr(colon + 1);

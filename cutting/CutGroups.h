@@ -15,7 +15,7 @@
 namespace quillet {
 
 // The unit of the groups' lengths: micrometres, shown in millimetres.
-inline const CutUnit kCutMillimetres{1000, "mm"};
+inline const CutUnit kCutMillimetres{1000, "mm", 1'000'000};
 
 // One group: its pieces (labels "Row 7" or "Item 7", as the caller names its items), no stock yet.
 struct CutPieceGroup {
@@ -50,8 +50,9 @@ struct CutPieces {
 // length that is not a plain decimal number of the item's unit or is finer than a micrometre.
 CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std::string> labels);
 
-// A stock length as --stock gives it, "LENGTH" or "LENGTH:COUNT" (the count on hand), the length in `unit`. Throws
-// std::invalid_argument saying what is wrong with the text.
+// A stock length as --stock gives it, "LENGTH", "LENGTH:COUNT" (the count on hand), either followed by "@PRICE" (a
+// bar's price) or "@PRICE/m" (the price of a metre of it), the length in `unit`. Throws std::invalid_argument saying
+// what is wrong with the text.
 CutStock ReadCutStock(std::string_view text, LengthUnit unit);
 
 // A length typed in a unit as micrometres, exactly: "1200.5" millimetres is 1200500. Nothing for a text that is not

@@ -224,6 +224,34 @@ void AddPattern(const CutGroup& group, const CutInstance& instance, std::size_t 
     plan.patterns.push_back(std::move(pattern));
 }
 
+// The cost of each pattern of new bars and of them all, when every stock length taken has a price.
+void AddCosts(const CutGroup& group, CutPlan& plan)
+{
+    Money total;
+    bool priced = true;
+    for (const CutPattern& pattern : plan.patterns) {
+        if (pattern.offcut) {
+            plan.patternCosts.emplace_back();
+            continue;
+        }
+        const CutStock& stock = group.stock[pattern.source];
+        if (!stock.price || (stock.pricePerMetre && group.unit.perMetre <= 0)) {
+            priced = false;
+            plan.patternCosts.emplace_back();
+            continue;
+        }
+        const Money cost =
+            stock.pricePerMetre
+                ? Cost(*stock.price, Decimal(static_cast<std::uint64_t>(pattern.bars * pattern.stockLength), 0),
+                       Decimal(static_cast<std::uint64_t>(group.unit.perMetre), 0))
+                : Cost(*stock.price, Decimal::Whole(pattern.bars));
+        plan.patternCosts.push_back(cost);
+        total += cost;
+    }
+    if (priced && plan.totals.bars > 0)
+        plan.cost = total;
+}
+
 }  // namespace
 
 CutPlan MakeCutPlan(const CutGroup& group, const CutInstance& instance, const std::vector<CutBarContents>& bars,
@@ -249,6 +277,7 @@ CutPlan MakeCutPlan(const CutGroup& group, const CutInstance& instance, const st
         return order(a) != order(b) ? order(a) < order(b) : a.cuts > b.cuts;
     });
 
+    AddCosts(group, plan);
     plan.boundCountsBars = instance.oneStockLength;
     for (const CutContainer& container : instance.containers)
         if (!container.offcut)

@@ -4,6 +4,8 @@
 // caller chooses (the window and --cut use micrometres); nothing here sees a length as a double, so a plan is the
 // same on every machine.
 
+#include "common/Money.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,7 @@ inline constexpr std::int64_t kCutMaxStockCount = 1'000'000;   // bars or offcut
 struct CutUnit {
     std::int64_t perUnit = 1;
     std::string symbol = "mm";
+    std::int64_t perMetre = 0;  // integer units in a metre, for prices per metre; 0: not known
 };
 
 struct CutPiece {
@@ -36,9 +39,17 @@ struct CutPiece {
 };
 
 struct CutStock {
+    CutStock(CutLength length = 0, std::optional<std::int64_t> onHand = {}, std::optional<Money> price = {},
+             bool pricePerMetre = false)
+        : length(length), onHand(onHand), price(price), pricePerMetre(pricePerMetre)
+    {}
+
     CutLength length = 0;
     std::optional<std::int64_t> onHand;  // at most this many bars; none: as many as the plan needs
-    // A price per bar or per length joins here; the solver's cost of a bar is CutStockCost below.
+    // What a bar costs, for the plan's cost: per bar, or per metre of it. The plan keeps the stock length bought low
+    // either way (CutStockCost below).
+    std::optional<Money> price;
+    bool pricePerMetre = false;
 };
 
 // A remainder of earlier work, cut before new bars are taken; it costs nothing.
@@ -156,6 +167,9 @@ struct CutPlan {
     // The mass of the group's section per integer unit of length (a micrometre's), set by the caller who knows it;
     // then the report gives the weights of the stock, the pieces and the kept offcuts.
     std::optional<double> kgPerLength;
+    // What the new bars cost, when every stock length the plan takes has a price; each pattern's share beside it.
+    std::optional<Money> cost;
+    std::vector<std::optional<Money>> patternCosts;  // per pattern
 };
 
 // The plan of a group made of the solver's bars: patterns in a fixed order, remainders and totals. Every piece of

@@ -109,6 +109,12 @@ void MeetsBoundCell(const CutPlan& plan, const CutPattern&, std::string& out)
 {
     out += plan.meetsBound ? "yes" : "no";
 }
+void CostCell(const CutPlan& plan, const CutPattern& pattern, std::string& out)
+{
+    const auto at = static_cast<std::size_t>(&pattern - plan.patterns.data());
+    if (at < plan.patternCosts.size() && plan.patternCosts[at])
+        out += plan.patternCosts[at]->Text();
+}
 
 // clang-format off
 constexpr CutPlanCsvColumn kColumns[] = {
@@ -122,6 +128,7 @@ constexpr CutPlanCsvColumn kColumns[] = {
     {"lower_bound", LowerBoundCell, "the group's bound: no plan can use fewer bars, or buy less stock length"},
     {"lower_bound_of", LowerBoundOfCell, "what the bound counts: `bars` or `stock length`", true},
     {"meets_bound", MeetsBoundCell, "`yes` when the plan meets its bound, so no plan is better", true},
+    {"cost", CostCell, "what these bars cost, when their stock length has a price; empty otherwise"},
 };
 // clang-format on
 
@@ -174,6 +181,8 @@ std::vector<std::string> CutPlanReportLines(const CutPlan& plan)
         line += '.';
         lines.push_back(std::move(line));
     }
+    if (plan.cost)
+        lines.push_back("Cost of the new bars: " + plan.cost->Text() + ".");
     const std::int64_t perMille = UtilisationPerMille(t);
     lines.push_back("Pieces " + CutLengthText(t.pieces, plan.unit) + ", kept offcuts " +
                     CutLengthText(t.kept, plan.unit) + ", scrap and trims " + CutLengthText(t.scrap, plan.unit) +

@@ -148,8 +148,8 @@ QString UsageLines(const QString& name)
            QStringLiteral("[--format report|csv] [--prices FILE]\n") + indent + options +
            QStringLiteral("[--csv-separator comma|semicolon|tab] [--decimal-comma]\n") + indent + options +
            QStringLiteral("[--output FILE]\n") + indent + name +
-           QStringLiteral(" --cut FILE [--stock LENGTH[:COUNT]]... [--kerf L] [--trim L]\n") + indent + options +
-           QStringLiteral("[--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n") + indent + options +
+           QStringLiteral(" --cut FILE [--stock LENGTH[:COUNT][@PRICE]]... [--kerf L] [--trim L]\n") + indent +
+           options + QStringLiteral("[--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n") + indent + options +
            QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
            QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
 }
@@ -283,9 +283,11 @@ Options:
                               stock (bars, wires, pipes, the profiles, the
                               C-channel), their Length and quantity; the other
                               rows are listed as not planned.
-  --stock <LENGTH[:COUNT]>    With --cut: a stock length, COUNT of them on hand
-                              (none: as many as the plan needs); give it once for
-                              each length (default: 6000 mm).
+  --stock <LENGTH[:COUNT][@PRICE]>
+                              With --cut: a stock length, COUNT of them on hand
+                              (none: as many as the plan needs), PRICE a bar's
+                              price (PRICE/m: a metre's), for the plan's cost;
+                              give it once for each length (default: 6000 mm).
   --kerf <L>                  With --cut: the saw's kerf (default: 3 mm).
   --trim <L>                  With --cut: the trim at each end of a bar
                               (default: 0).

@@ -17,7 +17,7 @@ namespace {
 // The plan's lengths in the request's unit: micrometres per unit, a power of ten for the metric units.
 CutUnit PlanUnit(LengthUnit unit)
 {
-    return {std::llround(LengthUnitInfo(unit).metres * 1e6), std::string(LengthUnitInfo(unit).symbol)};
+    return {std::llround(LengthUnitInfo(unit).metres * 1e6), std::string(LengthUnitInfo(unit).symbol), 1'000'000};
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ int RunCut(const CutRequest& request)
         std::vector<CutPlan> plans;
         for (const CutPieceGroup& pieceGroup : pieces.groups) {
             CutGroup group = pieceGroup.group;
-            group.stock = request.stock.empty() ? std::vector<CutStock>{{kDefaultStockLength, {}}} : request.stock;
+            group.stock = request.stock.empty() ? std::vector<CutStock>{{kDefaultStockLength}} : request.stock;
             group.kerf = request.kerf;
             group.trim = request.trim;
             group.minOffcut = request.minOffcut;

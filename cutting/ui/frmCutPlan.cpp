@@ -151,9 +151,10 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
     NotPlannedLabel = new QLabel(this);
     NotPlannedLabel->setObjectName(QStringLiteral("NotPlannedLabel"));
     NotPlannedLabel->setWordWrap(true);
-    StockTable = new QTableWidget(kStockRows, 2, this);
+    StockTable = new QTableWidget(kStockRows, 3, this);
     StockTable->setObjectName(QStringLiteral("StockTable"));
-    StockTable->setHorizontalHeaderLabels({QStringLiteral("Stock length (mm)"), QStringLiteral("On hand")});
+    StockTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Stock length (mm)"), QStringLiteral("On hand"), QStringLiteral("Price (a bar, or 4.20/m)")});
     StockTable->horizontalHeader()->setStretchLastSection(true);
     KerfEdit = edit("KerfEdit", QStringLiteral("3"));
     TrimEdit = edit("TrimEdit", QStringLiteral("0"));
@@ -286,13 +287,9 @@ CutGroup TfrmCutPlan::GroupToSolve() const
     CutGroup group = pieces_.groups[static_cast<std::size_t>(row)].group;
     group.unit = Unit();
     for (int r = 0; r < StockTable->rowCount(); ++r) {
-        const QTableWidgetItem* length = StockTable->item(r, 0);
-        const QTableWidgetItem* count = StockTable->item(r, 1);
-        const QString lengthText = length ? length->text().trimmed() : QString();
-        const QString countText = count ? count->text().trimmed() : QString();
-        if (lengthText.isEmpty() && countText.isEmpty())
+        const QString text = StockText(r);
+        if (text.isEmpty())
             continue;
-        const QString text = countText.isEmpty() ? lengthText : lengthText + QLatin1Char(':') + countText;
         try {
             group.stock.push_back(ReadCutStock(text.toStdString(), LengthUnit::Millimeter));
         } catch (const std::invalid_argument& wrong) {
@@ -434,17 +431,30 @@ void TfrmCutPlan::reject()
     QDialog::reject();
 }
 
+QString TfrmCutPlan::StockText(int row) const
+{
+    const auto cell = [&](int column) {
+        const QTableWidgetItem* item = StockTable->item(row, column);
+        return item ? item->text().trimmed() : QString();
+    };
+    if (cell(0).isEmpty() && cell(1).isEmpty() && cell(2).isEmpty())
+        return {};
+    QString text = cell(0);
+    if (!cell(1).isEmpty())
+        text += QLatin1Char(':') + cell(1);
+    if (!cell(2).isEmpty())
+        text += QLatin1Char('@') + cell(2);
+    return text;
+}
+
 void TfrmCutPlan::KeepSettings() const
 {
     const std::unique_ptr<QSettings> settings = OpenSettings();
     settings->beginGroup(QStringLiteral("CutPlan"));
     QStringList stock;
-    for (int r = 0; r < StockTable->rowCount(); ++r) {
-        const QTableWidgetItem* length = StockTable->item(r, 0);
-        const QTableWidgetItem* count = StockTable->item(r, 1);
-        if (length && !length->text().trimmed().isEmpty())
-            stock << length->text().trimmed() + QLatin1Char(':') + (count ? count->text().trimmed() : QString());
-    }
+    for (int r = 0; r < StockTable->rowCount(); ++r)
+        if (const QString text = StockText(r); !text.isEmpty())
+            stock << text;
     settings->setValue(QStringLiteral("Stock"), stock.join(QLatin1Char(' ')));
     settings->setValue(QStringLiteral("Kerf"), KerfEdit->text().trimmed());
     settings->setValue(QStringLiteral("Trim"), TrimEdit->text().trimmed());
@@ -461,9 +471,12 @@ void TfrmCutPlan::ReadSettings()
     for (const QString& entry : stock.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (row == StockTable->rowCount())
             break;
-        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
-        StockTable->setItem(row, 0, new QTableWidgetItem(entry.left(colon)));
-        StockTable->setItem(row, 1, new QTableWidgetItem(colon < 0 ? QString() : entry.mid(colon + 1)));
+        const qsizetype at = entry.indexOf(QLatin1Char('@'));
+        const QString bar = entry.left(at);
+        const qsizetype colon = bar.indexOf(QLatin1Char(':'));
+        StockTable->setItem(row, 0, new QTableWidgetItem(bar.left(colon)));
+        StockTable->setItem(row, 1, new QTableWidgetItem(colon < 0 ? QString() : bar.mid(colon + 1)));
+        StockTable->setItem(row, 2, new QTableWidgetItem(at < 0 ? QString() : entry.mid(at + 1)));
         ++row;
     }
     KerfEdit->setText(settings->value(QStringLiteral("Kerf"), KerfEdit->text()).toString());

@@ -93,6 +93,8 @@ public:
 
 private:
     CutGroup GroupToSolve() const;
+    // A stock row as --stock would give it, "6000:4@12.50"; empty for an empty row.
+    QString StockText(int row) const;
     void Poll();
     void ShowOutcome();
     void Guarded(const std::function<void()>& handler);

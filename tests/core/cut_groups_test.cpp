@@ -90,7 +90,7 @@ TEST(CutGroups, PiecesByMaterialAndSection)
 
     // A group takes its stock and is planned like any other.
     CutGroup group = pieces.groups[0].group;
-    group.stock = {{6000 * 1000, {}}};
+    group.stock = {{6000 * 1000}};
     group.kerf = 3000;
     const CutPlan plan = SolveCutPlan(group);
     EXPECT_TRUE(testing_cut::PlanIsFeasible(group, plan));
@@ -118,7 +118,16 @@ TEST(CutGroups, StockAsTheCommandLineGivesIt)
     EXPECT_EQ(counted.length, 12'000'000);
     EXPECT_EQ(counted.onHand, 4);
     EXPECT_EQ(ReadCutStock("6000:0", LengthUnit::Millimeter).onHand, 0);
-    for (const char* wrong : {"", "6 m", "6000:", "6000:-1", "6000:2.5", "-6000", "6000:1:2", "6000:4@12.50"})
+    const CutStock perBar = ReadCutStock("6000:4@12.50", LengthUnit::Millimeter);
+    EXPECT_EQ(perBar.onHand, 4);
+    EXPECT_EQ(perBar.price, Money::Parse("12.50", '.'));
+    EXPECT_FALSE(perBar.pricePerMetre);
+    const CutStock perMetre = ReadCutStock("6@4.2/m", LengthUnit::Meter);
+    EXPECT_FALSE(perMetre.onHand);
+    EXPECT_EQ(perMetre.price, Money::Parse("4.2", '.'));
+    EXPECT_TRUE(perMetre.pricePerMetre);
+    for (const char* wrong :
+         {"", "6 m", "6000:", "6000:-1", "6000:2.5", "-6000", "6000:1:2", "6000@", "6000@-1", "6000@1,5", "6000@2/ft"})
         EXPECT_THROW(ReadCutStock(wrong, LengthUnit::Millimeter), std::invalid_argument) << wrong;
 }
 

@@ -48,18 +48,18 @@ CutGroup Sample()
     CutGroup group;
     group.name = "Flat 40 x 5";
     group.pieces = {{1000 * kMm, 2, "Row 2"}, {2400 * kMm, 2, "Row 1"}, {1000 * kMm, 1, "Row 3"}};
-    group.stock = {{6000 * kMm, {}}};
+    group.stock = {{6000 * kMm}};
     group.offcuts = {{2500 * kMm, 2}};
     group.kerf = 3 * kMm;
     group.minOffcut = 500 * kMm;
-    group.unit = {kMm, "mm"};
+    group.unit = {kMm, "mm", 1'000'000};
     return group;
 }
 
 TEST(CutPlanModel, PrepareMergesLengthsAndOrdersStock)
 {
     CutGroup group = Sample();
-    group.stock = {{6000 * kMm, {}}, {900 * kMm, {}}, {12000 * kMm, 0}, {12500 * kMm, 3}};
+    group.stock = {{6000 * kMm}, {900 * kMm}, {12000 * kMm, 0}, {12500 * kMm, 3}};
     const CutInstance instance = PrepareCutGroup(group);
     EXPECT_EQ(instance.lengths, (std::vector<CutLength>{2400 * kMm, 1000 * kMm}));
     EXPECT_EQ(instance.demand, (std::vector<std::int64_t>{2, 3}));
@@ -132,7 +132,7 @@ TEST(CutPlanText, ReportSaysTheBoundPlainly)
     // Several stock lengths: the bound is on the length bought.
     CutGroup two = Sample();
     two.offcuts.clear();
-    two.stock = {{6000 * kMm, {}}, {12000 * kMm, {}}};
+    two.stock = {{6000 * kMm}, {12000 * kMm}};
     const CutInstance twoInstance = PrepareCutGroup(two);
     // Containers: 12 m (0), 6 m (1); cost unit 6 m.
     const CutPlan plan = MakeCutPlan(two, twoInstance, {{0, {2, 3}}}, 2, false);
@@ -140,6 +140,42 @@ TEST(CutPlanText, ReportSaysTheBoundPlainly)
     EXPECT_EQ(CutPlanReportLines(plan)[1], "Stock bought: 12000 mm (1 bar of 12000 mm); no plan can buy less.");
     EXPECT_EQ(CutPlanReportLines(MakeCutPlan(two, twoInstance, {{1, {2, 0}}, {1, {0, 3}}}, 1, false))[1],
               "Stock bought: 12000 mm (2 bars of 6000 mm); no plan can buy less than 6000 mm.");
+}
+
+TEST(CutPlanText, TheCostWhenEveryStockLengthTakenHasAPrice)
+{
+    CutGroup group = Sample();
+    group.offcuts.clear();
+    const struct {
+        const char* what;
+        std::vector<CutStock> stock;
+        std::vector<CutBarContents> bars;  // containers: the stock lengths, longest first
+        std::optional<std::string> cost;
+    } cases[] = {
+        {"a price per bar", {{6000 * kMm, {}, Money::Parse("12.50", '.')}}, {{0, {2, 0}}, {0, {0, 3}}}, "25.00"},
+        // 4.20 a metre: a 6 m bar for 25.20.
+        {"a price per metre", {{6000 * kMm, {}, Money::Parse("4.20", '.'), true}}, {{0, {2, 0}}, {0, {0, 3}}}, "50.40"},
+        {"two lengths, both priced",
+         {{6000 * kMm, {}, Money::Parse("4.20", '.'), true}, {12000 * kMm, {}, Money::Parse("40", '.')}},
+         {{0, {2, 0}}, {1, {0, 3}}},
+         "65.20"},
+        {"one of them without a price",
+         {{6000 * kMm, {}, Money::Parse("4.20", '.'), true}, {12000 * kMm}},
+         {{0, {2, 0}}, {1, {0, 3}}},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        group.stock = c.stock;
+        const CutInstance instance = PrepareCutGroup(group);
+        const CutPlan plan = MakeCutPlan(group, instance, c.bars, 0, false);
+        ASSERT_EQ(plan.cost.has_value(), c.cost.has_value());
+        if (!c.cost)
+            continue;
+        EXPECT_EQ(plan.cost->Text(), *c.cost);
+        const std::vector<std::string> lines = CutPlanReportLines(plan);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Cost of the new bars: " + *c.cost + "."), lines.end());
+    }
 }
 
 std::map<std::string, std::string> Cells(const std::vector<std::string>& header, const std::vector<std::string>& row)
@@ -187,7 +223,7 @@ TEST(FirstFitDecreasing, TakesTheShortestStockThatHoldsABarAndKeepsToTheStockOnH
 {
     CutGroup group;
     group.pieces = {{5000, 1, "Row 1"}, {4000, 2, "Row 2"}};
-    group.stock = {{12000, {}}, {6000, {}}};
+    group.stock = {{12000}, {6000}};
     const CutInstance instance = PrepareCutGroup(group);
     const auto bars = FirstFitDecreasing(instance);
     ASSERT_TRUE(bars);

@@ -45,7 +45,7 @@ CutGroup BarsCutWhole(std::uint64_t seed, int bars, CutLength length, CutLength 
         }
         pieces.push_back({left, 1, "Row " + std::to_string(pieces.size() + 1)});
     }
-    return Group(std::move(pieces), {{length, {}}}, kerf, trim);
+    return Group(std::move(pieces), {{length}}, kerf, trim);
 }
 
 // Triplets that fill a bar exactly, each piece between a quarter and a half of the bar: first-fit decreasing pairs
@@ -64,7 +64,7 @@ CutGroup Triplets(std::uint64_t seed, int bars, CutLength length)
         for (const CutLength piece : {first, second, third})
             pieces.push_back({piece, 1, "Row " + std::to_string(pieces.size() + 1)});
     }
-    return Group(std::move(pieces), {{length, {}}});
+    return Group(std::move(pieces), {{length}});
 }
 
 std::int64_t FirstFitBars(const CutGroup& group)
@@ -134,7 +134,7 @@ TEST(CutSolver, KerfAndTrimEdges)
         std::vector<CutPiece> pieces;
         for (const CutLength length : c.pieces)
             pieces.push_back({length, 1, "Row 1"});
-        const CutGroup group = Group(pieces, {{c.bar, {}}}, c.kerf, c.trim);
+        const CutGroup group = Group(pieces, {{c.bar}}, c.kerf, c.trim);
         if (c.bars < 0) {
             EXPECT_THROW(SolveCutPlan(group), CutPlanRefused);
             continue;
@@ -156,10 +156,10 @@ TEST(CutSolver, SeveralStockLengthsWithCountsOnHand)
         std::vector<std::int64_t> barsOfStock;
     } cases[] = {
         // A 12 m bar holds three pieces, two 6 m bars two: the long bar is cheaper per piece while there is one.
-        {"one long bar on hand", {{6000, {}}, {12000, 1}}, 24000, {2, 1}},
-        {"none on hand", {{6000, {}}, {12000, 0}}, 30000, {5, 0}},
+        {"one long bar on hand", {{6000}, {12000, 1}}, 24000, {2, 1}},
+        {"none on hand", {{6000}, {12000, 0}}, 30000, {5, 0}},
         // 24000 mm either way; two long bars are fewer bars than one long and two short.
-        {"plenty of long bars", {{12000, {}}, {6000, {}}}, 24000, {2, 0}},
+        {"plenty of long bars", {{12000}, {6000}}, 24000, {2, 0}},
         {"only two long ones, nothing else", {{12000, 2}}, 24000, {2}},
     };
     for (const auto& c : cases) {
@@ -175,7 +175,7 @@ TEST(CutSolver, SeveralStockLengthsWithCountsOnHand)
 
 TEST(CutSolver, OffcutsOnHandAreCutFirst)
 {
-    CutGroup group = Group({{2400, 2, "Row 1"}, {1000, 3, "Row 2"}}, {{6000, {}}}, 3);
+    CutGroup group = Group({{2400, 2, "Row 1"}, {1000, 3, "Row 2"}}, {{6000}}, 3);
     const CutPlan without = SolveCutPlan(group);
     EXPECT_EQ(without.totals.bars, 2);
     group.offcuts = {{2500, 2}, {700, 4}};
@@ -201,19 +201,19 @@ TEST(CutSolver, RefusalsNameWhatIsWrong)
         std::vector<const char*> says;
     } cases[] = {
         {"a piece longer than every bar",
-         Group({{1000, 2, "Row 3"}, {6200, 1, "Row 7"}}, {{6000, {}}, {5000, {}}}, 3, 5),
+         Group({{1000, 2, "Row 3"}, {6200, 1, "Row 7"}}, {{6000}, {5000}}, 3, 5),
          {"Row 7", "6200 mm", "5990 mm"}},
-        {"the trims leave nothing", Group({{10, 1, "Row 1"}}, {{10, {}}}, 0, 5), {"Row 1", "trims"}},
+        {"the trims leave nothing", Group({{10, 1, "Row 1"}}, {{10}}, 0, 5), {"Row 1", "trims"}},
         {"too little stock on hand",
          Group({{4000, 5, "Row 2"}}, {{6000, 3}, {12000, 0}}),
          {"3 bars of 6000 mm", "4000 mm", "Row 2"}},
-        {"a length of nothing", Group({{0, 1, "Row 4"}}, {{6000, {}}}), {"Row 4", "0 mm", "out of range"}},
-        {"a count below one", Group({{100, -2, "Row 5"}}, {{6000, {}}}), {"Row 5", "-2"}},
-        {"a kerf beyond range", Group({{100, 1, "Row 1"}}, {{6000, {}}}, kCutMaxLength + 1), {"kerf"}},
-        {"a stock length twice", Group({{100, 1, "Row 1"}}, {{6000, {}}, {6000, 2}}), {"6000 mm", "twice"}},
+        {"a length of nothing", Group({{0, 1, "Row 4"}}, {{6000}}), {"Row 4", "0 mm", "out of range"}},
+        {"a count below one", Group({{100, -2, "Row 5"}}, {{6000}}), {"Row 5", "-2"}},
+        {"a kerf beyond range", Group({{100, 1, "Row 1"}}, {{6000}}, kCutMaxLength + 1), {"kerf"}},
+        {"a stock length twice", Group({{100, 1, "Row 1"}}, {{6000}, {6000, 2}}), {"6000 mm", "twice"}},
         {"no stock", Group({{100, 1, "Row 1"}}, {}), {"no stock"}},
         {"more pieces than a plan takes",
-         Group({{100, kCutMaxPieces, "Row 1"}, {100, 1, "Row 2"}}, {{6000, {}}}),
+         Group({{100, kCutMaxPieces, "Row 1"}, {100, 1, "Row 2"}}, {{6000}}),
          {"more than"}},
     };
     for (const auto& c : cases) {
@@ -238,7 +238,7 @@ CutGroup WorkshopList(std::uint64_t seed)
     const int lengths = static_cast<int>(random.Between(10, 30));
     for (int i = 0; i < lengths; ++i)
         pieces.push_back({random.Between(150, 2800), random.Between(1, 12), "Row " + std::to_string(i + 1)});
-    return Group(std::move(pieces), {{6000, {}}}, 3, 0);
+    return Group(std::move(pieces), {{6000}}, 3, 0);
 }
 
 TEST(CutSolver, TheSamePlanWhateverTheOrderOfTheInput)
@@ -307,7 +307,7 @@ TEST(CutSolver, RoomsBeyondTheTableAreSearched)
 {
     // Micrometres with nothing in common: the table would have twelve million rooms a row.
     const CutGroup group =
-        Group({{4'000'001, 3, "Row 1"}, {3'999'999, 3, "Row 2"}, {1'234'567, 2, "Row 3"}}, {{12'000'003, {}}});
+        Group({{4'000'001, 3, "Row 1"}, {3'999'999, 3, "Row 2"}, {1'234'567, 2, "Row 3"}}, {{12'000'003}});
     const CutPlan plan = SolveCutPlan(group);
     EXPECT_TRUE(PlanIsFeasible(group, plan));
     EXPECT_EQ(plan.totals.bars, 3);
@@ -322,7 +322,7 @@ TEST(CutSolverModule, SolvesThroughTheModuleBesideTheProgram)
     EXPECT_EQ(plan.totals.bars, 5);
     EXPECT_EQ(CutPlanReportLines(plan), CutPlanReportLines(SolveCutPlan(group)));
     // Refusals come back as refusals.
-    EXPECT_THROW(SolveCutPlanInModule(Group({{7000, 1, "Row 1"}}, {{6000, {}}}), {}), CutPlanRefused);
+    EXPECT_THROW(SolveCutPlanInModule(Group({{7000, 1, "Row 1"}}, {{6000}}), {}), CutPlanRefused);
 }
 
 TEST(CutSolverModule, AMissingModuleIsSaidWithItsPath)

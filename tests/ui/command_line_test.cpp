@@ -34,16 +34,17 @@ QString Joined(const QStringList& arguments)
     return arguments.join(QLatin1Char(' '));
 }
 
-const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
-                                      "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                                      "               [--format report|csv] [--prices FILE]\n"
-                                      "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
-                                      "               [--output FILE]\n"
-                                      "       quillet --cut FILE [--stock LENGTH[:COUNT]]... [--kerf L] [--trim L]\n"
-                                      "               [--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n"
-                                      "               [--format report|csv] [--output FILE]\n"
-                                      "       quillet --list-units mass|volume\n"
-                                      "       quillet --help | --version\n");
+const QString kUsage =
+    QStringLiteral("Usage: quillet [Qt window options]\n"
+                   "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
+                   "               [--format report|csv] [--prices FILE]\n"
+                   "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
+                   "               [--output FILE]\n"
+                   "       quillet --cut FILE [--stock LENGTH[:COUNT][@PRICE]]... [--kerf L] [--trim L]\n"
+                   "               [--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n"
+                   "               [--format report|csv] [--output FILE]\n"
+                   "       quillet --list-units mass|volume\n"
+                   "       quillet --help | --version\n");
 
 // The calculator itself reads no arguments, but Qt reads its window options, with one dash or two, with their values:
 // they start the window as if nothing had been given.

@@ -138,13 +138,18 @@ TEST_F(CutPlanWindowTest, KeepsTheStockAndTheSawForTheNextTime)
     WithWindow([&](TfrmCutPlan& window) {
         window.StockTable->item(0, 0)->setText(QStringLiteral("12000"));
         window.StockTable->setItem(0, 1, new QTableWidgetItem(QStringLiteral("2")));
+        window.StockTable->setItem(0, 2, new QTableWidgetItem(QStringLiteral("40")));
         window.KerfEdit->setText(QStringLiteral("2.5"));
         QTest::mouseClick(window.PlanButton, Qt::LeftButton);
         window.WaitForPlan();
+        // Two 12 m bars at 40 each.
+        ASSERT_TRUE(window.Plan() && window.Plan()->cost);
+        EXPECT_EQ(window.Plan()->cost->Text(), "80.00");
     });
     TfrmCutPlan again(nullptr);
     EXPECT_EQ(again.StockTable->item(0, 0)->text(), QStringLiteral("12000"));
     EXPECT_EQ(again.StockTable->item(0, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(again.StockTable->item(0, 2)->text(), QStringLiteral("40"));
     EXPECT_EQ(again.KerfEdit->text(), QStringLiteral("2.5"));
 }
 
