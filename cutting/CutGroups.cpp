@@ -170,6 +170,10 @@ CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std:
             pieces.skipped.push_back({where, item.shape + " is not cut from bar stock"});
             continue;
         }
+        if (item.quantity < 1) {
+            pieces.skipped.push_back({where, "a quantity of " + std::to_string(item.quantity) + ", nothing to cut"});
+            continue;
+        }
         std::string lengthText;
         std::vector<std::pair<std::string, std::string>> section;
         for (const auto& [dimension, text] : item.dimensions) {

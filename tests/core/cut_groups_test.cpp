@@ -65,6 +65,7 @@ TEST(CutGroups, PiecesByMaterialAndSection)
         Item('+', "Bar_Round", {{"Diameter", "20"}, {"Length", "450.5"}}, 2),
         Item('+', "Bar_Round", {{"Diameter", "20"}, {"Length", "450"}}, 1, "Aluminium"),
         Item('+', "I-Beam", {{"Length", "2000"}}, 1, "Steel, carbon", "IPE 200"),
+        Item('+', "Bar_Round", {{"Diameter", "20"}, {"Length", "300"}}, 0),
     };
     std::vector<std::string> labels;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -82,7 +83,9 @@ TEST(CutGroups, PiecesByMaterialAndSection)
     EXPECT_EQ(pieces.groups[2].material, "Aluminium");
     EXPECT_EQ(pieces.groups[3].group.name, "Steel, carbon: I-Beam IPE 200");
     EXPECT_EQ(pieces.groups[3].group.pieces[0].length, 2000000);
-    ASSERT_EQ(pieces.skipped.size(), 2u);
+    ASSERT_EQ(pieces.skipped.size(), 3u);
+    EXPECT_EQ(pieces.skipped[2].label, "Row 9");
+    EXPECT_NE(pieces.skipped[2].reason.find("quantity of 0"), std::string::npos);
     EXPECT_EQ(pieces.skipped[0].label, "Row 3");
     EXPECT_NE(pieces.skipped[0].reason.find("not cut from bar stock"), std::string::npos);
     EXPECT_EQ(pieces.skipped[1].label, "Row 5");
