@@ -1,6 +1,7 @@
 # The two layers of the tree: each subsystem folder keeps its computing code (standard C++ only) at its top and its
 # window code in its ui/ subfolder. The program, the tests' builds and the fuzz targets all find their sources here.
-set(QUILLET_SUBSYSTEMS app common units materials shapes profiles prices items totals lists sizecalc conversion)
+# cutting/'s solver (cutting/solver/) is a library of its own, linked with CLP; only the top of cutting/ is core.
+set(QUILLET_SUBSYSTEMS app common units materials shapes profiles prices items totals lists sizecalc conversion cutting)
 
 # quillet_core's sources in the tree at `root`: the top of every subsystem folder, without the program's main().
 function(quillet_core_sources root out)

@@ -5,8 +5,9 @@
 #
 # The names are the real packages, never the virtual names some of them provide (qt6-svg-dev provides
 # libqt6svg6-dev, but dpkg knows nothing installed under that name).
-# python3 runs the manual's generator.
-quillet_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev python3)
+# python3 runs the manual's generator; coinor-libclp-dev is the cut plan's LP solver.
+quillet_build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev python3
+    coinor-libclp-dev)
 # The suite's extras: GoogleTest, the fonts the window tests measure, pdftotext for the print test, the AppStream and
 # desktop-entry validators, and for the screen reader's test a virtual display, a D-Bus session with the
 # accessibility bus, and the bus's Python bindings.

@@ -73,6 +73,9 @@ struct ShapeInfo {
     bool categoryReset;  // choosing the shape selects the first material category again
     VolumeFormula volume;
     SurfaceFormula surface;
+    // Cut from bar stock along its "Length =" field: its items are the pieces of a cut plan (bars, wires, pipes, the
+    // profiles and the C-channel); the other shapes are made some other way.
+    bool cutFromBars = false;
     bool hideLength = false;   // LabelPL/EditPL hidden (hexagonal, round and square plates and sheets)
     bool showDegrees = false;  // LabelDegrees "degrees" beside EditA1
     // Filled in from the row's position and fields, never written in a row:

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 program_dir="$(dirname "$(readlink -f "$prefix/bin/quillet")")"
 [ -x "$program_dir/quillet" ] || fail "no program behind the launcher $prefix/bin/quillet"
 for f in metal.ini non-metal.ini liquid.ini gas.ini stone.ini wood.ini construction.ini fabric.ini food.ini \
-         other.ini QUILLET.html cutlist.csv; do
+         other.ini QUILLET.html cutlist.csv quillet-cut-solver.so; do
     [ -f "$program_dir/$f" ] || fail "$f is not beside the program"
 done
 [ -f "$prefix/share/applications/quillet.desktop" ] || fail "no desktop entry"

@@ -18,7 +18,7 @@ floors=(
     "prices"
     "items"
     "totals"
-    "lists sizecalc conversion"
+    "lists sizecalc conversion cutting"
     "app"
 )
 
@@ -54,6 +54,15 @@ done
 for folder in $(sed -nE 's/^set\(QUILLET_SUBSYSTEMS (.*)\)$/\1/p' cmake/CoreSources.cmake); do
     if [ -z "${floor_of[$folder]+set}" ]; then
         echo "cmake/CoreSources.cmake: $folder/ stands on no floor of tests/layers_test.sh" >&2
+        status=1
+    fi
+done
+# CLP is the cut plan solver's alone (cutting/solver/, a library and module of its own): no other file includes it or
+# the solver, except the tests and benchmarks that link the solver directly.
+for file in $(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h'); do
+    case "$file" in cutting/solver/* | ./cutting/solver/* | tests/* | ./tests/* | bench/* | ./bench/*) continue ;; esac
+    if grep -nE "${include}(coin/|Clp|Coin|cutting/solver/)" "$file"; then
+        echo "$file: only cutting/solver/ uses CLP" >&2
         status=1
     fi
 done

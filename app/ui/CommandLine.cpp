@@ -5,6 +5,7 @@
 #include "common/MessageText.h"
 #include "common/NearestNames.h"
 #include "common/ui/QtText.h"
+#include "cutting/CutGroups.h"
 #include "lists/ItemsCsv.h"
 #include "units/LengthUnits.h"
 #include "units/UnitTables.h"
@@ -12,10 +13,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace quillet::ui {
 
@@ -33,6 +39,13 @@ enum class Option {
     ListUnits,
     CsvSeparator,
     DecimalComma,
+    Cut,
+    Stock,
+    Kerf,
+    Trim,
+    MinOffcut,
+    LengthUnitOption,
+    TimeLimit,
     Count
 };
 
@@ -56,6 +69,13 @@ constexpr OptionRow kOptions[] = {
     {Option::ListUnits, "list-units", true},
     {Option::CsvSeparator, "csv-separator", true},
     {Option::DecimalComma, "decimal-comma", false},
+    {Option::Cut, "cut", true},
+    {Option::Stock, "stock", true},
+    {Option::Kerf, "kerf", true},
+    {Option::Trim, "trim", true},
+    {Option::MinOffcut, "min-offcut", true},
+    {Option::LengthUnitOption, "length-unit", true},
+    {Option::TimeLimit, "time-limit", true},
 };
 
 // The window options Qt reads itself (QGuiApplication, QApplication, the X11 platform), with one or two dashes, and
@@ -127,8 +147,11 @@ QString UsageLines(const QString& name)
            QStringLiteral(" --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n") + indent + options +
            QStringLiteral("[--format report|csv] [--prices FILE]\n") + indent + options +
            QStringLiteral("[--csv-separator comma|semicolon|tab] [--decimal-comma]\n") + indent + options +
-           QStringLiteral("[--output FILE]\n") + indent + name + QStringLiteral(" --list-units mass|volume\n") +
-           indent + name + QStringLiteral(" --help | --version\n");
+           QStringLiteral("[--output FILE]\n") + indent + name +
+           QStringLiteral(" --cut FILE [--stock LENGTH[:COUNT][@PRICE]]... [--kerf L] [--trim L]\n") + indent +
+           options + QStringLiteral("[--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n") + indent + options +
+           QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
+           QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
 }
 
 // "g, kg, mg": the symbols of a unit table, in table order.
@@ -230,7 +253,9 @@ Options:
                               (default: gram).
   --volume-unit <UNIT>        With --weigh: unit of the volume total
                               (default: cubic millimeter).
-  --format <report|csv>       With --weigh: print the report (the default) or the
+  --format <report|csv>       With --cut: the plan's report (the default) or its
+                              CSV, one row per cutting pattern. With --weigh:
+                              print the report (the default) or the
                               item list as Export Items writes it, every row's
                               volume and mass filled in, below 0 for a SUBTRACT
                               row, with the list's own separator and decimal
@@ -244,12 +269,35 @@ Options:
                               decimal commas.
   --decimal-comma             With --format csv: decimal commas, and a semicolon
                               between the fields of a list that had commas.
-  --output <FILE>             With --weigh: write the report or list to FILE,
-                              byte for byte as Save or Export Items writes it
-                              (CR LF line ends), replacing FILE in one step (a
+  --output <FILE>             With --weigh or --cut: write the report or list to
+                              FILE, byte for byte as Save or Export Items writes
+                              it (CR LF line ends), replacing FILE in one step (a
                               FIFO or device is written in place). Without it, or
                               with -, the lines go to standard output with LF
                               line ends.
+  --cut <FILE>                Plan the cuts of the item list FILE (read as --weigh
+                              reads it): which stock bars to take and how to cut
+                              each, group by group (one material and one
+                              cross-section), with the bound no plan can beat.
+                              Its pieces are the ADD rows of shapes cut from bar
+                              stock (bars, wires, pipes, the profiles, the
+                              C-channel), their Length and quantity; the other
+                              rows are listed as not planned.
+  --stock <LENGTH[:COUNT][@PRICE]>
+                              With --cut: a stock length, COUNT of them on hand
+                              (none: as many as the plan needs), PRICE a bar's
+                              price (PRICE/m: a metre's), for the plan's cost;
+                              give it once for each length (default: 6000 mm).
+  --kerf <L>                  With --cut: the saw's kerf (default: 3 mm).
+  --trim <L>                  With --cut: the trim at each end of a bar
+                              (default: 0).
+  --min-offcut <L>            With --cut: the shortest remainder kept as an
+                              offcut; shorter ones are scrap (default: 500 mm).
+  --length-unit <U>           With --cut: the unit of the lengths of these
+                              options and of the plan (millimeter, centimeter or
+                              meter; default: millimeter).
+  --time-limit <SECONDS>      With --cut: the most time a group's plan may take
+                              (default: 10); a plan stopped by it says so.
   --list-units <mass|volume>  Print the unit names that --mass-unit or
                               --volume-unit take, one a line.
 
@@ -271,6 +319,7 @@ struct Parsed {
     bool decimalComma = false;
     // Values of the options that take one, in the order of Option; nullopt when not given.
     std::array<std::optional<QString>, static_cast<std::size_t>(Option::Count)> values;
+    std::vector<QString> stock;  // --stock, which may be given more than once
 };
 
 std::string Utf8(const QString& text)
@@ -346,6 +395,10 @@ std::string ReadProgramOption(const OptionRow& row, const SpelledOption& option,
     // An empty output name would read as no --output at all: the lines would go to standard output instead.
     if (value.isEmpty() && row.option == Option::Output)
         return "option " + QuotedText(option.spelled) + " needs a file name, not an empty text";
+    if (row.option == Option::Stock) {
+        parsed.stock.push_back(value);
+        return {};
+    }
     auto& slot = parsed.values[static_cast<std::size_t>(row.option)];
     if (slot)
         return "option " + QuotedText(option.spelled) + " is given twice";
@@ -415,17 +468,120 @@ const std::optional<QString>& Value(const Parsed& parsed, Option option)
     return parsed.values[static_cast<std::size_t>(option)];
 }
 
-// The usage error of an option given without --weigh, or nothing.
+// The usage error of the first of `options` given, "option '--x' is used only with <with>", or nothing.
+std::string OnlyWith(const Parsed& parsed, std::initializer_list<std::pair<Option, const char*>> options,
+                     const char* with)
+{
+    for (const auto& [option, name] : options)
+        if (Value(parsed, option))
+            return std::string("option '") + name + "' is used only with " + with;
+    return {};
+}
+
+// The usage error of an option of --weigh's alone given without --weigh, or nothing.
+std::string WeighAloneError(const Parsed& parsed)
+{
+    if (std::string error = OnlyWith(parsed,
+                                     {{Option::MassUnit, "--mass-unit"},
+                                      {Option::VolumeUnit, "--volume-unit"},
+                                      {Option::Prices, "--prices"},
+                                      {Option::CsvSeparator, "--csv-separator"}},
+                                     "--weigh");
+        !error.empty())
+        return error;
+    return parsed.decimalComma ? "option '--decimal-comma' is used only with --weigh" : std::string();
+}
+
+// The usage error of an option given without --weigh (and without --cut), or nothing.
 std::string WeighOnlyOptionError(const Parsed& parsed)
 {
-    for (const auto& [option, name] :
-         {std::pair{Option::MassUnit, "--mass-unit"}, std::pair{Option::VolumeUnit, "--volume-unit"},
-          std::pair{Option::Format, "--format"}, std::pair{Option::Prices, "--prices"},
-          std::pair{Option::Output, "--output"}, std::pair{Option::CsvSeparator, "--csv-separator"}})
-        if (Value(parsed, option))
-            return std::string("option '") + name + "' is used only with --weigh";
-    if (parsed.decimalComma)
-        return "option '--decimal-comma' is used only with --weigh";
+    if (std::string error =
+            OnlyWith(parsed, {{Option::Format, "--format"}, {Option::Output, "--output"}}, "--weigh or --cut");
+        !error.empty())
+        return error;
+    return WeighAloneError(parsed);
+}
+
+// The usage error of a --cut option given without --cut, or nothing.
+std::string CutOnlyOptionError(const Parsed& parsed)
+{
+    if (!parsed.stock.empty())
+        return "option '--stock' is used only with --cut";
+    return OnlyWith(parsed,
+                    {{Option::Kerf, "--kerf"},
+                     {Option::Trim, "--trim"},
+                     {Option::MinOffcut, "--min-offcut"},
+                     {Option::LengthUnitOption, "--length-unit"},
+                     {Option::TimeLimit, "--time-limit"}},
+                    "--cut");
+}
+
+// A length of a --cut option in the request's unit, 0 allowed where `zero` says so; the usage error, or nothing.
+std::string ReadCutLength(const Parsed& parsed, Option option, const char* name, bool zero, LengthUnit unit,
+                          CutLength& length)
+{
+    const std::optional<QString>& text = Value(parsed, option);
+    if (!text)
+        return {};
+    const std::string typed = Utf8(*text);
+    if (zero && !typed.empty() && typed.find_first_not_of("0.") == std::string::npos &&
+        typed.find_first_of('0') != std::string::npos && std::count(typed.begin(), typed.end(), '.') <= 1) {
+        length = 0;
+        return {};
+    }
+    const std::optional<CutLength> read = CutMicrometres(typed, unit);
+    if (!read)
+        return std::string("option '") + name + "': " + QuotedText(typed) + " is not a plain decimal number of " +
+               std::string(LengthUnitInfo(unit).name) + "s" + (zero ? ", 0 or more" : " more than 0") +
+               ", to a micrometre at the finest";
+    length = *read;
+    return {};
+}
+
+// What --cut asks for into request; the usage error, or nothing.
+std::string ReadCutRequest(const Parsed& parsed, CutRequest& request)
+{
+    request.file = *Value(parsed, Option::Cut);
+    if (std::string error = WeighAloneError(parsed); !error.empty())
+        return error;
+    if (const auto& name = Value(parsed, Option::LengthUnitOption)) {
+        const std::optional<LengthUnit> unit = FindWrittenLengthUnit(Utf8(*name));
+        std::vector<std::string_view> metric;
+        for (const LengthUnitRow& row : LengthUnitRows())
+            if (row.perMetre > 0)
+                metric.push_back(row.name);
+        if (!unit || LengthUnitInfo(*unit).perMetre <= 0)
+            return UnknownNameMessage("length unit of a cut plan", Utf8(*name), metric);
+        request.unit = *unit;
+    }
+    for (const QString& stock : parsed.stock) {
+        try {
+            request.stock.push_back(ReadCutStock(Utf8(stock), request.unit));
+        } catch (const std::invalid_argument& wrong) {
+            return std::string("option '--stock': ") + wrong.what();
+        }
+    }
+    for (const auto& [option, name, zero, length] :
+         {std::tuple{Option::Kerf, "--kerf", true, &request.kerf},
+          std::tuple{Option::Trim, "--trim", true, &request.trim},
+          std::tuple{Option::MinOffcut, "--min-offcut", true, &request.minOffcut}})
+        if (std::string error = ReadCutLength(parsed, option, name, zero, request.unit, *length); !error.empty())
+            return error;
+    if (const auto& seconds = Value(parsed, Option::TimeLimit)) {
+        bool ok = false;
+        const double value = seconds->toDouble(&ok);
+        if (!ok || !(value > 0) || !std::isfinite(value))
+            return "option '--time-limit': " + QuotedText(Utf8(*seconds)) + " is not a number of seconds more than 0";
+        request.timeLimitSeconds = value;
+    }
+    if (const auto& format = Value(parsed, Option::Format)) {
+        const int chosen = FindWord(kFormats, *format);
+        if (chosen < 0)
+            return UnknownNameMessage("format", Utf8(*format), kFormats);
+        request.csv = chosen == 1;
+    }
+    if (const auto& file = Value(parsed, Option::Output))
+        request.outputFile = *file;
     return {};
 }
 
@@ -525,9 +681,24 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return result;
     }
     const auto& weigh = Value(parsed, Option::Weigh);
+    const auto& cut = Value(parsed, Option::Cut);
     const auto& listUnits = Value(parsed, Option::ListUnits);
     if (weigh && listUnits)
         return UsageError(program, "--weigh and --list-units cannot be used together");
+    if (cut && (weigh || listUnits))
+        return UsageError(program, std::string("--cut and ") + (weigh ? "--weigh" : "--list-units") +
+                                       " cannot be used together");
+    if (!cut) {
+        if (const std::string error = CutOnlyOptionError(parsed); !error.empty())
+            return UsageError(program, error);
+    } else {
+        CutRequest request;
+        if (const std::string error = ReadCutRequest(parsed, request); !error.empty())
+            return UsageError(program, error);
+        result.startProgram = false;
+        result.cut = request;
+        return result;
+    }
     if (!weigh) {
         if (const std::string error = WeighOnlyOptionError(parsed); !error.empty())
             return UsageError(program, error);
@@ -550,10 +721,10 @@ bool HandleCommandLine(int argc, char** argv, int& exitCode)
     const CommandLine line = ReadCommandLine(arguments);
     if (line.startProgram)
         return false;
-    if (line.weigh) {
+    if (line.weigh || line.cut) {
         // The program's folder (where the category files are) comes from the application object.
         QCoreApplication app(argc, argv);
-        exitCode = RunWeigh(*line.weigh);
+        exitCode = line.weigh ? RunWeigh(*line.weigh) : RunCut(*line.cut);
         return true;
     }
     const QByteArray output = line.output.toLocal8Bit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/Cut.h"
 #include "app/ui/Weigh.h"
 
 #include <QString>
@@ -14,8 +15,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;      // a list or file that cannot be read, weighed or written
 inline constexpr int kExitUsageError = 2;  // an unknown option, a stray argument, a missing or unknown value
 
-// What the command line asks for. The calculator itself reads no arguments: the options here print something or
-// weigh an item list, and end the program before any window (or display) is needed. Qt's own window options
+// What the command line asks for. The calculator itself reads no arguments: the options here print something,
+// weigh an item list or plan its cuts, and end the program before any window (or display) is needed. Qt's own window
+// options
 // (-platform offscreen, -style fusion, -reverse, ...) are left to the window system and start the window; anything
 // else is a usage error, so a mistyped option never opens the window as if nothing had been asked.
 struct CommandLine {
@@ -24,6 +26,7 @@ struct CommandLine {
     QString errors;            // for standard error: what is wrong, then the usage lines
     int exitCode = kExitDone;
     std::optional<WeighRequest> weigh;
+    std::optional<CutRequest> cut;
 };
 
 // arguments[0] is the program's name as started.

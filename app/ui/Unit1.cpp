@@ -99,6 +99,7 @@ void TForm1::ConnectHandlers()
     on(ExportItems1, &QAction::triggered, &TForm1::ExportItems1Click);
     on(ImportItems1, &QAction::triggered, &TForm1::ImportItems1Click);
     on(Prices1, &QAction::triggered, &TForm1::Prices1Click);
+    on(CutPlan1, &QAction::triggered, &TForm1::CutPlan1Click);
     on(CommonMassUnits1, &QAction::triggered, &TForm1::CommonMassUnits1Click);
     on(AllMassUnits1, &QAction::triggered, &TForm1::AllMassUnits1Click);
     on(ComboBox2, &Combo::activated, &TForm1::ComboBox2Change);

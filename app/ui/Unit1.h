@@ -34,6 +34,7 @@ namespace quillet::ui {
 
 class MaterialListModel;
 class ResultListModel;
+class TfrmCutPlan;
 class TfrmPrices;
 
 // The main window. It owns the program's state; its handlers read controls, call the computing code of the core
@@ -106,6 +107,9 @@ public:
     const PriceList& CurrentPrices();
     // The cost line under the results: the last item's cost and the totals, by the price list as it stands now.
     void ShowCosts();
+    // ---- cut plans: cutting/ui/Unit1CutPlan.cpp ----
+    // Opens the Cut Plan window, built the first time, over the booked items.
+    void CutPlan1Click();
     // ---- result lists, continued: totals/ui/Unit1Results.cpp ----
     // Ctrl+C in a result list: the selected lines as plain numbers.
     void CopyResultLines(QListView* list);
@@ -259,6 +263,7 @@ public:
     QAction* ExportItems1 = nullptr;
     QAction* ImportItems1 = nullptr;
     QAction* Prices1 = nullptr;
+    QAction* CutPlan1 = nullptr;
     QAction* N3 = nullptr;
     QAction* SaveReport1 = nullptr;
     QAction* PrintReport1 = nullptr;
@@ -279,6 +284,7 @@ public:
     MaterialListModel* MaterialNames = nullptr;
     // Made when first opened, so that start-up does not build it.
     TfrmPrices* PricesWindow = nullptr;
+    TfrmCutPlan* CutPlanWindow = nullptr;
     // The price list the costs are worked out with, the identity of the file it was read from and why it could not
     // be read; nothing is read before the first item is booked.
     PriceList Prices;

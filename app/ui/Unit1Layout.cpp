@@ -569,6 +569,7 @@ void TForm1::BuildMenu()
     ImportItems1 =
         action(edit, "ImportItems1", QStringLiteral("&Import Items (CSV)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     Prices1 = action(edit, "Prices1", QStringLiteral("Price &List..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    CutPlan1 = action(edit, "CutPlan1", QStringLiteral("Cu&t Plan..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     CopyReport1->setEnabled(false);
     ExportItems1->setEnabled(false);
     // The Save and Print buttons as menu items, for their keys.

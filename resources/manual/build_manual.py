@@ -9,7 +9,7 @@ field means and what every drawing shows; the script stops with an error when a 
 meaning has no caption, so the two cannot drift apart.
 
 The template's placeholders: {{contents}} (made from the <h2> headings, which it numbers), {{count:NAME}} (a count
-from the facts), {{shape-index}}, {{shapes}}, {{profile-shapes}}, {{unit-weight-note}}, {{profiles}},
+from the facts), {{shape-index}}, {{shapes}}, {{profile-shapes}}, {{bar-stock-shapes}}, {{unit-weight-note}}, {{profiles}},
 {{profile-sizes}}, {{csv-columns}}, {{csv-total-columns}} and {{picture:FILE}} (resources/FILE inlined). Prose that
 names a size or a range of sizes takes it from the table too:
   {{family:SHAPE|FAMILY:WHAT}}   WHAT is count, first or last (a designation), first-label or last-label (the size
@@ -244,6 +244,11 @@ def render_profile_shapes(shapes):
     return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else "".join(names)
 
 
+def render_bar_stock_shapes(shapes):
+    names = [f'<b>{html.escape(s["name"])}</b>' for s in shapes if s["cutFromBars"]]
+    return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else "".join(names)
+
+
 def render_profiles(profiles):
     rows = []
     for shape, families in profiles.items():
@@ -373,6 +378,7 @@ def build_manual(facts, template):
         "shape-index": render_shape_index(shapes),
         "shapes": render_shapes(groups, meanings),
         "profile-shapes": render_profile_shapes(shapes),
+        "bar-stock-shapes": render_bar_stock_shapes(shapes),
         "unit-weight-note": html.escape(facts["unitWeightNote"]),
         "profiles": render_profiles(profiles),
         "profile-sizes": render_profile_sizes(profiles),

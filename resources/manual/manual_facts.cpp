@@ -109,7 +109,8 @@ void Shape(std::string& out, const ShapeInfo& shape)
     for (std::size_t i = 0; i < formula.inputCount; ++i)
         out += (i ? ", " : "") + Quoted(formula.names[i]);
     out += "],\n     \"expression\": " + Quoted(formula.expression) + ", \"halfChord\": " + Quoted(formula.halfChord) +
-           ",\n     \"lengthFirst\": " + (formula.lengthFirst ? "true" : "false");
+           ",\n     \"lengthFirst\": " + (formula.lengthFirst ? "true" : "false") +
+           ", \"cutFromBars\": " + (shape.cutFromBars ? "true" : "false");
     if (formula.levelCheck.level >= 0) {
         out += ", \"level\": " + Quoted(formula.names[static_cast<std::size_t>(formula.levelCheck.level)]) +
                ", \"levelLimit\": " + Quoted(formula.names[static_cast<std::size_t>(formula.levelCheck.limit)]);

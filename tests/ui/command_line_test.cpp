@@ -34,13 +34,17 @@ QString Joined(const QStringList& arguments)
     return arguments.join(QLatin1Char(' '));
 }
 
-const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
-                                      "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                                      "               [--format report|csv] [--prices FILE]\n"
-                                      "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
-                                      "               [--output FILE]\n"
-                                      "       quillet --list-units mass|volume\n"
-                                      "       quillet --help | --version\n");
+const QString kUsage =
+    QStringLiteral("Usage: quillet [Qt window options]\n"
+                   "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
+                   "               [--format report|csv] [--prices FILE]\n"
+                   "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
+                   "               [--output FILE]\n"
+                   "       quillet --cut FILE [--stock LENGTH[:COUNT][@PRICE]]... [--kerf L] [--trim L]\n"
+                   "               [--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n"
+                   "               [--format report|csv] [--output FILE]\n"
+                   "       quillet --list-units mass|volume\n"
+                   "       quillet --help | --version\n");
 
 // The calculator itself reads no arguments, but Qt reads its window options, with one dash or two, with their values:
 // they start the window as if nothing had been given.
@@ -99,8 +103,8 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--weigh", "a.csv", "--mass-unit", "kg", "--mass-unit", "g"},
          "option '--mass-unit' is given twice"},
         {{"quillet", "--mass-unit", "kilogram"}, "option '--mass-unit' is used only with --weigh"},
-        {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh"},
-        {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh"},
+        {{"quillet", "--output", "r.txt"}, "option '--output' is used only with --weigh or --cut"},
+        {{"quillet", "--format", "csv"}, "option '--format' is used only with --weigh or --cut"},
         {{"quillet", "--prices", "p.csv"}, "option '--prices' is used only with --weigh"},
         {{"quillet", "--weigh", "a.csv", "--prices", "p.csv"}, "option '--prices' is used only with --format csv"},
         {{"quillet", "--weigh", "a.csv", "--list-units", "mass"}, "--weigh and --list-units cannot be used together"},
@@ -119,6 +123,19 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
          "unknown separator 'pipe'; valid: 'comma', 'semicolon', 'tab'"},
         {{"quillet", "--weigh", "a.csv", "--format", "csv", "--csv-separator", ",", "--decimal-comma"},
          "--decimal-comma needs another separator than the comma between fields"},
+        {{"quillet", "--kerf", "3"}, "option '--kerf' is used only with --cut"},
+        {{"quillet", "--stock", "6000"}, "option '--stock' is used only with --cut"},
+        {{"quillet", "--cut", "a.csv", "--weigh", "a.csv"}, "--cut and --weigh cannot be used together"},
+        {{"quillet", "--cut", "a.csv", "--mass-unit", "kg"}, "option '--mass-unit' is used only with --weigh"},
+        {{"quillet", "--cut", "a.csv", "--stock", "6 m"}, "option '--stock': the stock length '6 m' is not"},
+        {{"quillet", "--cut", "a.csv", "--stock", "6000:x"}, "option '--stock': the count on hand 'x' is not"},
+        {{"quillet", "--cut", "a.csv", "--kerf", "-3"}, "option '--kerf': '-3' is not a plain decimal number"},
+        {{"quillet", "--cut", "a.csv", "--kerf", "0.0001"}, "option '--kerf': '0.0001' is not a plain decimal"},
+        {{"quillet", "--cut", "a.csv", "--length-unit", "inch"},
+         "unknown length unit of a cut plan 'inch'; valid: 'millimeter', 'centimeter', 'meter'"},
+        {{"quillet", "--cut", "a.csv", "--time-limit", "0"}, "option '--time-limit': '0' is not a number of seconds"},
+        {{"quillet", "--cut", "a.csv", "--format", "xml"}, "unknown format 'xml'; valid: 'report', 'csv'"},
+        {{"quillet", "--cut", "a.csv", "--kerf", "3", "--kerf", "2"}, "option '--kerf' is given twice"},
         // Typed text is quoted visibly: an ESC sequence in an argument never reaches the terminal.
         {{"quillet", "--x\x1B]0;owned\x07"}, "unknown option '--x\\x1B]0;owned\\x07'"},
     };
@@ -129,6 +146,7 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         EXPECT_EQ(line.exitCode, kExitUsageError) << context;
         EXPECT_TRUE(line.output.isEmpty()) << context;
         EXPECT_FALSE(line.weigh) << context;
+        EXPECT_FALSE(line.cut) << context;
         EXPECT_TRUE(line.errors.startsWith(QStringLiteral("quillet: ") + QString::fromUtf8(c.message))) << context;
         EXPECT_TRUE(line.errors.endsWith(QStringLiteral("\nTry 'quillet --help' for more information.\n"))) << context;
         EXPECT_EQ(line.errors.count(QLatin1Char('\n')), 2) << context;
@@ -746,6 +764,82 @@ TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
     EXPECT_EQ(overflow.status, kExitFailed);
     EXPECT_TRUE(overflow.out.isEmpty()) << overflow.out.toStdString();
     EXPECT_EQ(overflow.err, "quillet: Row 2: Floating point overflow.\n");
+}
+
+TEST(CommandLine, CutTakesTheStockTheSawAndTheUnit)
+{
+    const CommandLine line = ReadCommandLine({"quillet", "--cut", "list.csv", "--stock", "6", "--stock", "12:3",
+                                              "--kerf", "0.003", "--trim", "0", "--min-offcut", "0.5", "--length-unit",
+                                              "meter", "--time-limit", "2.5", "--format", "csv"});
+    ASSERT_TRUE(line.cut) << line.errors.toStdString();
+    EXPECT_FALSE(line.startProgram);
+    EXPECT_EQ(line.cut->file, QStringLiteral("list.csv"));
+    ASSERT_EQ(line.cut->stock.size(), 2u);
+    EXPECT_EQ(line.cut->stock[0].length, 6'000'000);
+    EXPECT_FALSE(line.cut->stock[0].onHand);
+    EXPECT_EQ(line.cut->stock[1].onHand, 3);
+    EXPECT_EQ(line.cut->kerf, 3000);
+    EXPECT_EQ(line.cut->trim, 0);
+    EXPECT_EQ(line.cut->minOffcut, 500'000);
+    EXPECT_EQ(line.cut->unit, LengthUnit::Meter);
+    EXPECT_EQ(line.cut->timeLimitSeconds, 2.5);
+    EXPECT_TRUE(line.cut->csv);
+}
+
+// The sample list's pieces: five round bars and three longer ones share 6 m bars; the plate is no piece.
+const QByteArray kCutList = "shape,family,size,dimensions,unit,quantity,category,material\n"
+                            "Bar_Round,,,Diameter=20; Length=1200,millimeter,5,Metal & Alloy,\"Steel, carbon\"\n"
+                            "Bar_Round,,,Diameter=20; Length=2500.5,millimeter,3,Metal & Alloy,\"Steel, carbon\"\n"
+                            "Plate_Rectangular,,,Width=600; Thickness=10; Length=400,millimeter,2,Metal & Alloy,"
+                            "\"Steel, carbon\"\n";
+
+TEST(CommandLineProgram, CutPrintsThePlanItsBoundAndWhatItLeftOut)
+{
+    ProgramRun run;
+    const Outcome report = run({QStringLiteral("--cut"), QStringLiteral("-")}, kCutList);
+    ASSERT_EQ(report.status, 0) << report.err.toStdString();
+    const QList<QByteArray> lines = report.out.split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Cut plan: Steel, carbon: Bar_Round Diameter=20 mm");
+    EXPECT_EQ(lines[1], "3 bars of 6000 mm; no plan can use fewer.");
+    EXPECT_TRUE(report.out.contains("Not planned: Row 4, Plate_Rectangular is not cut from bar stock.\n"))
+        << report.out.toStdString();
+    // The manual's example is this list's plan, as the program prints it.
+    const QByteArray manual = ReadFile(QCoreApplication::applicationDirPath() + QStringLiteral("/QUILLET.html"));
+    const qsizetype example = manual.indexOf("<pre>Cut plan: ");
+    ASSERT_GE(example, 0);
+    const QByteArray shown = manual.mid(example + 5, manual.indexOf("</pre>", example) - example - 5);
+    EXPECT_EQ(report.out.left(report.out.indexOf("\n\n")), shown);
+
+    const Outcome csv =
+        run({QStringLiteral("--cut"), QStringLiteral("-"), QStringLiteral("--format"), QStringLiteral("csv"),
+             QStringLiteral("--stock"), QStringLiteral("12:1"), QStringLiteral("--stock"), QStringLiteral("6"),
+             QStringLiteral("--length-unit"), QStringLiteral("m")},
+            kCutList);
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    const auto rows = ParseCsv(csv.out.toStdString());
+    ASSERT_GE(rows.size(), 2u);
+    const auto column = [&](const char* name) {
+        const auto at = std::find(rows[0].begin(), rows[0].end(), name);
+        EXPECT_NE(at, rows[0].end()) << name;
+        return static_cast<std::size_t>(at - rows[0].begin());
+    };
+    double metres = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][column("lower_bound")], "18");
+        EXPECT_EQ(rows[r][column("lower_bound_of")], "stock length");
+        metres += std::stod(rows[r][column("stock_length")]) * std::stod(rows[r][column("bars")]);
+    }
+    EXPECT_EQ(metres, 18);
+    EXPECT_EQ(rows[1][column("stock_length")], "12");
+    EXPECT_EQ(rows[1][column("cuts")], "2.5005+2.5005+2.5005+1.2+1.2+1.2");
+
+    // Too little stock on hand: status 1, the reason, no output.
+    const Outcome short_ = run(
+        {QStringLiteral("--cut"), QStringLiteral("-"), QStringLiteral("--stock"), QStringLiteral("6000:2")}, kCutList);
+    EXPECT_EQ(short_.status, kExitFailed);
+    EXPECT_TRUE(short_.out.isEmpty());
+    EXPECT_TRUE(short_.err.contains("too short")) << short_.err.toStdString();
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
         {"ExportItems1", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"ImportItems1", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"Prices1", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"CutPlan1", QKeySequence(Qt::CTRL | Qt::Key_T)},
         {"Quit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Undo2", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
     };
@@ -147,8 +148,9 @@ TEST_F(WorkLoopKeysTest, MenusShowTheUsualKeys)
         if (Shown(entry->text()) == QLatin1String("Edit"))
             for (QAction* item : entry->menu()->actions())
                 edit << (item->isSeparator() ? QStringLiteral("-") : Shown(item->text()));
-    EXPECT_EQ(edit, QStringList({"Undo", "Reset", "-", "Copy Report", "Export Items (CSV)...", "Import Items (CSV)...",
-                                 "Price List...", "-", "Save Report...", "Print Report...", "-", "Quit"}));
+    EXPECT_EQ(edit,
+              QStringList({"Undo", "Reset", "-", "Copy Report", "Export Items (CSV)...", "Import Items (CSV)...",
+                           "Price List...", "Cut Plan...", "-", "Save Report...", "Print Report...", "-", "Quit"}));
     // Save and Print follow their buttons.
     EXPECT_FALSE(Action("SaveReport1")->isEnabled());
     EXPECT_FALSE(Action("PrintReport1")->isEnabled());

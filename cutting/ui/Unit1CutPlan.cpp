@@ -1,0 +1,18 @@
+// The main window's way into the Cut Plan window.
+#include "app/ui/Unit1.h"
+#include "common/ui/Prompts.h"
+#include "cutting/ui/frmCutPlan.h"
+
+namespace quillet::ui {
+
+void TForm1::CutPlan1Click()
+{
+    if (!CutPlanWindow) {
+        CutPlanWindow = new TfrmCutPlan(this);
+        CutPlanWindow->printLines = [this](const QStringList& lines) { PrintLines(lines); };
+    }
+    CutPlanWindow->Open(Totals.ItemRecords());
+    Prompts::Exec(CutPlanWindow);
+}
+
+}  // namespace quillet::ui
