@@ -107,6 +107,36 @@ std::optional<CutLength> CutMicrometres(std::string_view text, LengthUnit unit)
     return length;
 }
 
+namespace {
+
+// A count of bars or offcuts on hand as --stock and --offcut give it: a whole number from 0 to kCutMaxStockCount.
+std::int64_t ReadOnHandCount(std::string_view count)
+{
+    std::int64_t n = 0;
+    bool wrong = count.empty();
+    for (const char c : count) {
+        wrong = wrong || c < '0' || c > '9';
+        if (!wrong && n <= kCutMaxStockCount)
+            n = n * 10 + (c - '0');
+    }
+    if (wrong || n > kCutMaxStockCount)
+        throw std::invalid_argument("the count on hand '" + std::string(count) + "' is not a whole number from 0 to " +
+                                    std::to_string(kCutMaxStockCount));
+    return n;
+}
+
+CutLength ReadOnHandLength(std::string_view length, std::string_view what, LengthUnit unit)
+{
+    const std::optional<CutLength> micrometres = CutMicrometres(length, unit);
+    if (!micrometres)
+        throw std::invalid_argument(std::string(what) + " '" + std::string(length) +
+                                    "' is not a plain decimal number of " + std::string(LengthUnitInfo(unit).name) +
+                                    "s more than 0");
+    return *micrometres;
+}
+
+}  // namespace
+
 CutStock ReadCutStock(std::string_view text, LengthUnit unit)
 {
     std::optional<Money> price;
@@ -123,32 +153,23 @@ CutStock ReadCutStock(std::string_view text, LengthUnit unit)
         text = text.substr(0, at);
     }
     const std::size_t colon = text.find(':');
-    const std::string_view length = text.substr(0, colon);
     CutStock stock;
-    const std::optional<CutLength> micrometres = CutMicrometres(length, unit);
-    if (!micrometres)
-        throw std::invalid_argument("the stock length '" + std::string(length) + "' is not a plain decimal number of " +
-                                    std::string(LengthUnitInfo(unit).name) + "s more than 0");
-    stock.length = *micrometres;
+    stock.length = ReadOnHandLength(text.substr(0, colon), "the stock length", unit);
     stock.price = price;
     stock.pricePerMetre = perMetre;
-    if (colon == std::string_view::npos)
-        return stock;
-    const std::string_view count = text.substr(colon + 1);
-    std::int64_t n = 0;
-    bool digits = false;
-    for (const char c : count) {
-        if (c < '0' || c > '9' || n > kCutMaxStockCount)
-            throw std::invalid_argument("the count on hand '" + std::string(count) +
-                                        "' is not a whole number from 0 to " + std::to_string(kCutMaxStockCount));
-        n = n * 10 + (c - '0');
-        digits = true;
-    }
-    if (!digits || n > kCutMaxStockCount)
-        throw std::invalid_argument("the count on hand '" + std::string(count) + "' is not a whole number from 0 to " +
-                                    std::to_string(kCutMaxStockCount));
-    stock.onHand = n;
+    if (colon != std::string_view::npos)
+        stock.onHand = ReadOnHandCount(text.substr(colon + 1));
     return stock;
+}
+
+CutOffcutOnHand ReadCutOffcut(std::string_view text, LengthUnit unit)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        throw std::invalid_argument("'" + std::string(text) +
+                                    "' gives no count: an offcut on hand is LENGTH:COUNT, e.g. 2500:3");
+    return {ReadOnHandLength(text.substr(0, colon), "the offcut length", unit),
+            ReadOnHandCount(text.substr(colon + 1))};
 }
 
 CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std::string> labels)

@@ -55,6 +55,10 @@ CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std:
 // what is wrong with the text.
 CutStock ReadCutStock(std::string_view text, LengthUnit unit);
 
+// Offcuts on hand as --offcut gives them, "LENGTH:COUNT" (2500:3, three of 2500), the length in `unit`. Throws
+// std::invalid_argument saying what is wrong with the text.
+CutOffcutOnHand ReadCutOffcut(std::string_view text, LengthUnit unit);
+
 // A length typed in a unit as micrometres, exactly: "1200.5" millimetres is 1200500. Nothing for a text that is not
 // a plain decimal (digits with at most one point), is not more than 0, is finer than a micrometre, or is beyond
 // kCutMaxLength.

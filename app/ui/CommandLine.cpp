@@ -41,6 +41,7 @@ enum class Option {
     DecimalComma,
     Cut,
     Stock,
+    Offcut,
     Kerf,
     Trim,
     MinOffcut,
@@ -71,6 +72,7 @@ constexpr OptionRow kOptions[] = {
     {Option::DecimalComma, "decimal-comma", false},
     {Option::Cut, "cut", true},
     {Option::Stock, "stock", true},
+    {Option::Offcut, "offcut", true},
     {Option::Kerf, "kerf", true},
     {Option::Trim, "trim", true},
     {Option::MinOffcut, "min-offcut", true},
@@ -148,8 +150,9 @@ QString UsageLines(const QString& name)
            QStringLiteral("[--format report|csv] [--prices FILE]\n") + indent + options +
            QStringLiteral("[--csv-separator comma|semicolon|tab] [--decimal-comma]\n") + indent + options +
            QStringLiteral("[--output FILE]\n") + indent + name +
-           QStringLiteral(" --cut FILE [--stock LENGTH[:COUNT][@PRICE]]... [--kerf L] [--trim L]\n") + indent +
-           options + QStringLiteral("[--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n") + indent + options +
+           QStringLiteral(" --cut FILE [--stock LENGTH[:COUNT][@PRICE]]...\n") + indent + options +
+           QStringLiteral("[--offcut LENGTH:COUNT]... [--kerf L] [--trim L]\n") + indent + options +
+           QStringLiteral("[--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n") + indent + options +
            QStringLiteral("[--format report|csv] [--output FILE]\n") + indent + name +
            QStringLiteral(" --list-units mass|volume\n") + indent + name + QStringLiteral(" --help | --version\n");
 }
@@ -288,6 +291,10 @@ Options:
                               (none: as many as the plan needs), PRICE a bar's
                               price (PRICE/m: a metre's), for the plan's cost;
                               give it once for each length (default: 6000 mm).
+  --offcut <LENGTH:COUNT>     With --cut: COUNT offcuts of LENGTH on hand, cut
+                              before any new bar is taken; give it once for
+                              each length. Offcuts belong to one cross-section:
+                              the list must hold one group only.
   --kerf <L>                  With --cut: the saw's kerf (default: 3 mm).
   --trim <L>                  With --cut: the trim at each end of a bar
                               (default: 0).
@@ -319,7 +326,8 @@ struct Parsed {
     bool decimalComma = false;
     // Values of the options that take one, in the order of Option; nullopt when not given.
     std::array<std::optional<QString>, static_cast<std::size_t>(Option::Count)> values;
-    std::vector<QString> stock;  // --stock, which may be given more than once
+    std::vector<QString> stock;    // --stock, which may be given more than once
+    std::vector<QString> offcuts;  // --offcut, the same
 };
 
 std::string Utf8(const QString& text)
@@ -395,8 +403,8 @@ std::string ReadProgramOption(const OptionRow& row, const SpelledOption& option,
     // An empty output name would read as no --output at all: the lines would go to standard output instead.
     if (value.isEmpty() && row.option == Option::Output)
         return "option " + QuotedText(option.spelled) + " needs a file name, not an empty text";
-    if (row.option == Option::Stock) {
-        parsed.stock.push_back(value);
+    if (row.option == Option::Stock || row.option == Option::Offcut) {
+        (row.option == Option::Stock ? parsed.stock : parsed.offcuts).push_back(value);
         return {};
     }
     auto& slot = parsed.values[static_cast<std::size_t>(row.option)];
@@ -505,8 +513,8 @@ std::string WeighOnlyOptionError(const Parsed& parsed)
 // The usage error of a --cut option given without --cut, or nothing.
 std::string CutOnlyOptionError(const Parsed& parsed)
 {
-    if (!parsed.stock.empty())
-        return "option '--stock' is used only with --cut";
+    if (!parsed.stock.empty() || !parsed.offcuts.empty())
+        return std::string("option '") + (parsed.stock.empty() ? "--offcut" : "--stock") + "' is used only with --cut";
     return OnlyWith(parsed,
                     {{Option::Kerf, "--kerf"},
                      {Option::Trim, "--trim"},
@@ -559,6 +567,13 @@ std::string ReadCutRequest(const Parsed& parsed, CutRequest& request)
             request.stock.push_back(ReadCutStock(Utf8(stock), request.unit));
         } catch (const std::invalid_argument& wrong) {
             return std::string("option '--stock': ") + wrong.what();
+        }
+    }
+    for (const QString& offcut : parsed.offcuts) {
+        try {
+            request.offcuts.push_back(ReadCutOffcut(Utf8(offcut), request.unit));
+        } catch (const std::invalid_argument& wrong) {
+            return std::string("option '--offcut': ") + wrong.what();
         }
     }
     for (const auto& [option, name, zero, length] :

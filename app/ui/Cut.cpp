@@ -36,10 +36,19 @@ int RunCut(const CutRequest& request)
             items.push_back(std::move(item.inputs));
         });
         const CutPieces pieces = GroupCutPieces(items, labels);
+        if (!request.offcuts.empty() && pieces.groups.size() > 1) {
+            std::string groups;
+            for (const CutPieceGroup& group : pieces.groups)
+                groups += (groups.empty() ? "" : "; ") + group.group.name;
+            throw CutPlanRefused("option '--offcut': offcuts on hand are of one cross-section, but the list has " +
+                                 std::to_string(pieces.groups.size()) + " groups (" + groups +
+                                 "); give --offcut with a list of one group");
+        }
         std::vector<CutPlan> plans;
         for (const CutPieceGroup& pieceGroup : pieces.groups) {
             CutGroup group = pieceGroup.group;
             group.stock = request.stock.empty() ? std::vector<CutStock>{{kDefaultStockLength}} : request.stock;
+            group.offcuts = request.offcuts;
             group.kerf = request.kerf;
             group.trim = request.trim;
             group.minOffcut = request.minOffcut;

@@ -14,6 +14,7 @@ namespace quillet::ui {
 struct CutRequest {
     QString file;  // the item list; "-" reads standard input
     std::vector<CutStock> stock;
+    std::vector<CutOffcutOnHand> offcuts;  // of the list's one group
     CutLength kerf = 3000;
     CutLength trim = 0;
     CutLength minOffcut = 500000;
@@ -27,8 +28,9 @@ struct CutRequest {
 inline constexpr CutLength kDefaultStockLength = 6'000'000;
 
 // Plans the list's pieces, group by group: status 0 when the plans were written, 1 with the reason on standard error
-// when the list cannot be read, a group cannot be planned or the output cannot be written. Writes nothing unless
-// every group is planned.
+// when the list cannot be read, a group cannot be planned (or offcuts on hand are given for a list of several groups,
+// whose cross-section they would not say) or the output cannot be written. Writes nothing unless every group is
+// planned.
 int RunCut(const CutRequest& request);
 
 }  // namespace quillet::ui

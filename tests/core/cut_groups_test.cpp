@@ -134,6 +134,48 @@ TEST(CutGroups, StockAsTheCommandLineGivesIt)
         EXPECT_THROW(ReadCutStock(wrong, LengthUnit::Millimeter), std::invalid_argument) << wrong;
 }
 
+TEST(CutGroups, OffcutsAsTheCommandLineGivesThem)
+{
+    const struct {
+        const char* text;
+        LengthUnit unit;
+        CutLength length;
+        std::int64_t count;
+    } read[] = {
+        {"2500:3", LengthUnit::Millimeter, 2'500'000, 3},
+        {"2.5:1", LengthUnit::Meter, 2'500'000, 1},
+        {"812.5:0", LengthUnit::Millimeter, 812'500, 0},
+        {"2500:1000000", LengthUnit::Millimeter, 2'500'000, kCutMaxStockCount},
+    };
+    for (const auto& c : read) {
+        const CutOffcutOnHand offcut = ReadCutOffcut(c.text, c.unit);
+        EXPECT_EQ(offcut.length, c.length) << c.text;
+        EXPECT_EQ(offcut.count, c.count) << c.text;
+    }
+    const struct {
+        const char* text;
+        const char* message;  // what the refusal says
+    } wrong[] = {
+        {"2500", "'2500' gives no count: an offcut on hand is LENGTH:COUNT"},
+        {"2500:", "the count on hand '' is not a whole number from 0 to 1000000"},
+        {"2500:1000001", "the count on hand '1000001'"},
+        {"2500:99999999999999999999", "the count on hand '99999999999999999999'"},
+        {"2500:2.5", "the count on hand '2.5'"},
+        {"2500:3:1", "the count on hand '3:1'"},
+        {":3", "the offcut length '' is not a plain decimal number of millimeters more than 0"},
+        {"0:3", "the offcut length '0'"},
+        {"2,5:3", "the offcut length '2,5'"},
+    };
+    for (const auto& c : wrong) {
+        try {
+            ReadCutOffcut(c.text, LengthUnit::Millimeter);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const std::invalid_argument& refused) {
+            EXPECT_NE(std::string(refused.what()).find(c.message), std::string::npos) << refused.what();
+        }
+    }
+}
+
 TEST(CutGroups, TheShapesCutFromBarsHaveALengthField)
 {
     for (const ShapeInfo& shape : Shapes()) {

@@ -34,17 +34,17 @@ QString Joined(const QStringList& arguments)
     return arguments.join(QLatin1Char(' '));
 }
 
-const QString kUsage =
-    QStringLiteral("Usage: quillet [Qt window options]\n"
-                   "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
-                   "               [--format report|csv] [--prices FILE]\n"
-                   "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
-                   "               [--output FILE]\n"
-                   "       quillet --cut FILE [--stock LENGTH[:COUNT][@PRICE]]... [--kerf L] [--trim L]\n"
-                   "               [--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n"
-                   "               [--format report|csv] [--output FILE]\n"
-                   "       quillet --list-units mass|volume\n"
-                   "       quillet --help | --version\n");
+const QString kUsage = QStringLiteral("Usage: quillet [Qt window options]\n"
+                                      "       quillet --weigh FILE [--mass-unit UNIT] [--volume-unit UNIT]\n"
+                                      "               [--format report|csv] [--prices FILE]\n"
+                                      "               [--csv-separator comma|semicolon|tab] [--decimal-comma]\n"
+                                      "               [--output FILE]\n"
+                                      "       quillet --cut FILE [--stock LENGTH[:COUNT][@PRICE]]...\n"
+                                      "               [--offcut LENGTH:COUNT]... [--kerf L] [--trim L]\n"
+                                      "               [--min-offcut L] [--length-unit U] [--time-limit SECONDS]\n"
+                                      "               [--format report|csv] [--output FILE]\n"
+                                      "       quillet --list-units mass|volume\n"
+                                      "       quillet --help | --version\n");
 
 // The calculator itself reads no arguments, but Qt reads its window options, with one dash or two, with their values:
 // they start the window as if nothing had been given.
@@ -129,6 +129,14 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo)
         {{"quillet", "--cut", "a.csv", "--mass-unit", "kg"}, "option '--mass-unit' is used only with --weigh"},
         {{"quillet", "--cut", "a.csv", "--stock", "6 m"}, "option '--stock': the stock length '6 m' is not"},
         {{"quillet", "--cut", "a.csv", "--stock", "6000:x"}, "option '--stock': the count on hand 'x' is not"},
+        {{"quillet", "--offcut", "2500:3"}, "option '--offcut' is used only with --cut"},
+        {{"quillet", "--cut", "a.csv", "--offcut", "2500"},
+         "option '--offcut': '2500' gives no count: an offcut on hand is LENGTH:COUNT"},
+        {{"quillet", "--cut", "a.csv", "--offcut", "2,5:3"},
+         "option '--offcut': the offcut length '2,5' is not a plain decimal number of millimeters more than 0"},
+        {{"quillet", "--cut", "a.csv", "--offcut", "2500:-1"},
+         "option '--offcut': the count on hand '-1' is not a whole number from 0 to"},
+        {{"quillet", "--cut", "a.csv", "--offcut", "2500:3@10"}, "option '--offcut': the count on hand '3@10' is not"},
         {{"quillet", "--cut", "a.csv", "--kerf", "-3"}, "option '--kerf': '-3' is not a plain decimal number"},
         {{"quillet", "--cut", "a.csv", "--kerf", "0.0001"}, "option '--kerf': '0.0001' is not a plain decimal"},
         {{"quillet", "--cut", "a.csv", "--length-unit", "inch"},
@@ -768,9 +776,10 @@ TEST(CommandLineProgram, FailuresEndWithStatusOneAndLeaveTheOutputAlone)
 
 TEST(CommandLine, CutTakesTheStockTheSawAndTheUnit)
 {
-    const CommandLine line = ReadCommandLine({"quillet", "--cut", "list.csv", "--stock", "6", "--stock", "12:3",
-                                              "--kerf", "0.003", "--trim", "0", "--min-offcut", "0.5", "--length-unit",
-                                              "meter", "--time-limit", "2.5", "--format", "csv"});
+    const CommandLine line = ReadCommandLine(
+        {"quillet", "--cut",         "list.csv", "--stock",      "6",     "--stock",  "12:3", "--offcut",
+         "2.5:3",   "--offcut",      "0.75:0",   "--kerf",       "0.003", "--trim",   "0",    "--min-offcut",
+         "0.5",     "--length-unit", "meter",    "--time-limit", "2.5",   "--format", "csv"});
     ASSERT_TRUE(line.cut) << line.errors.toStdString();
     EXPECT_FALSE(line.startProgram);
     EXPECT_EQ(line.cut->file, QStringLiteral("list.csv"));
@@ -778,6 +787,11 @@ TEST(CommandLine, CutTakesTheStockTheSawAndTheUnit)
     EXPECT_EQ(line.cut->stock[0].length, 6'000'000);
     EXPECT_FALSE(line.cut->stock[0].onHand);
     EXPECT_EQ(line.cut->stock[1].onHand, 3);
+    ASSERT_EQ(line.cut->offcuts.size(), 2u);
+    EXPECT_EQ(line.cut->offcuts[0].length, 2'500'000);
+    EXPECT_EQ(line.cut->offcuts[0].count, 3);
+    EXPECT_EQ(line.cut->offcuts[1].length, 750'000);
+    EXPECT_EQ(line.cut->offcuts[1].count, 0);
     EXPECT_EQ(line.cut->kerf, 3000);
     EXPECT_EQ(line.cut->trim, 0);
     EXPECT_EQ(line.cut->minOffcut, 500'000);
@@ -840,6 +854,25 @@ TEST(CommandLineProgram, CutPrintsThePlanItsBoundAndWhatItLeftOut)
     EXPECT_EQ(short_.status, kExitFailed);
     EXPECT_TRUE(short_.out.isEmpty());
     EXPECT_TRUE(short_.err.contains("too short")) << short_.err.toStdString();
+
+    // Three offcuts of 2600 mm on hand each hold a long piece or two short ones: one new bar fewer.
+    const Outcome offcuts = run(
+        {QStringLiteral("--cut"), QStringLiteral("-"), QStringLiteral("--offcut"), QStringLiteral("2600:3")}, kCutList);
+    ASSERT_EQ(offcuts.status, 0) << offcuts.err.toStdString();
+    const QList<QByteArray> planned = offcuts.out.split('\n');
+    ASSERT_GT(planned.size(), 2);
+    EXPECT_EQ(planned[1], "2 bars of 6000 mm; no plan can use fewer.");
+    EXPECT_TRUE(planned[2].startsWith("Offcuts on hand cut: ")) << offcuts.out.toStdString();
+
+    // Offcuts on hand are of one cross-section: a list of two groups does not say which.
+    const Outcome twoGroups =
+        run({QStringLiteral("--cut"), QStringLiteral("-"), QStringLiteral("--offcut"), QStringLiteral("2600:3")},
+            kCutList + "Bar_Round,,,Diameter=25; Length=900,millimeter,1,Metal & Alloy,\"Steel, carbon\"\n");
+    EXPECT_EQ(twoGroups.status, kExitFailed);
+    EXPECT_TRUE(twoGroups.out.isEmpty());
+    EXPECT_TRUE(twoGroups.err.contains("option '--offcut'") && twoGroups.err.contains("2 groups") &&
+                twoGroups.err.contains("Diameter=25 mm"))
+        << twoGroups.err.toStdString();
 }
 
 }  // namespace
