@@ -172,6 +172,14 @@ CutOffcutOnHand ReadCutOffcut(std::string_view text, LengthUnit unit)
             ReadOnHandCount(text.substr(colon + 1))};
 }
 
+std::optional<std::string> PriceListStockPrice(const PriceList& prices, const CutPieceGroup& group)
+{
+    const SizePrice* price = prices.FindSizePrice(group.shape, group.family, group.size);
+    if (!price || (price->basis != PriceBasis::PerMetre && price->basis != PriceBasis::PerPiece))
+        return std::nullopt;
+    return price->price.Text() + (price->basis == PriceBasis::PerMetre ? "/m" : "");
+}
+
 CutPieces GroupCutPieces(std::span<const ItemInputs> items, std::span<const std::string> labels)
 {
     CutPieces pieces;

@@ -6,6 +6,7 @@
 
 #include "cutting/CutPlan.h"
 #include "items/Item.h"
+#include "prices/PriceList.h"
 
 #include <span>
 #include <string>
@@ -58,6 +59,11 @@ CutStock ReadCutStock(std::string_view text, LengthUnit unit);
 // Offcuts on hand as --offcut gives them, "LENGTH:COUNT" (2500:3, three of 2500), the length in `unit`. Throws
 // std::invalid_argument saying what is wrong with the text.
 CutOffcutOnHand ReadCutOffcut(std::string_view text, LengthUnit unit);
+
+// The price a group's stock bars take from the user's price list until the user gives one: its standard size's price
+// per metre ("45.00/m") or per piece, which for bar stock is a bar ("120.00"), written as --stock and the window's
+// stock table write a price. Nothing for a group of no standard size, or whose size the list prices otherwise or not.
+std::optional<std::string> PriceListStockPrice(const PriceList& prices, const CutPieceGroup& group);
 
 // A length typed in a unit as micrometres, exactly: "1200.5" millimetres is 1200500. Nothing for a text that is not
 // a plain decimal (digits with at most one point), is not more than 0, is finer than a micrometre, or is beyond

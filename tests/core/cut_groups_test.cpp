@@ -176,6 +176,56 @@ TEST(CutGroups, OffcutsAsTheCommandLineGivesThem)
     }
 }
 
+// A group of a standard size takes its stock's price from the price list when it prices the size by the metre or by
+// the piece (a bar); a material's price per kilogram, or a size the list does not price, gives none.
+TEST(CutGroups, StockPricesFromThePriceList)
+{
+    const auto size = [](std::string_view designation) -> const ProfileRow& {
+        for (const ProfileRow& row : ProfileRows())
+            if (row.designation == designation)
+                return row;
+        throw std::logic_error("no size " + std::string(designation));
+    };
+    PriceList prices;
+    prices.SetMaterialPrice({"Metal & Alloy", "Steel, carbon", Money::Parse("1.20", '.'), PriceBasis::PerKilogram});
+    const struct {
+        const char* designation;  // nullptr: a round bar, no standard size
+        std::optional<PriceBasis> basis;
+        const char* price;
+        std::optional<std::string> stockPrice;
+    } cases[] = {
+        {"HEA 200", PriceBasis::PerMetre, "85", "85.00/m"},
+        {"HEB 300", PriceBasis::PerPiece, "1450.125", "1450.125"},
+        {"IPE 200", std::nullopt, nullptr, std::nullopt},
+        {nullptr, std::nullopt, nullptr, std::nullopt},
+    };
+    std::vector<ItemInputs> items;
+    for (const auto& c : cases) {
+        if (!c.designation) {
+            items.push_back(Item('+', "Bar_Round", {{"Diameter", "20"}, {"Length", "1200"}}, 1));
+            continue;
+        }
+        const ProfileRow& row = size(c.designation);
+        ItemInputs item =
+            Item('+', std::string(row.shape), {{"Length", "2000"}}, 1, "Steel, carbon", std::string(row.label));
+        item.family = std::string(row.family);
+        items.push_back(item);
+        if (c.basis)
+            prices.SetSizePrice({item.shape, item.family, item.size, Money::Parse(c.price, '.'), *c.basis});
+    }
+    const CutPieces pieces = GroupCutPieces(items, std::vector<std::string>(items.size(), "Row"));
+    ASSERT_EQ(pieces.groups.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(PriceListStockPrice(prices, pieces.groups[i]), cases[i].stockPrice) << pieces.groups[i].group.name;
+        // What it gives is a price the stock reads back exactly.
+        if (cases[i].stockPrice) {
+            const CutStock stock = ReadCutStock("6000@" + *cases[i].stockPrice, LengthUnit::Millimeter);
+            EXPECT_EQ(stock.price, Money::Parse(cases[i].price, '.'));
+            EXPECT_EQ(stock.pricePerMetre, *cases[i].basis == PriceBasis::PerMetre);
+        }
+    }
+}
+
 TEST(CutGroups, TheShapesCutFromBarsHaveALengthField)
 {
     for (const ShapeInfo& shape : Shapes()) {
