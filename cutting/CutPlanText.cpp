@@ -69,6 +69,27 @@ std::string BoundLine(const CutPlan& plan)
                             : "; no plan can buy less than " + CutLengthText(plan.lowerBound, plan.unit) + ".");
 }
 
+// A line per pattern: "  2 x 6000 mm: 2500.5 + 2500.5, offcut 996 mm".
+std::vector<std::string> PatternLines(const CutPlan& plan)
+{
+    std::vector<std::string> lines;
+    for (const CutPattern& pattern : plan.patterns) {
+        const std::string what = pattern.offcut ? "offcut on hand of " : "";
+        const std::string rest = pattern.remainder == 0 ? std::string()
+                                 : pattern.kept         ? ", offcut " + CutLengthText(pattern.remainder, plan.unit)
+                                                        : ", scrap " + CutLengthText(pattern.remainder, plan.unit);
+        std::string line = "  " + std::to_string(pattern.bars);
+        line += " x ";
+        line += what;
+        line += CutLengthText(pattern.stockLength, plan.unit);
+        line += ": ";
+        line += Cuts(plan, pattern, " + ");
+        line += rest;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 void GroupCell(const CutPlan& plan, const CutPattern&, std::string& out)
 {
     out += plan.group;
@@ -136,7 +157,17 @@ constexpr CutPlanCsvColumn kColumns[] = {
 
 std::vector<std::string> CutPlanReportLines(const CutPlan& plan)
 {
-    std::vector<std::string> lines;
+    CutPlanReport parts = CutPlanReportParts(plan);
+    std::vector<std::string> lines = std::move(parts.head);
+    for (auto* part : {&parts.patterns, &parts.tail})
+        lines.insert(lines.end(), std::make_move_iterator(part->begin()), std::make_move_iterator(part->end()));
+    return lines;
+}
+
+CutPlanReport CutPlanReportParts(const CutPlan& plan)
+{
+    CutPlanReport report;
+    std::vector<std::string>& lines = report.head;
     const CutTotals& t = plan.totals;
     if (!plan.group.empty())
         lines.push_back("Cut plan: " + plan.group);
@@ -151,20 +182,8 @@ std::vector<std::string> CutPlanReportLines(const CutPlan& plan)
     }
     if (plan.stoppedByTimeLimit)
         lines.push_back("The search stopped at its time limit: a better plan may exist.");
-    for (const CutPattern& pattern : plan.patterns) {
-        const std::string what = pattern.offcut ? "offcut on hand of " : "";
-        const std::string rest = pattern.remainder == 0 ? std::string()
-                                 : pattern.kept         ? ", offcut " + CutLengthText(pattern.remainder, plan.unit)
-                                                        : ", scrap " + CutLengthText(pattern.remainder, plan.unit);
-        std::string line = "  " + std::to_string(pattern.bars);
-        line += " x ";
-        line += what;
-        line += CutLengthText(pattern.stockLength, plan.unit);
-        line += ": ";
-        line += Cuts(plan, pattern, " + ");
-        line += rest;
-        lines.push_back(std::move(line));
-    }
+    report.patterns = PatternLines(plan);
+    std::vector<std::string>& tail = report.tail;
     if (plan.kgPerLength) {
         // To the gram, which is as near as a weighed bar is known.
         const auto kg = [&](CutLength length) {
@@ -179,16 +198,16 @@ std::vector<std::string> CutPlanReportLines(const CutPlan& plan)
         line += ", kept offcuts ";
         line += kg(t.kept);
         line += '.';
-        lines.push_back(std::move(line));
+        tail.push_back(std::move(line));
     }
     if (plan.cost)
-        lines.push_back("Cost of the new bars: " + plan.cost->Text() + ".");
+        tail.push_back("Cost of the new bars: " + plan.cost->Text() + ".");
     const std::int64_t perMille = UtilisationPerMille(t);
-    lines.push_back("Pieces " + CutLengthText(t.pieces, plan.unit) + ", kept offcuts " +
-                    CutLengthText(t.kept, plan.unit) + ", scrap and trims " + CutLengthText(t.scrap, plan.unit) +
-                    ", kerf " + CutLengthText(t.kerf, plan.unit) + "; utilisation " + std::to_string(perMille / 10) +
-                    "." + std::to_string(perMille % 10) + " %.");
-    return lines;
+    tail.push_back("Pieces " + CutLengthText(t.pieces, plan.unit) + ", kept offcuts " +
+                   CutLengthText(t.kept, plan.unit) + ", scrap and trims " + CutLengthText(t.scrap, plan.unit) +
+                   ", kerf " + CutLengthText(t.kerf, plan.unit) + "; utilisation " + std::to_string(perMille / 10) +
+                   "." + std::to_string(perMille % 10) + " %.");
+    return report;
 }
 
 std::span<const CutPlanCsvColumn> CutPlanCsvColumns()

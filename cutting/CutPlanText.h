@@ -14,6 +14,15 @@ namespace quillet {
 // fewer than 12."
 std::vector<std::string> CutPlanReportLines(const CutPlan& plan);
 
+// The same lines in their three parts, for a printout that draws each pattern's bar under its line: the group and
+// the bound, a line per pattern (in the plan's order), then the weights, the cost and the totals.
+struct CutPlanReport {
+    std::vector<std::string> head;
+    std::vector<std::string> patterns;
+    std::vector<std::string> tail;
+};
+CutPlanReport CutPlanReportParts(const CutPlan& plan);
+
 // One column of the plan's CSV list.
 struct CutPlanCsvColumn {
     std::string_view name;
