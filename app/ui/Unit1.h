@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
+class QPainter;
+class QPrinter;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -95,6 +98,9 @@ public:
     void btnSaveClick();
     void btnPrintClick();
     void PrintLines(const QStringList& lines);
+    // Prints the pages `draw` draws (false: the printer refused a page) on the default printer, or, when there is
+    // none, into a PDF file the user chooses, `pdfName` proposed; says so when the job cannot be done.
+    void PrintPages(const QString& pdfName, const std::function<bool(QPainter&, QPrinter&)>& draw);
     void CopyReport1Click();
     // ---- item lists in and out: lists/ui/Unit1Lists.cpp ----
     void ImportItems1Click();

@@ -9,9 +9,12 @@ void TForm1::CutPlan1Click()
 {
     if (!CutPlanWindow) {
         CutPlanWindow = new TfrmCutPlan(this);
-        CutPlanWindow->printLines = [this](const QStringList& lines) { PrintLines(lines); };
+        CutPlanWindow->printPages = [this](const QString& pdfName,
+                                           const std::function<bool(QPainter&, QPrinter&)>& draw) {
+            PrintPages(pdfName, draw);
+        };
     }
-    CutPlanWindow->Open(Totals.ItemRecords());
+    CutPlanWindow->Open(Totals.ItemRecords(), CurrentPrices());
     Prompts::Exec(CutPlanWindow);
 }
 

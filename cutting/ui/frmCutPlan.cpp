@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,13 +42,26 @@ const CutUnit& Unit()
 }
 
 constexpr int kStockRows = 4;
-constexpr int kBarHeight = 22;  // at scale 1; the font decides it when larger
+constexpr int kOffcutRows = 3;  // at first; a row is added whenever the last one is filled
 constexpr int kRowGap = 6;
-constexpr int kLabelWidth = 150;
+constexpr int kMinBarWidth = 300;
+// A price cell the price list filled, not the user.
+constexpr int kFromPriceList = Qt::UserRole;
 
-QString LengthCell(CutLength length)
+QString CellText(const QTableWidget* table, int row, int column)
 {
-    return ToQString(CutDecimal(length, Unit()));
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+// A table as tall as its header and `rows` rows, so that the window shows them without scrolling.
+void ShowRows(QTableWidget* table, int rows)
+{
+    table->resizeRowsToContents();
+    const int rowHeight = table->rowCount() > 0 ? table->rowHeight(0) : table->fontMetrics().height() + 8;
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + rows * rowHeight +
+                            2 * table->frameWidth());
+    table->setMaximumHeight(table->minimumHeight());
 }
 
 }  // namespace
@@ -56,6 +70,9 @@ CutPlanView::CutPlanView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlanView"));
     setAccessibleName(QStringLiteral("The plan drawn to scale"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void CutPlanView::SetPlan(const CutPlan* plan)
@@ -65,63 +82,59 @@ void CutPlanView::SetPlan(const CutPlan* plan)
     update();
 }
 
+int CutPlanView::CaptionWidth() const
+{
+    int widest = 0;
+    if (plan_)
+        for (const CutPattern& pattern : plan_->patterns)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(PatternCaption(*plan_, pattern)));
+    return widest + 2 * kRowGap;
+}
+
+std::vector<std::pair<QPoint, CutBarLayout>> CutPlanView::Rows(int width) const
+{
+    std::vector<std::pair<QPoint, CutBarLayout>> rows;
+    if (!plan_)
+        return rows;
+    const int left = CaptionWidth();
+    const int barWidth = std::max(kMinBarWidth, width - left - kRowGap);
+    const CutLength longest = LongestBar(*plan_);
+    int y = kRowGap;
+    for (const CutPattern& pattern : plan_->patterns) {
+        CutBarLayout layout(*plan_, pattern, longest, barWidth, fontMetrics());
+        const int height = layout.Height();
+        rows.emplace_back(QPoint(left, y), std::move(layout));
+        y += height + kRowGap;
+    }
+    return rows;
+}
+
+int CutPlanView::heightForWidth(int width) const
+{
+    const auto rows = Rows(width);
+    return rows.empty() ? kRowGap : rows.back().first.y() + rows.back().second.Height() + kRowGap;
+}
+
 QSize CutPlanView::sizeHint() const
 {
-    const int rowHeight = std::max(kBarHeight, fontMetrics().height() + 6);
-    const int rows = plan_ ? static_cast<int>(plan_->patterns.size()) : 0;
-    return {kLabelWidth + 600, std::max(1, rows) * (rowHeight + kRowGap) + kRowGap};
+    const int width = CaptionWidth() + kMinBarWidth + kRowGap;
+    return {width, heightForWidth(width)};
 }
 
 void CutPlanView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QPalette& colours = palette();
-    painter.fillRect(rect(), colours.color(QPalette::Base));
-    if (!plan_ || plan_->patterns.empty())
+    const CutPlanColours colours = CutPlanColours::Of(palette());
+    painter.fillRect(rect(), colours.paper);
+    if (!plan_)
         return;
-    CutLength longest = 0;
-    for (const CutPattern& pattern : plan_->patterns)
-        longest = std::max(longest, pattern.stockLength);
-    const int rowHeight = std::max(kBarHeight, fontMetrics().height() + 6);
-    const int left = kLabelWidth;
-    const int width = std::max(50, this->width() - left - kRowGap);
-    const auto x = [&](CutLength at) {
-        return left + static_cast<int>(static_cast<double>(at) * width / static_cast<double>(longest));
-    };
-    int y = kRowGap;
-    for (const CutPattern& pattern : plan_->patterns) {
-        painter.setPen(colours.color(QPalette::Text));
-        const QString label = QString::number(pattern.bars) + QStringLiteral(" x ") +
-                              ToQString(CutLengthText(pattern.stockLength, plan_->unit)) +
-                              (pattern.offcut ? QStringLiteral(" (offcut)") : QString());
-        painter.drawText(QRect(0, y, left - kRowGap, rowHeight), Qt::AlignVCenter | Qt::AlignRight, label);
-        // The bar, then the pieces from its start, the kerfs between them as gaps.
-        painter.setBrush(colours.color(QPalette::AlternateBase));
-        painter.drawRect(x(0), y, x(pattern.stockLength) - x(0), rowHeight);
-        // The trim at the start, then each piece and the kerf after it.
-        CutLength at = plan_->trim;
-        for (const CutLength cut : pattern.cuts) {
-            const QRect piece(x(at), y, std::max(1, x(at + cut) - x(at)), rowHeight);
-            painter.setBrush(colours.color(QPalette::Highlight));
-            painter.setPen(colours.color(QPalette::Text));
-            painter.drawRect(piece);
-            const QString text = LengthCell(cut);
-            painter.setPen(colours.color(QPalette::HighlightedText));
-            if (fontMetrics().horizontalAdvance(text) + 4 <= piece.width())
-                painter.drawText(piece, Qt::AlignCenter, text);
-            at += cut + plan_->kerf;
-        }
-        if (pattern.remainder > 0) {
-            // The remainder lies inside the far trim.
-            const CutLength restEnd = pattern.stockLength - plan_->trim;
-            const QRect rest(x(restEnd - pattern.remainder), y,
-                             std::max(1, x(restEnd) - x(restEnd - pattern.remainder)), rowHeight);
-            painter.setPen(colours.color(QPalette::Text));
-            painter.setBrush(pattern.kept ? QBrush(colours.color(QPalette::Mid))
-                                          : QBrush(colours.color(QPalette::Text), Qt::BDiagPattern));
-            painter.drawRect(rest);
-        }
-        y += rowHeight + kRowGap;
+    const auto rows = Rows(width());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [at, layout] = rows[i];
+        painter.setPen(colours.text);
+        painter.drawText(QRect(0, at.y(), at.x() - kRowGap, layout.BarHeight()), Qt::AlignVCenter | Qt::AlignRight,
+                         PatternCaption(*plan_, plan_->patterns[i]));
+        layout.Draw(painter, at, colours);
     }
 }
 
@@ -146,16 +159,23 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
+    const auto table = [this](const char* name, int rows, const QStringList& headers) {
+        auto* t = new QTableWidget(rows, static_cast<int>(headers.size()), this);
+        t->setObjectName(QLatin1String(name));
+        t->setHorizontalHeaderLabels(headers);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        return t;
+    };
     GroupList = new QListWidget(this);
     GroupList->setObjectName(QStringLiteral("GroupList"));
     NotPlannedLabel = new QLabel(this);
     NotPlannedLabel->setObjectName(QStringLiteral("NotPlannedLabel"));
     NotPlannedLabel->setWordWrap(true);
-    StockTable = new QTableWidget(kStockRows, 3, this);
-    StockTable->setObjectName(QStringLiteral("StockTable"));
-    StockTable->setHorizontalHeaderLabels(
+    StockTable = table(
+        "StockTable", kStockRows,
         {QStringLiteral("Stock length (mm)"), QStringLiteral("On hand"), QStringLiteral("Price (a bar, or 4.20/m)")});
-    StockTable->horizontalHeader()->setStretchLastSection(true);
+    OffcutTable = table("OffcutTable", kOffcutRows, {QStringLiteral("Offcut length (mm)"), QStringLiteral("Count")});
     KerfEdit = edit("KerfEdit", QStringLiteral("3"));
     TrimEdit = edit("TrimEdit", QStringLiteral("0"));
     MinOffcutEdit = edit("MinOffcutEdit", QStringLiteral("500"));
@@ -177,7 +197,7 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
     PlanText->setReadOnly(true);
     PrintButton = button("PrintButton", QStringLiteral("P&rint..."));
     CopyButton = button("CopyButton", QStringLiteral("C&opy"));
-    SaveButton = button("SaveButton", QStringLiteral("&Save as CSV..."));
+    SaveButton = button("SaveButton", QStringLiteral("Sa&ve as CSV..."));
     CloseButton = button("CloseButton", QStringLiteral("Close"));
 
     auto* settings = new QGridLayout;
@@ -193,6 +213,8 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
     left->addWidget(NotPlannedLabel);
     left->addWidget(label("StockLabel", QStringLiteral("&Stock:"), StockTable));
     left->addWidget(StockTable);
+    left->addWidget(label("OffcutLabel", QStringLiteral("O&ffcuts on hand, cut first:"), OffcutTable));
+    left->addWidget(OffcutTable);
     left->addLayout(settings);
     auto* run = new QHBoxLayout;
     run->addWidget(PlanButton);
@@ -212,7 +234,9 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right, 2);
-    resize(1000, 600);
+    ShowRows(StockTable, kStockRows);
+    ShowRows(OffcutTable, kOffcutRows);
+    resize(1000, 640);
 
     poll_ = new QTimer(this);
     poll_->setInterval(50);
@@ -227,6 +251,10 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
     on(SaveButton, &TfrmCutPlan::SaveClick);
     connect(CloseButton, &QPushButton::clicked, this, &TfrmCutPlan::reject);
     connect(GroupList, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { GroupChange(); }); });
+    connect(StockTable, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* cell) { Guarded([this, cell] { StockChange(cell); }); });
+    connect(OffcutTable, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* cell) { Guarded([this, cell] { OffcutChange(cell); }); });
     ReadSettings();
 }
 
@@ -246,45 +274,230 @@ void TfrmCutPlan::Guarded(const std::function<void()>& handler)
     }
 }
 
-void TfrmCutPlan::Open(std::span<const ItemInputs> items)
+namespace {
+
+bool SamePieces(const CutPieces& a, const CutPieces& b)
+{
+    const auto samePiece = [](const CutPiece& x, const CutPiece& y) {
+        return x.length == y.length && x.count == y.count && x.label == y.label;
+    };
+    const auto sameGroup = [&](const CutPieceGroup& x, const CutPieceGroup& y) {
+        return x.group.name == y.group.name && std::equal(x.group.pieces.begin(), x.group.pieces.end(),
+                                                          y.group.pieces.begin(), y.group.pieces.end(), samePiece);
+    };
+    const auto sameSkipped = [](const CutSkipped& x, const CutSkipped& y) {
+        return x.label == y.label && x.reason == y.reason;
+    };
+    return std::equal(a.groups.begin(), a.groups.end(), b.groups.begin(), b.groups.end(), sameGroup) &&
+           std::equal(a.skipped.begin(), a.skipped.end(), b.skipped.begin(), b.skipped.end(), sameSkipped);
+}
+
+}  // namespace
+
+void TfrmCutPlan::Open(std::span<const ItemInputs> items, const PriceList& prices)
 {
     WaitForPlan();
+    StoreGroupInputs();
     std::vector<std::string> labels;
     for (std::size_t i = 0; i < items.size(); ++i)
         labels.push_back("Item " + std::to_string(i + 1));
-    pieces_ = GroupCutPieces(items, labels);
-    GroupList->clear();
-    for (const CutPieceGroup& group : pieces_.groups)
-        GroupList->addItem(ToQString(group.group.name));
+    CutPieces pieces = GroupCutPieces(items, labels);
+    listPrices_.clear();
+    for (const CutPieceGroup& group : pieces.groups)
+        listPrices_.push_back(PriceListStockPrice(prices, group));
+    if (opened_ && SamePieces(pieces, pieces_)) {
+        // The same items as last time: the group, its plan and the tables as they were; only the price list may
+        // have changed under the prices it filled in.
+        for (int row = 0; row < StockTable->rowCount(); ++row)
+            FillPrice(row, true);
+        return;
+    }
+    opened_ = true;
+    // Other items: the group chosen stays chosen while it is there, and its plan stays while its pieces are the same.
+    const std::string chosen = shownGroup_;
+    const CutPieceGroup* before = CurrentGroup();
+    std::optional<CutPieceGroup> planned;
+    if (before && plan_)
+        planned = *before;
+    pieces_ = std::move(pieces);
+    int row = pieces_.groups.empty() ? -1 : 0;
+    for (std::size_t g = 0; g < pieces_.groups.size(); ++g)
+        if (pieces_.groups[g].group.name == chosen)
+            row = static_cast<int>(g);
+    const bool keepPlan =
+        planned && row >= 0 &&
+        SamePieces(CutPieces{{*planned}, {}}, CutPieces{{pieces_.groups[static_cast<std::size_t>(row)]}, {}});
+    std::optional<CutPlan> plan = keepPlan ? std::move(plan_) : std::nullopt;
+    {
+        const QSignalBlocker quiet(GroupList);
+        GroupList->clear();
+        for (const CutPieceGroup& group : pieces_.groups)
+            GroupList->addItem(ToQString(group.group.name));
+        GroupList->setCurrentRow(row);
+    }
     QStringList skipped;
     for (const CutSkipped& s : pieces_.skipped)
         skipped << ToQString(s.label + ": " + s.reason);
     NotPlannedLabel->setText(skipped.isEmpty() ? QString() : QStringLiteral("Not planned: ") + skipped.join("; "));
     NotPlannedLabel->setVisible(!skipped.isEmpty());
     PlanButton->setEnabled(!pieces_.groups.empty());
-    plan_.reset();
-    GroupList->setCurrentRow(pieces_.groups.empty() ? -1 : 0);
-    GroupChange();
+    ShowGroupInputs();
+    plan_ = std::move(plan);
+    ShowPlan();
+}
+
+const CutPieceGroup* TfrmCutPlan::CurrentGroup() const
+{
+    const int row = GroupList->currentRow();
+    return row >= 0 && row < static_cast<int>(pieces_.groups.size()) ? &pieces_.groups[static_cast<std::size_t>(row)]
+                                                                     : nullptr;
 }
 
 void TfrmCutPlan::GroupChange()
 {
     if (Solving())
         return;
+    StoreGroupInputs();
+    ShowGroupInputs();
     plan_.reset();
-    PlanView->SetPlan(nullptr);
-    PlanText->setPlainText(GroupList->currentRow() < 0 ? QStringLiteral("No booked item is cut from bar stock.")
-                                                       : QStringLiteral("Press Plan to plan this group's cuts."));
+    ShowPlan();
+}
+
+void TfrmCutPlan::ShowPlan()
+{
+    PlanView->SetPlan(plan_ ? &*plan_ : nullptr);
     for (QPushButton* b : {PrintButton, CopyButton, SaveButton})
-        b->setEnabled(false);
+        b->setEnabled(plan_.has_value());
+    if (!plan_) {
+        PlanText->setPlainText(GroupList->currentRow() < 0 ? QStringLiteral("No booked item is cut from bar stock.")
+                                                           : QStringLiteral("Press Plan to plan this group's cuts."));
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : CutPlanReportLines(*plan_))
+        lines << ToQString(line);
+    PlanText->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TfrmCutPlan::StoreGroupInputs()
+{
+    if (shownGroup_.empty())
+        return;
+    GroupInputs& inputs = kept_[shownGroup_];
+    inputs.offcuts.clear();
+    for (int row = 0; row < OffcutTable->rowCount(); ++row) {
+        const QString length = CellText(OffcutTable, row, 0);
+        const QString count = CellText(OffcutTable, row, 1);
+        if (!length.isEmpty() || !count.isEmpty())
+            inputs.offcuts.emplace_back(length, count);
+    }
+    for (int row = 0; row < StockTable->rowCount(); ++row) {
+        const std::optional<CutLength> length =
+            CutMicrometres(CellText(StockTable, row, 0).toStdString(), LengthUnit::Millimeter);
+        if (!length)
+            continue;
+        // A price the list filled in is not kept: the list's price as it stands next time is.
+        const QString price = CellText(StockTable, row, 2);
+        if (price.isEmpty() || PriceFromList(row))
+            inputs.prices.erase(*length);
+        else
+            inputs.prices[*length] = price;
+    }
+}
+
+void TfrmCutPlan::ShowGroupInputs()
+{
+    const CutPieceGroup* group = CurrentGroup();
+    shownGroup_ = group ? group->group.name : std::string();
+    const auto found = kept_.find(shownGroup_);
+    const std::vector<std::pair<QString, QString>> none;
+    const auto& offcuts = found == kept_.end() ? none : found->second.offcuts;
+    filling_ = true;
+    OffcutTable->setRowCount(std::max(kOffcutRows, static_cast<int>(offcuts.size()) + 1));
+    for (int row = 0; row < OffcutTable->rowCount(); ++row) {
+        const bool typed = row < static_cast<int>(offcuts.size());
+        OffcutTable->setItem(row, 0, new QTableWidgetItem(typed ? offcuts[static_cast<std::size_t>(row)].first : ""));
+        OffcutTable->setItem(row, 1, new QTableWidgetItem(typed ? offcuts[static_cast<std::size_t>(row)].second : ""));
+    }
+    filling_ = false;
+    for (int row = 0; row < StockTable->rowCount(); ++row)
+        FillPrice(row, false);
+}
+
+bool TfrmCutPlan::PriceFromList(int row) const
+{
+    const QTableWidgetItem* price = StockTable->item(row, 2);
+    return price && price->data(kFromPriceList).toBool();
+}
+
+void TfrmCutPlan::FillPrice(int row, bool keepTyped)
+{
+    QTableWidgetItem* cell = StockTable->item(row, 2);
+    if (keepTyped && cell && !cell->text().trimmed().isEmpty() && !cell->data(kFromPriceList).toBool())
+        return;
+    const std::optional<CutLength> length =
+        CutMicrometres(CellText(StockTable, row, 0).toStdString(), LengthUnit::Millimeter);
+    QString price;
+    bool fromList = false;
+    if (length) {
+        const auto found = kept_.find(shownGroup_);
+        const int g = GroupList->currentRow();
+        if (found != kept_.end() && found->second.prices.count(*length))
+            price = found->second.prices.at(*length);
+        else if (g >= 0 && static_cast<std::size_t>(g) < listPrices_.size() &&
+                 listPrices_[static_cast<std::size_t>(g)]) {
+            price = ToQString(*listPrices_[static_cast<std::size_t>(g)]);
+            fromList = true;
+        }
+    }
+    filling_ = true;
+    auto* item = new QTableWidgetItem(price);
+    item->setData(kFromPriceList, fromList);
+    if (fromList) {
+        QFont font = item->font();
+        font.setItalic(true);
+        item->setFont(font);
+        item->setToolTip(QStringLiteral("From the price list (Edit > Price List...); type a price to use another."));
+    }
+    StockTable->setItem(row, 2, item);
+    filling_ = false;
+}
+
+void TfrmCutPlan::StockChange(QTableWidgetItem* cell)
+{
+    if (filling_)
+        return;
+    if (cell->column() == 2) {
+        // Typed: the user's price from now on, in plain letters.
+        if (!cell->data(kFromPriceList).toBool())
+            return;
+        filling_ = true;
+        cell->setData(kFromPriceList, false);
+        QFont font = cell->font();
+        font.setItalic(false);
+        cell->setFont(font);
+        cell->setToolTip(QString());
+        filling_ = false;
+        return;
+    }
+    if (cell->column() == 0)
+        FillPrice(cell->row(), true);
+}
+
+void TfrmCutPlan::OffcutChange(QTableWidgetItem* cell)
+{
+    if (filling_ || cell->row() != OffcutTable->rowCount() - 1 || cell->text().trimmed().isEmpty())
+        return;
+    // There is always an empty row to type the next offcut into.
+    OffcutTable->insertRow(OffcutTable->rowCount());
 }
 
 CutGroup TfrmCutPlan::GroupToSolve() const
 {
-    const int row = GroupList->currentRow();
-    if (row < 0)
+    const CutPieceGroup* chosen = CurrentGroup();
+    if (!chosen)
         throw CutPlanRefused("No group is selected.");
-    CutGroup group = pieces_.groups[static_cast<std::size_t>(row)].group;
+    CutGroup group = chosen->group;
     group.unit = Unit();
     for (int r = 0; r < StockTable->rowCount(); ++r) {
         const QString text = StockText(r);
@@ -294,6 +507,22 @@ CutGroup TfrmCutPlan::GroupToSolve() const
             group.stock.push_back(ReadCutStock(text.toStdString(), LengthUnit::Millimeter));
         } catch (const std::invalid_argument& wrong) {
             throw CutPlanRefused("Stock row " + std::to_string(r + 1) + ": " + wrong.what() + ".");
+        }
+    }
+    for (int r = 0; r < OffcutTable->rowCount(); ++r) {
+        const QString length = CellText(OffcutTable, r, 0);
+        const QString count = CellText(OffcutTable, r, 1);
+        if (length.isEmpty() && count.isEmpty())
+            continue;
+        const std::string where = "Offcut row " + std::to_string(r + 1) + ": ";
+        if (count.isEmpty())
+            throw CutPlanRefused(where + "how many offcuts of '" + length.toStdString() +
+                                 "' mm are on hand? Type the count beside the length.");
+        try {
+            group.offcuts.push_back(
+                ReadCutOffcut((length + QLatin1Char(':') + count).toStdString(), LengthUnit::Millimeter));
+        } catch (const std::invalid_argument& wrong) {
+            throw CutPlanRefused(where + wrong.what() + ".");
         }
     }
     const auto length = [](QLineEdit* edit, const char* what) {
@@ -379,20 +608,11 @@ void TfrmCutPlan::ShowOutcome()
     failed_ = nullptr;
     plan_ = std::move(solved_);
     solved_.reset();
-    const int row = GroupList->currentRow();
-    if (plan_ && row >= 0 && pieces_.groups[static_cast<std::size_t>(row)].kgPerMetre)
-        plan_->kgPerLength = *pieces_.groups[static_cast<std::size_t>(row)].kgPerMetre / 1e6;  // micrometres
-    PlanView->SetPlan(plan_ ? &*plan_ : nullptr);
-    for (QPushButton* b : {PrintButton, CopyButton, SaveButton})
-        b->setEnabled(plan_.has_value());
-    if (plan_) {
-        QStringList lines;
-        for (const std::string& line : CutPlanReportLines(*plan_))
-            lines << ToQString(line);
-        PlanText->setPlainText(lines.join(QLatin1Char('\n')));
+    if (const CutPieceGroup* group = CurrentGroup(); plan_ && group && group->kgPerMetre)
+        plan_->kgPerLength = *group->kgPerMetre / 1e6;  // micrometres
+    ShowPlan();
+    if (plan_)
         return;
-    }
-    PlanText->clear();
     try {
         std::rethrow_exception(failed);
     } catch (const CutSolveCancelled&) {
@@ -420,23 +640,24 @@ void TfrmCutPlan::SaveClick()
 
 void TfrmCutPlan::PrintClick()
 {
-    if (plan_ && printLines)
-        printLines(PlanText->toPlainText().split(QLatin1Char('\n')));
+    if (!plan_ || !printPages)
+        return;
+    const CutPlan plan = *plan_;
+    printPages(QStringLiteral("cut plan.pdf"),
+               [&plan](QPainter& painter, QPrinter& printer) { return PrintCutPlan(painter, printer, plan); });
 }
 
 void TfrmCutPlan::reject()
 {
     cancel_ = true;
     WaitForPlan();
+    KeepSettings();
     QDialog::reject();
 }
 
 QString TfrmCutPlan::StockText(int row) const
 {
-    const auto cell = [&](int column) {
-        const QTableWidgetItem* item = StockTable->item(row, column);
-        return item ? item->text().trimmed() : QString();
-    };
+    const auto cell = [&](int column) { return CellText(StockTable, row, column); };
     if (cell(0).isEmpty() && cell(1).isEmpty() && cell(2).isEmpty())
         return {};
     QString text = cell(0);
@@ -447,18 +668,40 @@ QString TfrmCutPlan::StockText(int row) const
     return text;
 }
 
-void TfrmCutPlan::KeepSettings() const
+void TfrmCutPlan::KeepSettings()
 {
+    StoreGroupInputs();
     const std::unique_ptr<QSettings> settings = OpenSettings();
     settings->beginGroup(QStringLiteral("CutPlan"));
+    // The stock lengths and counts on hand, which every group starts from; the prices are each group's own.
     QStringList stock;
-    for (int r = 0; r < StockTable->rowCount(); ++r)
-        if (const QString text = StockText(r); !text.isEmpty())
-            stock << text;
+    for (int r = 0; r < StockTable->rowCount(); ++r) {
+        const QString length = CellText(StockTable, r, 0);
+        const QString count = CellText(StockTable, r, 1);
+        if (!length.isEmpty() || !count.isEmpty())
+            stock << length + QLatin1Char(':') + count;
+    }
     settings->setValue(QStringLiteral("Stock"), stock.join(QLatin1Char(' ')));
     settings->setValue(QStringLiteral("Kerf"), KerfEdit->text().trimmed());
     settings->setValue(QStringLiteral("Trim"), TrimEdit->text().trimmed());
     settings->setValue(QStringLiteral("MinOffcut"), MinOffcutEdit->text().trimmed());
+    settings->beginWriteArray(QStringLiteral("Groups"));
+    int index = 0;
+    for (const auto& [name, inputs] : kept_) {
+        if (inputs.offcuts.empty() && inputs.prices.empty())
+            continue;
+        settings->setArrayIndex(index++);
+        settings->setValue(QStringLiteral("Name"), ToQString(name));
+        QStringList offcuts;
+        for (const auto& [length, count] : inputs.offcuts)
+            offcuts << length << count;
+        settings->setValue(QStringLiteral("Offcuts"), offcuts);
+        QStringList prices;
+        for (const auto& [length, price] : inputs.prices)
+            prices << ToQString(CutDecimal(length, Unit())) << price;
+        settings->setValue(QStringLiteral("Prices"), prices);
+    }
+    settings->endArray();
 }
 
 void TfrmCutPlan::ReadSettings()
@@ -471,17 +714,28 @@ void TfrmCutPlan::ReadSettings()
     for (const QString& entry : stock.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (row == StockTable->rowCount())
             break;
-        const qsizetype at = entry.indexOf(QLatin1Char('@'));
-        const QString bar = entry.left(at);
+        const QString bar = entry.left(entry.indexOf(QLatin1Char('@')));  // a price kept before prices were per group
         const qsizetype colon = bar.indexOf(QLatin1Char(':'));
         StockTable->setItem(row, 0, new QTableWidgetItem(bar.left(colon)));
         StockTable->setItem(row, 1, new QTableWidgetItem(colon < 0 ? QString() : bar.mid(colon + 1)));
-        StockTable->setItem(row, 2, new QTableWidgetItem(at < 0 ? QString() : entry.mid(at + 1)));
         ++row;
     }
     KerfEdit->setText(settings->value(QStringLiteral("Kerf"), KerfEdit->text()).toString());
     TrimEdit->setText(settings->value(QStringLiteral("Trim"), TrimEdit->text()).toString());
     MinOffcutEdit->setText(settings->value(QStringLiteral("MinOffcut"), MinOffcutEdit->text()).toString());
+    const int groups = settings->beginReadArray(QStringLiteral("Groups"));
+    for (int g = 0; g < groups; ++g) {
+        settings->setArrayIndex(g);
+        GroupInputs& inputs = kept_[settings->value(QStringLiteral("Name")).toString().toStdString()];
+        const QStringList offcuts = settings->value(QStringLiteral("Offcuts")).toStringList();
+        for (qsizetype i = 0; i + 1 < offcuts.size(); i += 2)
+            inputs.offcuts.emplace_back(offcuts[i], offcuts[i + 1]);
+        const QStringList prices = settings->value(QStringLiteral("Prices")).toStringList();
+        for (qsizetype i = 0; i + 1 < prices.size(); i += 2)
+            if (const auto length = CutMicrometres(prices[i].toStdString(), LengthUnit::Millimeter))
+                inputs.prices[*length] = prices[i + 1];
+    }
+    settings->endArray();
 }
 
 }  // namespace quillet::ui

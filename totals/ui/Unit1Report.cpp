@@ -129,8 +129,9 @@ struct PdfRoute {
     std::unique_ptr<QPrinter> printer;
 };
 
-// Asks whether and where to save the pages; nothing when the user declines to choose a file or to replace it.
-std::unique_ptr<PdfRoute> AskForPdf(TForm1* form)
+// Asks whether and where to save the pages, proposing `name` in the folder of the last report; nothing when the user
+// declines to choose a file or to replace it.
+std::unique_ptr<PdfRoute> AskForPdf(TForm1* form, const QString& name)
 {
     const PromptButton answer = Prompts::Ask(
         form, {QStringLiteral("Print"),
@@ -140,8 +141,8 @@ std::unique_ptr<PdfRoute> AskForPdf(TForm1* form)
     if (answer != PromptButton::Yes)
         throw std::runtime_error("There is no default printer.");
     auto route = std::make_unique<PdfRoute>();
-    route->path = Prompts::AskSaveFileName(form, {ProposedPath(form->LastReportFile, QStringLiteral("report.pdf")),
-                                                  QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+    route->path = Prompts::AskSaveFileName(
+        form, {ProposedPath(form->LastReportFile, name), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (route->path.isEmpty())
         return nullptr;
     form->LastFileFolder = QFileInfo(route->path).absolutePath();
@@ -218,11 +219,19 @@ private:
 
 void TForm1::PrintLines(const QStringList& lines)
 {
+    PrintPages(QStringLiteral("report.pdf"), [&lines](QPainter& painter, QPrinter& printer) {
+        PageLines pages(painter, printer);
+        return std::all_of(lines.begin(), lines.end(), [&pages](const QString& line) { return pages.Print(line); });
+    });
+}
+
+void TForm1::PrintPages(const QString& pdfName, const std::function<bool(QPainter&, QPrinter&)>& draw)
+{
     std::unique_ptr<QPrinter> printer = Prompts::DefaultPrinter();
     // Without a printer the pages can go to a PDF file: Qt's PDF printer lays them out the same way.
     std::unique_ptr<PdfRoute> pdf;
     if (!printer) {
-        pdf = AskForPdf(this);
+        pdf = AskForPdf(this, pdfName);
         if (!pdf)
             return;
     }
@@ -238,9 +247,7 @@ void TForm1::PrintLines(const QStringList& lines)
         printingError();
         return;
     }
-    PageLines pages(painter, output);
-    const bool printed =
-        std::all_of(lines.begin(), lines.end(), [&pages](const QString& line) { return pages.Print(line); });
+    const bool printed = draw(painter, output);
     if (!painter.end() || !printed) {
         printingError();
         return;
