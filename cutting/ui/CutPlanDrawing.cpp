@@ -1,6 +1,7 @@
 #include "cutting/ui/CutPlanDrawing.h"
 
 #include "common/ui/QtText.h"
+#include "common/ui/WindowLook.h"
 #include "cutting/CutLengthText.h"
 #include "cutting/CutPlanText.h"
 
@@ -44,18 +45,27 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
 
 CutPlanColours CutPlanColours::Of(const QPalette& palette)
 {
-    return {palette.color(QPalette::Text),
-            palette.color(QPalette::Base),
-            palette.color(QPalette::Dark),
-            palette.color(QPalette::Highlight),
-            palette.color(QPalette::HighlightedText),
-            palette.color(QPalette::Mid)};
+    // A piece is the highlight colour half way to the base: a light blue under dark text in a light palette, a dark
+    // one under light text in a dark palette (the palette's own highlighted text on the full highlight can be too
+    // faint for a length: white on Fusion's blue). A kept offcut is a quarter of the text colour over the base, a
+    // grey that stands out from the background in either; the palette's middle grey can be the background's own.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const auto mix = [&base](const QColor& colour, int percent) {
+        const auto channel = [&](int over, int under) { return (over * percent + under * (100 - percent)) / 100; };
+        return QColor(channel(colour.red(), base.red()), channel(colour.green(), base.green()),
+                      channel(colour.blue(), base.blue()));
+    };
+    const QColor piece = mix(palette.color(QPalette::Highlight), 50);
+    const QColor kept = mix(text, 25);
+    return {ReadableOn(text, base),  base, palette.color(QPalette::Dark), piece,
+            ReadableOn(text, piece), kept, ReadableOn(text, kept)};
 }
 
 CutPlanColours CutPlanColours::Paper()
 {
     // Black on white, the stock in greys: as readable from a black-and-white printer as from a colour one.
-    return {Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), Qt::white, Qt::black, QColor(0xd0, 0xd0, 0xd0)};
+    return {Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), Qt::white, Qt::black, QColor(0xd0, 0xd0, 0xd0), Qt::black};
 }
 
 CutBarLayout::CutBarLayout(const CutPlan& plan, const CutPattern& pattern, CutLength longest, int width,
@@ -148,8 +158,11 @@ void CutBarLayout::Draw(QPainter& painter, QPoint at, const CutPlanColours& colo
     if (!remainder_.isNull()) {
         painter.setBrush(kept_ ? QBrush(colours.kept) : QBrush(colours.text, Qt::BDiagPattern));
         painter.drawRect(box(remainder_));
-        if (!remainderText_.isEmpty())
+        if (!remainderText_.isEmpty()) {
+            painter.setPen(colours.keptText);
             painter.drawText(remainder_, Qt::AlignCenter, remainderText_);
+            painter.setPen(QPen(colours.text, lineWidth));
+        }
     }
     // The ticks first, so that a tick running down to a lower line passes behind the labels above it.
     for (const Label& label : labels_) {

@@ -20,7 +20,7 @@ class QPrinter;
 namespace quillet::ui {
 
 // The colours a plan is drawn in: the palette's on the screen (light on dark in a dark palette), black on white on
-// paper.
+// paper. Every text stands out against what it is written on, whatever the palette.
 struct CutPlanColours {
     QColor text;       // the labels outside the bars, outlines and the hatching of scrap
     QColor paper;      // behind everything, and behind a label below a bar
@@ -28,6 +28,7 @@ struct CutPlanColours {
     QColor piece;      // a piece's box
     QColor pieceText;  // a length written on its piece
     QColor kept;       // a remainder kept as an offcut
+    QColor keptText;   // its length written on it
 
     static CutPlanColours Of(const QPalette& palette);
     static CutPlanColours Paper();

@@ -54,14 +54,19 @@ QString CellText(const QTableWidget* table, int row, int column)
     return item ? item->text().trimmed() : QString();
 }
 
-// A table as tall as its header and `rows` rows, so that the window shows them without scrolling.
-void ShowRows(QTableWidget* table, int rows)
+// A table as tall as its header and `rows` rows, and wide enough for its headers, so that the window shows them whole
+// without scrolling at any font size.
+void FitTable(QTableWidget* table, int rows)
 {
     table->resizeRowsToContents();
     const int rowHeight = table->rowCount() > 0 ? table->rowHeight(0) : table->fontMetrics().height() + 8;
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + rows * rowHeight +
                             2 * table->frameWidth());
     table->setMaximumHeight(table->minimumHeight());
+    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column)
+        width += table->horizontalHeader()->sectionSizeHint(column);
+    table->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -163,6 +168,7 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
         auto* t = new QTableWidget(rows, static_cast<int>(headers.size()), this);
         t->setObjectName(QLatin1String(name));
         t->setHorizontalHeaderLabels(headers);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->horizontalHeader()->setStretchLastSection(true);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         return t;
@@ -234,8 +240,8 @@ TfrmCutPlan::TfrmCutPlan(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right, 2);
-    ShowRows(StockTable, kStockRows);
-    ShowRows(OffcutTable, kOffcutRows);
+    FitTable(StockTable, kStockRows);
+    FitTable(OffcutTable, kOffcutRows);
     resize(1000, 640);
 
     poll_ = new QTimer(this);

@@ -1,3 +1,4 @@
+#include "common/Contrast.h"
 #include "common/Csv.h"
 #include "cutting/CutLengthText.h"
 #include "cutting/CutPlanText.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -83,14 +85,23 @@ TEST_F(CutPlanWindowTest, PlansTheBookedPiecesAndDrawsThem)
         EXPECT_EQ(Lines(window.PlanText).value(1), QStringLiteral("3 bars of 6000 mm; no plan can use fewer."));
         EXPECT_TRUE(window.PlanButton->isEnabled());
 
-        // Drawn: the first bar starts with a piece in the highlight colour, and a piece's length is written on it.
-        window.PlanView->resize(800, window.PlanView->sizeHint().height());
+        // Drawn: a row for each pattern, every piece a box in the pieces' colour with its length written on it.
         const QImage drawn = window.PlanView->grab().toImage();
-        const QColor piece = window.PlanView->palette().color(QPalette::Highlight);
-        bool highlighted = false;
-        for (int x = 160; x < 260 && !highlighted; ++x)
-            highlighted = drawn.pixelColor(x, 12) == piece;
-        EXPECT_TRUE(highlighted);
+        const CutPlanColours colours = CutPlanColours::Of(window.PlanView->palette());
+        const auto bars = window.PlanView->Rows(window.PlanView->width());
+        ASSERT_EQ(bars.size(), window.Plan()->patterns.size());
+        for (const auto& [at, layout] : bars) {
+            for (const CutBarLayout::PlacedLabel& label : layout.Labels()) {
+                ASSERT_TRUE(label.onPiece) << label.text.toStdString();
+                const QRect box = label.box.translated(at);
+                EXPECT_EQ(drawn.pixelColor(box.topLeft() + QPoint(3, 3)), colours.piece) << label.text.toStdString();
+                bool written = false;
+                for (int x = box.left(); x <= box.right() && !written; ++x)
+                    for (int y = box.top(); y <= box.bottom() && !written; ++y)
+                        written = drawn.pixelColor(x, y) == colours.pieceText;
+                EXPECT_TRUE(written) << label.text.toStdString();
+            }
+        }
 
         QTest::mouseClick(window.CopyButton, Qt::LeftButton);
         EXPECT_EQ(QApplication::clipboard()->text(), window.PlanText->toPlainText());
@@ -348,6 +359,49 @@ TEST(CutBarLayout, EveryPieceIsLabelledAndNoLabelOverlapsAnother)
             for (std::size_t b = a + 1; b < labels.size(); ++b)
                 EXPECT_FALSE(labels[a].box.intersects(labels[b].box))
                     << c.name << ": " << labels[a].text.toStdString() << " and " << labels[b].text.toStdString();
+    }
+}
+
+// What the plan is drawn in: every length stands out against the box it is written on, the pieces and the kept
+// offcuts against the background, in the light palette, in a dark one, in a dark one whose middle grey is light (as
+// some desktop themes have it) and on paper.
+TEST(CutPlanColours, EveryTextStandsOutInEveryPalette)
+{
+    const QPalette light = QApplication::style()->standardPalette();
+    QPalette dark = light;
+    for (const auto& [role, colour] :
+         {std::pair{QPalette::Window, QColor(0x35, 0x35, 0x35)}, std::pair{QPalette::Base, QColor(0x24, 0x24, 0x24)},
+          std::pair{QPalette::Text, QColor(0xe8, 0xe8, 0xe8)}, std::pair{QPalette::Mid, QColor(0x2c, 0x2c, 0x2c)},
+          std::pair{QPalette::Dark, QColor(0x1c, 0x1c, 0x1c)}, std::pair{QPalette::Highlight, QColor(0x3d, 0xae, 0xe9)},
+          std::pair{QPalette::HighlightedText, QColor(Qt::white)}})
+        dark.setColor(role, colour);
+    QPalette greyMid = dark;
+    greyMid.setColor(QPalette::Mid, QColor(0x8a, 0x8a, 0x8a));
+    const struct {
+        const char* name;
+        CutPlanColours colours;
+    } cases[] = {
+        {"light", CutPlanColours::Of(light)},
+        {"dark", CutPlanColours::Of(dark)},
+        {"dark, a light middle grey", CutPlanColours::Of(greyMid)},
+        {"paper", CutPlanColours::Paper()},
+    };
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        const auto rgb = [](const QColor& c) {
+            return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                       static_cast<std::uint8_t>(c.blue())};
+        };
+        return ContrastRatio(rgb(a), rgb(b));
+    };
+    for (const auto& c : cases) {
+        const CutPlanColours& k = c.colours;
+        EXPECT_GE(contrast(k.text, k.paper), kReadableContrast) << c.name << ": captions and labels under a bar";
+        EXPECT_GE(contrast(k.pieceText, k.piece), kReadableContrast) << c.name << ": a length on its piece";
+        EXPECT_GE(contrast(k.keptText, k.kept), kReadableContrast) << c.name << ": a kept offcut's length";
+        if (k.piece != k.paper) {
+            EXPECT_GT(contrast(k.piece, k.paper), 1.3) << c.name << ": the pieces against the background";
+        }
+        EXPECT_GT(contrast(k.kept, k.paper), 1.3) << c.name << ": a kept offcut against the background";
     }
 }
 
