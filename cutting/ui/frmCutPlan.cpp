@@ -83,8 +83,18 @@ CutPlanView::CutPlanView(QWidget* parent) : QWidget(parent)
 void CutPlanView::SetPlan(const CutPlan* plan)
 {
     plan_ = plan;
+    rowsWidth_ = -1;
     updateGeometry();
     update();
+}
+
+void CutPlanView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        rowsWidth_ = -1;
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
 }
 
 int CutPlanView::CaptionWidth() const
@@ -96,9 +106,13 @@ int CutPlanView::CaptionWidth() const
     return widest + 2 * kRowGap;
 }
 
-std::vector<std::pair<QPoint, CutBarLayout>> CutPlanView::Rows(int width) const
+const std::vector<std::pair<QPoint, CutBarLayout>>& CutPlanView::Rows(int width) const
 {
-    std::vector<std::pair<QPoint, CutBarLayout>> rows;
+    if (width == rowsWidth_)
+        return rows_;
+    rowsWidth_ = width;
+    std::vector<std::pair<QPoint, CutBarLayout>>& rows = rows_;
+    rows.clear();
     if (!plan_)
         return rows;
     const int left = CaptionWidth();
@@ -116,7 +130,7 @@ std::vector<std::pair<QPoint, CutBarLayout>> CutPlanView::Rows(int width) const
 
 int CutPlanView::heightForWidth(int width) const
 {
-    const auto rows = Rows(width);
+    const auto& rows = Rows(width);
     return rows.empty() ? kRowGap : rows.back().first.y() + rows.back().second.Height() + kRowGap;
 }
 
@@ -126,16 +140,19 @@ QSize CutPlanView::sizeHint() const
     return {width, heightForWidth(width)};
 }
 
-void CutPlanView::paintEvent(QPaintEvent*)
+void CutPlanView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const CutPlanColours colours = CutPlanColours::Of(palette());
     painter.fillRect(rect(), colours.paper);
     if (!plan_)
         return;
-    const auto rows = Rows(width());
+    const auto& rows = Rows(width());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [at, layout] = rows[i];
+        // Only the rows the scroll area shows: a plan of hundreds of patterns is painted a screenful at a time.
+        if (at.y() > event->rect().bottom() || at.y() + layout.Height() < event->rect().top())
+            continue;
         painter.setPen(colours.text);
         painter.drawText(QRect(0, at.y(), at.x() - kRowGap, layout.BarHeight()), Qt::AlignVCenter | Qt::AlignRight,
                          PatternCaption(*plan_, plan_->patterns[i]));

@@ -44,16 +44,23 @@ public:
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
-    // The rows as drawn at the view's width: where each bar starts and how it is laid out.
-    std::vector<std::pair<QPoint, CutBarLayout>> Rows(int width) const;
+    // The rows as drawn at a width: where each bar starts and how it is laid out.
+    const std::vector<std::pair<QPoint, CutBarLayout>>& Rows(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     int CaptionWidth() const;
 
     const CutPlan* plan_ = nullptr;
+    // The rows at the width last asked for: the layouts ask for the height again and again as they settle, and a
+    // plan of hundreds of patterns is laid out once for them all.
+    mutable int rowsWidth_ = -1;
+    mutable std::vector<std::pair<QPoint, CutBarLayout>> rows_;
 };
 
 // The Cut Plan window over the booked items: their groups (material and cross-section), the stock and the saw, the
