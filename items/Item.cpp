@@ -101,7 +101,6 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
     const ShapeInfo* shape = FindShape(inputs.shape);
     if (!shape)
         return item;
-    const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
     double volume = 0;  // in the cube of the length unit
     if (IsStandardSize(*shape, inputs.family)) {
         const std::string_view lengthText = StandardSizeLength(inputs);
@@ -113,7 +112,6 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
         volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
         if (row)
             item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
-        item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
         const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
@@ -128,24 +126,38 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
                 return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
             });
         }
-        item.shapeLines = DimensionLines(*shape, text, unitName);
-        item.shapeLines.emplace(item.shapeLines.begin(), shape->heading);
     }
     item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, inputs.unit); });
     item.status = VolumeOutcome::Status::Computed;
     return item;
 }
 
+std::vector<std::string> ShapeLines(const ItemInputs& inputs)
+{
+    const ShapeInfo* shape = FindShape(inputs.shape);
+    if (!shape)
+        return {};
+    const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
+    if (IsStandardSize(*shape, inputs.family))
+        return StandardSizeLines(shape->name, inputs.size, StandardSizeLength(inputs), unitName);
+    const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
+    const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
+    std::vector<std::string> lines = DimensionLines(*shape, text, unitName);
+    lines.emplace(lines.begin(), shape->heading);
+    return lines;
+}
+
 namespace {
 
-ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material,
-                                double itemMass, double itemVolume, const DisplayUnits& units)
+ItemBlockParts BookedBlockParts(const ItemInputs& record, std::span<const std::string> shapeLines,
+                                const ItemMaterial& material, double itemMass, double itemVolume,
+                                const DisplayUnits& units)
 {
     ItemBlockParts parts;
     parts.materialName = record.material;
     parts.densityLabel = material.densityLabel;
     parts.densityUnit = material.densityUnit;
-    parts.shapeLines = item.shapeLines;
+    parts.shapeLines = shapeLines;
     parts.quantityText = std::to_string(record.quantity);
     // Divided as the displays divide, so the block shows what Edit7 and Edit10 show.
     parts.massInUnit = itemMass / units.massFactor;
@@ -157,11 +169,12 @@ ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& it
 
 }  // namespace
 
-void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
-                     double itemVolume, const DisplayUnits& units,
+void BookedItemBlock(const ItemInputs& record, const ItemMaterial& material, double itemMass, double itemVolume,
+                     const DisplayUnits& units,
                      const std::function<void(std::initializer_list<std::string_view>)>& line)
 {
-    ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units), line);
+    const std::vector<std::string> shapeLines = ShapeLines(record);
+    ItemBlock(BookedBlockParts(record, shapeLines, material, itemMass, itemVolume, units), line);
 }
 
 std::string ItemCaption(const ItemInputs& item)
