@@ -10,20 +10,48 @@
 
 #include <array>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace quillet {
 
 namespace {
 
 // The text of each dimension edit, found by the name the inputs give it (views into the inputs).
+// The input names of every shape's fields (the captions without " ="), worked out once.
+std::span<const std::string_view> FieldNames(const ShapeInfo& shape)
+{
+    static const std::vector<std::vector<std::string_view>> names = [] {
+        std::vector<std::vector<std::string_view>> all;
+        for (const ShapeInfo& each : Shapes()) {
+            std::vector<std::string_view>& of = all.emplace_back();
+            for (const PanelRow& row : each.rows)
+                of.push_back(DimensionName(row.caption));
+        }
+        return all;
+    }();
+    return names[static_cast<std::size_t>(shape.index)];
+}
+
+// The text of each dimension edit, found by the name the inputs give it (views into the inputs): the first entry of
+// that name. The inputs name the fields in panel order as a rule (the window and an exported list do), so while they
+// do, each name is where its field is, and no entry before it can have its name (a shape's names differ).
 std::array<std::string_view, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs& inputs)
 {
     std::array<std::string_view, 10> texts;
-    for (const PanelRow& row : shape.rows) {
-        const std::string_view name = DimensionName(row.caption);
-        for (const auto& [given, text] : inputs.dimensions) {
-            if (given == name) {
-                texts[static_cast<std::size_t>(row.field)] = text;
+    const std::span<const std::string_view> names = FieldNames(shape);
+    const auto& dimensions = inputs.dimensions;
+    bool inPanelOrder = true;
+    for (std::size_t i = 0; i < shape.rows.size(); ++i) {
+        std::string_view& text = texts[static_cast<std::size_t>(shape.rows[i].field)];
+        inPanelOrder = inPanelOrder && i < dimensions.size() && dimensions[i].first == names[i];
+        if (inPanelOrder) {
+            text = dimensions[i].second;
+            continue;
+        }
+        for (const auto& [given, typed] : dimensions) {
+            if (given == names[i]) {
+                text = typed;
                 break;
             }
         }
