@@ -10,20 +10,48 @@
 
 #include <array>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace quillet {
 
 namespace {
 
 // The text of each dimension edit, found by the name the inputs give it (views into the inputs).
+// The input names of every shape's fields (the captions without " ="), worked out once.
+std::span<const std::string_view> FieldNames(const ShapeInfo& shape)
+{
+    static const std::vector<std::vector<std::string_view>> names = [] {
+        std::vector<std::vector<std::string_view>> all;
+        for (const ShapeInfo& each : Shapes()) {
+            std::vector<std::string_view>& of = all.emplace_back();
+            for (const PanelRow& row : each.rows)
+                of.push_back(DimensionName(row.caption));
+        }
+        return all;
+    }();
+    return names[static_cast<std::size_t>(shape.index)];
+}
+
+// The text of each dimension edit, found by the name the inputs give it (views into the inputs): the first entry of
+// that name. The inputs name the fields in panel order as a rule (the window and an exported list do), so while they
+// do, each name is where its field is, and no entry before it can have its name (a shape's names differ).
 std::array<std::string_view, 10> FieldTexts(const ShapeInfo& shape, const ItemInputs& inputs)
 {
     std::array<std::string_view, 10> texts;
-    for (const PanelRow& row : shape.rows) {
-        const std::string_view name = DimensionName(row.caption);
-        for (const auto& [given, text] : inputs.dimensions) {
-            if (given == name) {
-                texts[static_cast<std::size_t>(row.field)] = text;
+    const std::span<const std::string_view> names = FieldNames(shape);
+    const auto& dimensions = inputs.dimensions;
+    bool inPanelOrder = true;
+    for (std::size_t i = 0; i < shape.rows.size(); ++i) {
+        std::string_view& text = texts[static_cast<std::size_t>(shape.rows[i].field)];
+        inPanelOrder = inPanelOrder && i < dimensions.size() && dimensions[i].first == names[i];
+        if (inPanelOrder) {
+            text = dimensions[i].second;
+            continue;
+        }
+        for (const auto& [given, typed] : dimensions) {
+            if (given == names[i]) {
+                text = typed;
                 break;
             }
         }
@@ -101,7 +129,6 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
     const ShapeInfo* shape = FindShape(inputs.shape);
     if (!shape)
         return item;
-    const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
     double volume = 0;  // in the cube of the length unit
     if (IsStandardSize(*shape, inputs.family)) {
         const std::string_view lengthText = StandardSizeLength(inputs);
@@ -113,7 +140,6 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
         volume = StandardSizeVolume(row ? row->kgPerMetre : 0.0, length, inputs.unit, inputs.quantity);
         if (row)
             item.squareMetres = StandardSizeSurface(*row, length, inputs.unit, inputs.quantity);
-        item.shapeLines = StandardSizeLines(shape->name, inputs.size, lengthText, unitName);
     } else {
         const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
         const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
@@ -128,24 +154,38 @@ ComputedItem ComputeItem(const ItemInputs& inputs)
                 return SquareUnitToSquareMetres(*outcome.surface * static_cast<double>(inputs.quantity), inputs.unit);
             });
         }
-        item.shapeLines = DimensionLines(*shape, text, unitName);
-        item.shapeLines.emplace(item.shapeLines.begin(), shape->heading);
     }
     item.cubicMetres = Checked([&] { return CubicUnitToCubicMetres(volume, inputs.unit); });
     item.status = VolumeOutcome::Status::Computed;
     return item;
 }
 
+std::vector<std::string> ShapeLines(const ItemInputs& inputs)
+{
+    const ShapeInfo* shape = FindShape(inputs.shape);
+    if (!shape)
+        return {};
+    const std::string_view unitName = LengthUnitInfo(inputs.unit).name;
+    if (IsStandardSize(*shape, inputs.family))
+        return StandardSizeLines(shape->name, inputs.size, StandardSizeLength(inputs), unitName);
+    const std::array<std::string_view, 10> texts = FieldTexts(*shape, inputs);
+    const FieldText text = [&texts](Field field) { return std::string(texts[static_cast<std::size_t>(field)]); };
+    std::vector<std::string> lines = DimensionLines(*shape, text, unitName);
+    lines.emplace(lines.begin(), shape->heading);
+    return lines;
+}
+
 namespace {
 
-ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material,
-                                double itemMass, double itemVolume, const DisplayUnits& units)
+ItemBlockParts BookedBlockParts(const ItemInputs& record, std::span<const std::string> shapeLines,
+                                const ItemMaterial& material, double itemMass, double itemVolume,
+                                const DisplayUnits& units)
 {
     ItemBlockParts parts;
     parts.materialName = record.material;
     parts.densityLabel = material.densityLabel;
     parts.densityUnit = material.densityUnit;
-    parts.shapeLines = item.shapeLines;
+    parts.shapeLines = shapeLines;
     parts.quantityText = std::to_string(record.quantity);
     // Divided as the displays divide, so the block shows what Edit7 and Edit10 show.
     parts.massInUnit = itemMass / units.massFactor;
@@ -157,11 +197,12 @@ ItemBlockParts BookedBlockParts(const ItemInputs& record, const ComputedItem& it
 
 }  // namespace
 
-void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
-                     double itemVolume, const DisplayUnits& units,
+void BookedItemBlock(const ItemInputs& record, const ItemMaterial& material, double itemMass, double itemVolume,
+                     const DisplayUnits& units,
                      const std::function<void(std::initializer_list<std::string_view>)>& line)
 {
-    ItemBlock(BookedBlockParts(record, item, material, itemMass, itemVolume, units), line);
+    const std::vector<std::string> shapeLines = ShapeLines(record);
+    ItemBlock(BookedBlockParts(record, shapeLines, material, itemMass, itemVolume, units), line);
 }
 
 std::string ItemCaption(const ItemInputs& item)

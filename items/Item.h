@@ -77,11 +77,15 @@ struct ComputedItem {
     // of the booking (the totals take a SUBTRACT row's off); nothing when the shape's surface has no value for these
     // inputs, which never stops the item.
     std::optional<double> squareMetres;
-    std::vector<std::string> shapeLines;  // Computed: heading and dimension lines of the item's block
 };
 
 // Throws Fault as ComputeVolume does, and for a volume that cannot be converted to m3.
 ComputedItem ComputeItem(const ItemInputs& inputs);
+
+// The heading and dimension lines of an item's block, for the inputs of a computed item: the shape's heading and a
+// line per field as typed, or for a standard size its label and length. Only the report needs them, so an item is
+// computed without them.
+std::vector<std::string> ShapeLines(const ItemInputs& inputs);
 
 // The material as the block of a booked item shows it, read when the item is booked.
 struct ItemMaterial {
@@ -93,8 +97,8 @@ struct ItemMaterial {
 // The lines of a booked item's block after its sign line (material, shape lines, quantity, weight and volume), its
 // mass (kg) and volume (m3) divided as the displays divide them, handed to `line` as ItemBlock hands them: what
 // BookItem appends to the report, and what weighing a list writes.
-void BookedItemBlock(const ItemInputs& record, const ComputedItem& item, const ItemMaterial& material, double itemMass,
-                     double itemVolume, const DisplayUnits& units,
+void BookedItemBlock(const ItemInputs& record, const ItemMaterial& material, double itemMass, double itemVolume,
+                     const DisplayUnits& units,
                      const std::function<void(std::initializer_list<std::string_view>)>& line);
 
 // One line naming the item for the result lists' tool tips, e.g. "I-Beam: 200 x 100 x 5.6 x 8.5 mm, 6000 mm, ×1" or

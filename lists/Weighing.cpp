@@ -123,8 +123,7 @@ void WeighItemList(ItemList& list, const ImportSettings& settings, std::string_v
                           layout);
         } else {
             lines.Line({SignLine(sign)});
-            BookedItemBlock(item->inputs, item->computed, item->material, booked.itemMass, booked.itemVolume, units,
-                            line);
+            BookedItemBlock(item->inputs, item->material, booked.itemMass, booked.itemVolume, units, line);
         }
         lines.HandOver();
     }

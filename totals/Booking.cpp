@@ -22,7 +22,7 @@ void BookItem(Accumulator& totals, ItemInputs inputs, const ComputedItem& item,
             return material.density;
         },
         checkBooking, std::move(inputs), item.squareMetres);
-    BookedItemBlock(totals.ItemRecords().back(), item, material, totals.ItemMass(), totals.ItemVolume(), units,
+    BookedItemBlock(totals.ItemRecords().back(), material, totals.ItemMass(), totals.ItemVolume(), units,
                     [&totals](LinePieces pieces) {
                         std::string line;
                         for (const std::string_view piece : pieces)

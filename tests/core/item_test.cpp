@@ -142,21 +142,23 @@ TEST(Item, PanelGivesTheTextsTheShapeShowsInPanelOrder)
 TEST_F(ItemTest, ComputesTheVolumeInCubicMetresAndTheShapeLines)
 {
     // The worked example: a cube of 10 mm, twice.
-    const ComputedItem cube = ComputeItem(Inputs("Cube", {{"A", "10"}}, LengthUnit::Millimeter, 2));
+    const ItemInputs cubeInputs = Inputs("Cube", {{"A", "10"}}, LengthUnit::Millimeter, 2);
+    const ComputedItem cube = ComputeItem(cubeInputs);
     ASSERT_EQ(cube.status, Status::Computed);
     EXPECT_EQ(cube.cubicMetres, 2000.0 / 1000000000);
-    EXPECT_EQ(cube.shapeLines, (std::vector<std::string>{"CUBE:", "A = 10 (millimeter)"}));
+    EXPECT_EQ(ShapeLines(cubeInputs), (std::vector<std::string>{"CUBE:", "A = 10 (millimeter)"}));
 
     // One cubic inch is 1.6387064e-5 m3 to the last bit.
     EXPECT_EQ(ComputeItem(Inputs("Cube", {{"A", "1"}}, LengthUnit::Inch)).cubicMetres, 1.6387064e-5);
 
     // Dimensions are found by name, in whatever order they come; the lines keep panel order.
-    const ComputedItem bar = ComputeItem(
-        Inputs("Bar_Rectangular", {{"Length", "1"}, {"Thickness", "0.1"}, {"Width", "0.2"}}, LengthUnit::Meter));
+    const ItemInputs barInputs =
+        Inputs("Bar_Rectangular", {{"Length", "1"}, {"Thickness", "0.1"}, {"Width", "0.2"}}, LengthUnit::Meter);
+    const ComputedItem bar = ComputeItem(barInputs);
     ASSERT_EQ(bar.status, Status::Computed);
     EXPECT_DOUBLE_EQ(bar.cubicMetres, 0.02);
-    EXPECT_EQ(bar.shapeLines, (std::vector<std::string>{"BAR(Rectangular):", "Width = 0.2 (meter)",
-                                                        "Thickness = 0.1 (meter)", "Length = 1 (meter)"}));
+    EXPECT_EQ(ShapeLines(barInputs), (std::vector<std::string>{"BAR(Rectangular):", "Width = 0.2 (meter)",
+                                                               "Thickness = 0.1 (meter)", "Length = 1 (meter)"}));
 
     ItemInputs beam = Inputs("H-Beam", {{"Length", " 6"}}, LengthUnit::Meter, 3);
     beam.family = "HEB";
@@ -164,7 +166,7 @@ TEST_F(ItemTest, ComputesTheVolumeInCubicMetresAndTheShapeLines)
     const ComputedItem standard = ComputeItem(beam);
     ASSERT_EQ(standard.status, Status::Computed);
     EXPECT_DOUBLE_EQ(standard.cubicMetres, 20.4 * 6 * 3 / 7860);
-    EXPECT_EQ(standard.shapeLines, (std::vector<std::string>{"H-Beam: 100 x 100 x 6 x 10 mm", "Length =  6 (meter)"}));
+    EXPECT_EQ(ShapeLines(beam), (std::vector<std::string>{"H-Beam: 100 x 100 x 6 x 10 mm", "Length =  6 (meter)"}));
 }
 
 // The item's surface is all its pieces' in m², from the shape's formula in the square of the length unit, or for a
@@ -247,7 +249,6 @@ TEST_F(ItemTest, WhatIsNotComputed)
         const ComputedItem item = ComputeItem(c.inputs);
         EXPECT_EQ(item.status, c.status) << c.name;
         EXPECT_EQ(item.warning, c.warning) << c.name;
-        EXPECT_TRUE(item.shapeLines.empty()) << c.name;
     }
     // A text of blanks is not empty: it is read, and refused as a number.
     EXPECT_THROW(ComputeItem(Inputs("Cube", {{"A", " "}})), Fault);
@@ -280,7 +281,7 @@ TEST_F(ItemTest, BookingCommitsTheItemWithItsRecordAndAppendsItsBlock)
     // The sign line, then the block of the record kept, with the values booked.
     std::vector<std::string> booked{"-"};
     for (std::string& line : test_support::JoinedLines([&](const auto& line) {
-             BookedItemBlock(totals.ItemRecords()[0], item, ItemMaterial{7850.0f, "7850", 0}, totals.ItemMass(),
+             BookedItemBlock(totals.ItemRecords()[0], ItemMaterial{7850.0f, "7850", 0}, totals.ItemMass(),
                              totals.ItemVolume(), units, line);
          }))
         booked.push_back(std::move(line));

@@ -19,11 +19,15 @@ namespace {
 
 using test_support::Identifier;
 
+// The places of the shapes the picker has always had, up to its last, the trapezoidal tank, are pinned: users find
+// them there and the manual numbers them. A shape added after it is its own row's business.
 std::set<int> IndexesWhere(bool (*predicate)(const ShapeInfo&))
 {
+    const ShapeInfo* last = FindShape("Tank_Trapezoidal");
+    EXPECT_NE(last, nullptr);
     std::set<int> found;
     for (const ShapeInfo& shape : Shapes()) {
-        if (predicate(shape))
+        if (last && shape.index <= last->index && predicate(shape))
             found.insert(shape.index);
     }
     return found;

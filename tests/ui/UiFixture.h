@@ -247,10 +247,9 @@ public:
         const ItemMaterial material{record.density, form->DensityLabel->text().toStdString(),
                                     form->ComboBox6->currentIndex()};
         std::vector<std::string> lines{std::string(1, record.sign)};
-        const ComputedItem computed = ComputeItem(record);
         for (std::string& line : test_support::JoinedLines([&](const auto& line) {
-                 BookedItemBlock(record, computed, material, form->Totals.ItemMasses()[item],
-                                 form->Totals.ItemVolumes()[item], form->SelectedUnits(), line);
+                 BookedItemBlock(record, material, form->Totals.ItemMasses()[item], form->Totals.ItemVolumes()[item],
+                                 form->SelectedUnits(), line);
              }))
             lines.push_back(std::move(line));
         return lines;
