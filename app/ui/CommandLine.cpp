@@ -546,6 +546,26 @@ std::string ReadCutLength(const Parsed& parsed, Option option, const char* name,
     return {};
 }
 
+// --stock and --offcut into request, in its unit; the usage error, or nothing.
+std::string ReadStockOptions(const Parsed& parsed, CutRequest& request)
+{
+    for (const QString& stock : parsed.stock) {
+        try {
+            request.stock.push_back(ReadCutStock(Utf8(stock), request.unit));
+        } catch (const std::invalid_argument& wrong) {
+            return std::string("option '--stock': ") + wrong.what();
+        }
+    }
+    for (const QString& offcut : parsed.offcuts) {
+        try {
+            request.offcuts.push_back(ReadCutOffcut(Utf8(offcut), request.unit));
+        } catch (const std::invalid_argument& wrong) {
+            return std::string("option '--offcut': ") + wrong.what();
+        }
+    }
+    return {};
+}
+
 // What --cut asks for into request; the usage error, or nothing.
 std::string ReadCutRequest(const Parsed& parsed, CutRequest& request)
 {
@@ -562,20 +582,8 @@ std::string ReadCutRequest(const Parsed& parsed, CutRequest& request)
             return UnknownNameMessage("length unit of a cut plan", Utf8(*name), metric);
         request.unit = *unit;
     }
-    for (const QString& stock : parsed.stock) {
-        try {
-            request.stock.push_back(ReadCutStock(Utf8(stock), request.unit));
-        } catch (const std::invalid_argument& wrong) {
-            return std::string("option '--stock': ") + wrong.what();
-        }
-    }
-    for (const QString& offcut : parsed.offcuts) {
-        try {
-            request.offcuts.push_back(ReadCutOffcut(Utf8(offcut), request.unit));
-        } catch (const std::invalid_argument& wrong) {
-            return std::string("option '--offcut': ") + wrong.what();
-        }
-    }
+    if (std::string error = ReadStockOptions(parsed, request); !error.empty())
+        return error;
     for (const auto& [option, name, zero, length] :
          {std::tuple{Option::Kerf, "--kerf", true, &request.kerf},
           std::tuple{Option::Trim, "--trim", true, &request.trim},

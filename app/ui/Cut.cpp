@@ -20,6 +20,19 @@ CutUnit PlanUnit(LengthUnit unit)
     return {std::llround(LengthUnitInfo(unit).metres * 1e6), std::string(LengthUnitInfo(unit).symbol), 1'000'000};
 }
 
+// Offcuts on hand are of one cross-section, which --offcut does not say: a list of several groups is refused.
+void CheckOffcutsHaveOneGroup(const CutRequest& request, const CutPieces& pieces)
+{
+    if (request.offcuts.empty() || pieces.groups.size() < 2)
+        return;
+    std::string groups;
+    for (const CutPieceGroup& group : pieces.groups)
+        groups += (groups.empty() ? "" : "; ") + group.group.name;
+    throw CutPlanRefused("option '--offcut': offcuts on hand are of one cross-section, but the list has " +
+                         std::to_string(pieces.groups.size()) + " groups (" + groups +
+                         "); give --offcut with a list of one group");
+}
+
 }  // namespace
 
 int RunCut(const CutRequest& request)
@@ -36,14 +49,7 @@ int RunCut(const CutRequest& request)
             items.push_back(std::move(item.inputs));
         });
         const CutPieces pieces = GroupCutPieces(items, labels);
-        if (!request.offcuts.empty() && pieces.groups.size() > 1) {
-            std::string groups;
-            for (const CutPieceGroup& group : pieces.groups)
-                groups += (groups.empty() ? "" : "; ") + group.group.name;
-            throw CutPlanRefused("option '--offcut': offcuts on hand are of one cross-section, but the list has " +
-                                 std::to_string(pieces.groups.size()) + " groups (" + groups +
-                                 "); give --offcut with a list of one group");
-        }
+        CheckOffcutsHaveOneGroup(request, pieces);
         std::vector<CutPlan> plans;
         for (const CutPieceGroup& pieceGroup : pieces.groups) {
             CutGroup group = pieceGroup.group;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace quillet::ui {
 
@@ -76,7 +77,7 @@ CutBarLayout::CutBarLayout(const CutPlan& plan, const CutPattern& pattern, CutLe
     barHeight_ = metrics.height() + 2 * pad;
     lineHeight_ = metrics.height() + pad;
     const double scale = static_cast<double>(std::max(1, width)) / static_cast<double>(std::max<CutLength>(1, longest));
-    const auto x = [scale](CutLength at) { return static_cast<int>(static_cast<double>(at) * scale + 0.5); };
+    const auto x = [scale](CutLength at) { return static_cast<int>(std::lround(static_cast<double>(at) * scale)); };
     bar_ = QRect(0, 0, std::max(1, x(pattern.stockLength)), barHeight_);
     CutLength at = plan.trim;
     for (const CutLength cut : pattern.cuts) {
