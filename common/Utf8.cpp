@@ -41,6 +41,11 @@ Utf8Char DecodeUtf8At(std::string_view text, std::size_t at)
 bool HasControlCharacter(std::string_view text, std::string_view allowed)
 {
     for (std::size_t at = 0; at < text.size();) {
+        // Printable ASCII, nearly every character of a name, needs no decoding.
+        if (const auto byte = static_cast<unsigned char>(text[at]); byte >= 0x20 && byte < 0x7F) {
+            ++at;
+            continue;
+        }
         const Utf8Char c = DecodeUtf8At(text, at);
         const char32_t code = c.code == Utf8Char::kInvalid ? static_cast<unsigned char>(text[at]) : c.code;
         if ((code < 0x20 || (code >= 0x7F && code <= 0x9F)) &&
