@@ -1,5 +1,6 @@
 #include "cutting/CutGroups.h"
 
+#include "common/Digits.h"
 #include "profiles/ProfileTable.h"
 #include "shapes/ShapeCatalogue.h"
 #include "units/LengthUnits.h"
@@ -112,17 +113,11 @@ namespace {
 // A count of bars or offcuts on hand as --stock and --offcut give it: a whole number from 0 to kCutMaxStockCount.
 std::int64_t ReadOnHandCount(std::string_view count)
 {
-    std::int64_t n = 0;
-    bool wrong = count.empty();
-    for (const char c : count) {
-        wrong = wrong || c < '0' || c > '9';
-        if (!wrong && n <= kCutMaxStockCount)
-            n = n * 10 + (c - '0');
-    }
-    if (wrong || n > kCutMaxStockCount)
+    const std::optional<uint64_t> n = ReadDigits(count, static_cast<uint64_t>(kCutMaxStockCount));
+    if (!n)
         throw std::invalid_argument("the count on hand '" + std::string(count) + "' is not a whole number from 0 to " +
                                     std::to_string(kCutMaxStockCount));
-    return n;
+    return static_cast<std::int64_t>(*n);
 }
 
 CutLength ReadOnHandLength(std::string_view length, std::string_view what, LengthUnit unit)
