@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutting/CutPlan.h"
+#include "cutting/CutLength.h"
 
 #include <string>
 
