@@ -18,7 +18,8 @@ if [ -n "$baseline" ]; then
     rm -rf "$base_build/src"
     mkdir -p "$base_build/src"
     git archive "$baseline" | tar -x -C "$base_build/src"
-    cp bench/report_bench.cpp bench/ItemListText.h bench/OpenWindow.h bench/CMakeLists.txt "$base_build/src/bench/"
+    cp bench/report_bench.cpp bench/ItemListText.h bench/five-items.csv bench/OpenWindow.h bench/CMakeLists.txt \
+        "$base_build/src/bench/"
     cmake -S "$base_build/src" -B "$base_build/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_TESTS=OFF \
         -DQUILLET_BUILD_BENCH=ON >/dev/null
     cmake --build "$base_build/build" --target quillet_report_bench quillet_data >/dev/null
